@@ -1,0 +1,1 @@
+"""Motifs, colours and helpers that the picture recipes share."""

@@ -1,0 +1,1 @@
+"""Picture recipes: each module that has a `sprites()` function contributes what it yields to the bundles."""
