@@ -1,0 +1,1 @@
+"""The small outlined objects and plain icons that the rules and the interface are written in."""
