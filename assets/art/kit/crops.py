@@ -1,6 +1,7 @@
 """Cuts the three pictures of a card out of one drawing."""
 
 from kit.sprite import Sprite
+from kit.svg import document
 
 CARD_WIDTH, CARD_HEIGHT = 400, 620
 STRIP_HEIGHT = 100
@@ -11,8 +12,7 @@ def _crop(body, size, centre, span):
     """A document of `size` showing `span` units of the drawing round `centre`, kept inside the card."""
     left = min(max(centre[0] - span[0] / 2, 0), CARD_WIDTH - span[0])
     top = min(max(centre[1] - span[1] / 2, 0), CARD_HEIGHT - span[1])
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
-            f'width="{size[0]}" height="{size[1]}" viewBox="{left:g} {top:g} {span[0]:g} {span[1]:g}">{body}</svg>')
+    return document(*size, body, view=(left, top, *span))
 
 
 def strip_sprite(name, body, focus):
