@@ -4,7 +4,7 @@ Pictograms are drawn round the origin and reach about 56 units each way, in a sq
 """
 
 from kit.palette import BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, INK, WHITE, darken, lighten
-from kit.svg import define, document, group, join, linear, number, path, polar, rect, star_points, stroke, tag
+from kit.svg import define, document, group, join, linear, number, path, place, polar, rect, star_points, stroke, tag
 
 SIZE = 128
 OUTLINE = 4
@@ -115,3 +115,8 @@ def centred(width, height, *children):
 
 def pictogram(*children, width=SIZE):
     return centred(width, SIZE, rimmed(*children))
+
+
+def large(drawing):
+    """A pictogram at twice the usual size."""
+    return centred(2 * SIZE, 2 * SIZE, place(rimmed(drawing, width=1.5), scale=2))
