@@ -21,7 +21,8 @@ BACK_COLOURS = ("#22305c", "#b8604a", "#1f7580", "#542a63")
 
 
 def weave(data, colour, opacity):
-    return define("pattern", stroke(data, colour, 2.5, opacity=opacity), width=40, height=40, patternUnits="userSpaceOnUse")
+    return define("pattern", stroke(data, colour, 2.5, opacity=opacity), width=40, height=40,
+                  patternUnits="userSpaceOnUse")
 
 
 def card_shape(inset=0):
@@ -35,7 +36,8 @@ def frame(name, colour):
                 rect(10, 10, WIDTH - 20, HEADER - 14, weave(WEAVES[name], INK if name == "White" else WHITE, 0.09), 14),
                 stroke(box(10, 10, WIDTH - 20, HEADER - 18, 13), lighten(colour, 0.5), 1.5, opacity=0.7))
     shade = rect(13, HEADER, WIDTH - 26, 18, linear((0, BLACK, 0.35), (1, BLACK, 0)))
-    sign = join(inked(disc(0, 0, 27), GILT, 2), inked(disc(0, 0, 22), colour, 1.5), place(tokens.card_sign(name), scale=0.54))
+    sign = join(inked(disc(0, 0, 27), GILT, 2), inked(disc(0, 0, 22), colour, 1.5),
+                place(tokens.card_sign(name), scale=0.54))
     return join(shade, cut(body, path(window, BLACK)), stroke(window, INK, 5), stroke(window, BRASS_LIGHT, 2),
                 inked(box(13, PLATE + 6, WIDTH - 26, 61, 10), linear(darken(colour, 0.72), darken(colour, 0.84)), 2),
                 place(sign, WIDTH - 46, HEADER + 22))
@@ -52,7 +54,8 @@ def back(age):
     colour = BACK_COLOURS[age]
     rays = (place(path("M-7-126L0-176L7-126Z" if i % 2 else "M-5-126L0-152L5-126Z", BRASS_LIGHT), rotate=15 * i)
             for i in range(24))
-    return join(path(card_shape(), INK), path(card_shape(2), linear(lighten(colour, 0.08), darken(mix(colour, TEAL, 0.2), 0.35))),
+    return join(path(card_shape(), INK),
+                path(card_shape(2), linear(lighten(colour, 0.08), darken(mix(colour, TEAL, 0.2), 0.35))),
                 path(card_shape(20), weave("M0 20L20 0L40 20L20 40Z", BRASS_LIGHT, 0.12)),
                 stroke(card_shape(13), GILT, 6), stroke(card_shape(23), BRASS, 1.5),
                 four_corners(place(corner_curl(), scale=1.9), WIDTH, HEIGHT, 23),

@@ -50,8 +50,10 @@ def with_sign(drawing, sign):
 
 
 def lantern():
-    return join(rod("M0-54V-40M0 40V54", GOLD, 4), solid(disc(0, 0, 40, 36), "#ee6a35"), line(disc(0, 0, 22, 36) + "M0-36V36"),
-                solid(box(-17, -44, 34, 11, 3), GOLD), solid(box(-17, 33, 34, 11, 3), GOLD), glint("M-30-8Q-28-20-19-25"))
+    return join(rod("M0-54V-40M0 40V54", GOLD, 4), solid(disc(0, 0, 40, 36), "#ee6a35"),
+                line(disc(0, 0, 22, 36) + "M0-36V36"),
+                solid(box(-17, -44, 34, 11, 3), GOLD), solid(box(-17, 33, 34, 11, 3), GOLD),
+                glint("M-30-8Q-28-20-19-25"))
 
 
 def pair(first, second):
@@ -80,7 +82,8 @@ def special_powers():
         48: towards(-1, discount, 232), 49: towards(1, discount, 232),
         99: pictogram(pair(hourglass(), tokens.card() + place(tokens.tick(GREEN), 24, 28, 0.6)), width=192),
         118: pictogram(place(tokens.basket(), -44, 0, 0.85), place(tokens.card(), 46, 0, 0.85),
-                       place(tokens.arrow(GOLD), 0, -10, 0.5, -15), place(tokens.free_of_charge(), 68, 32, 0.5), width=192),
+                       place(tokens.arrow(GOLD), 0, -10, 0.5, -15), place(tokens.free_of_charge(), 68, 32, 0.5),
+                       width=192),
         122: pictogram(rebound, width=216),
         126: pictogram((place(tokens.card("White"), 34 * i - 51, abs(i - 1.5) * 8 - 8, 0.78, 10 * i - 15)
                         for i in range(4)), width=192),

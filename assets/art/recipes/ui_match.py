@@ -1,6 +1,7 @@
 """The pieces of the table and the match screens: "ui/ingame" and "ui/chieftains"."""
 
-from kit.palette import (BLACK, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, GOLD, INK, PARCHMENT, PARCHMENT_DARK, PURPLE, RED,
+from kit.palette import (BLACK, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, GOLD, INK, PARCHMENT, PARCHMENT_DARK, PURPLE,
+                         RED,
                          STEEL, TEAL, TEAL_DARK, WHITE, darken, lighten)
 from kit.pictograms import goods, props, tokens
 from kit.pictograms.finish import GILT, SIZE, box, centred, disc, inked, large, pictogram, rod, solid, star
@@ -12,7 +13,8 @@ from kit.svg import clip, define, document, group, join, linear, path, place, ra
 
 BUNDLE = "ui/ingame"
 AGE_BANNERS = ("AgeChieftains", "AgeI", "AgeII", "AgeIII")
-SCORE_COLOURS = {"Militaire": RED, "Tresor": "#b9781c", "Monument": "#9a8560", "Civil": "#2a67ad", "Commerce": "#dcab28",
+SCORE_COLOURS = {"Militaire": RED, "Tresor": "#b9781c", "Monument": "#9a8560", "Civil": "#2a67ad",
+                 "Commerce": "#dcab28",
                  "Guildes": PURPLE, "Scientifique": "#3f9355", "Chieftains": "#b9b2a4", "Noire": "#2c2c36",
                  "Parchemin": "#c2a468"}
 
@@ -47,7 +49,8 @@ def small_pictures():
         **{name: props.crest(name) for name in ("Chieftains", "Harbors", "MonumentPack")},
         "RangeLeft": place(pointer, flip=True), "RangeSelf": place(pointer, rotate=90), "RangeRight": pointer,
         **{f"Medal{rank}": tokens.medal(metal) + place(mark, 0, 16)
-           for rank, metal, mark in ((1, GOLD, inked(star(0, 0, 22), CREAM, 2)), (2, STEEL, rod("M-8-13V13M8-13V13", CREAM, 5, 2)),
+           for rank, metal,
+           mark in ((1, GOLD, inked(star(0, 0, 22), CREAM, 2)), (2, STEEL, rod("M-8-13V13M8-13V13", CREAM, 5, 2)),
                                      (3, "#c57a43", rod("M-13-12V12M0-12V12M13-12V12", CREAM, 4, 2)))},
     }
 
@@ -80,8 +83,8 @@ def slots():
     yield sliced("StageBuilt", even, path(rim, linear(CREAM, PARCHMENT_DARK)), stroke(rim, BRASS_DARK, 4),
                  stroke(inset_box(SIZE, SIZE, 5, 16), BRASS_LIGHT, 3))
     yield sliced("DropZone", (44,) * 4, path(rim, WHITE, opacity=0.14), stroke(rim, WHITE, 2, opacity=0.6),
-                 stroke("M3 38V16Q3 3 16 3H38M90 3H112Q125 3 125 16V38M125 90V112Q125 125 112 125H90M38 125H16Q3 125 3 112V90",
-                        WHITE, 6))
+                 stroke("M3 38V16Q3 3 16 3H38M90 3H112Q125 3 125 16V38"
+                        "M125 90V112Q125 125 112 125H90M38 125H16Q3 125 3 112V90", WHITE, 6))
     yield sliced("CostBanner", (8, 6, 8, 22),
                  inked("M2 0V76L32 93L62 76V0", linear(CREAM, PARCHMENT_DARK, end=(1, 0)), 2.5),
                  stroke("M6 0V73.5L32 88L58 73.5V0", BRASS, 1.2), width=64, height=96)
@@ -99,7 +102,8 @@ def age_banner(hour):
 def chieftain_pieces():
     bundle = "ui/chieftains"
     yield Sprite(bundle, "Crest", centred(256, 256, place(props.crest("Chieftains"), scale=2.2)))
-    yield sliced("Banner", (16, 12, 16, 40), inked("M3 3H125V124L64 100L3 124Z", linear(PURPLE, darken(PURPLE, 0.45)), 3),
+    yield sliced("Banner", (16, 12, 16, 40),
+                 inked("M3 3H125V124L64 100L3 124Z", linear(PURPLE, darken(PURPLE, 0.45)), 3),
                  stroke("M10 10H118V114L64 93L10 114Z", BRASS_LIGHT, 2), bundle=bundle)
     seat = inset_box(400, 620, 4, 22)
     yield Sprite(bundle, "Seat", document(400, 620, path(seat, BLACK, opacity=0.3), group(

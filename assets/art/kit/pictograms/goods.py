@@ -6,7 +6,8 @@ from kit.svg import circle, join, path, place, stroke
 
 
 def clay():
-    brick = join(inked("M-24-10L-14-21H32L22-10Z", lighten(CLAY, 0.45)), inked("M22-10L32-21V6L22 17Z", darken(CLAY, 0.35)),
+    brick = join(inked("M-24-10L-14-21H32L22-10Z", lighten(CLAY, 0.45)),
+                 inked("M22-10L32-21V6L22 17Z", darken(CLAY, 0.35)),
                  solid("M-24-10H22V17H-24Z", CLAY), line("M-15 8h7M5-1h8", opacity=0.35))
     return join(place(brick, -28, 26), place(brick, 21, 26), place(brick, -4, -9))
 
@@ -42,7 +43,8 @@ def cloth():
     return join(rod("M-50-40H50", WOOD, 7),
                 solid("M-36-42Q-36-50-28-50H28Q36-50 36-42Q34 0 48 40Q34 54 22 44Q10 36 0 47Q-12 56-22 44Q-34 36-48 42"
                       "Q-34 0-36-42Z", dye),
-                stroke("M-40 26Q-30 22-20 28T0 31T21 28T40 25", GOLD, 6), line("M-14-36Q-12 0-20 40M14-36Q14 0 21 40", 3, 0.4),
+                stroke("M-40 26Q-30 22-20 28T0 31T21 28T40 25", GOLD, 6),
+                line("M-14-36Q-12 0-20 40M14-36Q14 0 21 40", 3, 0.4),
                 glint("M-26-38Q-25-14-29 4", opacity=0.45))
 
 
@@ -81,7 +83,8 @@ def dividers():
 
 def gear():
     copper = "#d9823e"
-    return join(solid(cog(54, 40) + disc(0, 0, 13), copper), line(disc(0, 0, 27), 3, 0.45), glint("M-31-12A33 33 0 0 1-9-32"))
+    return join(solid(cog(54, 40) + disc(0, 0, 13), copper), line(disc(0, 0, 27), 3, 0.45),
+                glint("M-31-12A33 33 0 0 1-9-32"))
 
 
 def tablet():

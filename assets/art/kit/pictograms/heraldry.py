@@ -31,7 +31,8 @@ def wreath(colour=GOLD, width=2.5):
     leaf = solid("M0 0Q-9-11 0-24Q9-11 0 0Z", colour, width)
     pairs = [place(leaf, *polar(45, angle), 0.85, angle - 90 + splay)
              for angle in range(58, 176, 19) for splay in (-30, 22)]
-    return mirrored(stroke("M36-27A45 45 0 0 1 4 45L-12 53", BRASS_DARK, 3), place(leaf, *polar(45, 52), 0.9, -46), pairs)
+    return mirrored(stroke("M36-27A45 45 0 0 1 4 45L-12 53", BRASS_DARK, 3), place(leaf, *polar(45, 52), 0.9, -46),
+                    pairs)
 
 
 def flourish(length):

@@ -29,7 +29,8 @@ def company():
 def beacon():
     """A signal tower, for matches on the local network."""
     return join(mirrored(rod("M24-40Q34-24 24-8M40-50Q57-24 40 2", GOLD, 5)), solid("M-12-8H12L22 52H-22Z", PARCHMENT),
-                inked("M-15 10H15L18 28H-18Z", RED, 3), solid(box(-11, -32, 22, 22), GOLD), solid("M-16-32L0-52L16-32Z", RED),
+                inked("M-15 10H15L18 28H-18Z", RED, 3), solid(box(-11, -32, 22, 22), GOLD),
+                solid("M-16-32L0-52L16-32Z", RED),
                 solid(box(-18, -12, 36, 8, 2), STEEL, 3))
 
 
@@ -56,8 +57,8 @@ def quill():
 
 def pointing_hand():
     """The fingertip is at (-13, -56)."""
-    return join(solid("M-22 12V-46a9 9 0 0 1 18 0V-14a8 8 0 0 1 16 2a8 8 0 0 1 16 4a7.5 7.5 0 0 1 15 4V16Q42 32 32 42H-12"
-                      "Q-26 32-44 4Q-48-6-39-8Q-30-6-22 12Z", SKIN),
+    return join(solid("M-22 12V-46a9 9 0 0 1 18 0V-14a8 8 0 0 1 16 2a8 8 0 0 1 16 4a7.5 7.5 0 0 1 15 4"
+                      "V16Q42 32 32 42H-12Q-26 32-44 4Q-48-6-39-8Q-30-6-22 12Z", SKIN),
                 line("M-4-14V2M12-12V3M28-8V5", 3, 0.7), solid(box(-16, 40, 52, 15, 4), WATER))
 
 

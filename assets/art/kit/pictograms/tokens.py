@@ -89,7 +89,8 @@ def shield(colour=RED):
 
 
 def sword():
-    return join(inked("M0-72L9-56V28H-9V-56Z", "#f2f7f8"), path("M0-68L7-55V26H0Z", "#93a5b0"), rod("M0 34V56", WOOD, 7),
+    return join(inked("M0-72L9-56V28H-9V-56Z", "#f2f7f8"), path("M0-68L7-55V26H0Z", "#93a5b0"),
+                rod("M0 34V56", WOOD, 7),
                 rod("M-20 28Q0 36 20 28", GOLD, 6), solid(disc(0, 60, 7), GOLD, 3))
 
 
@@ -211,13 +212,16 @@ def basket():
     wicker = "#bd8a47"
     return join(place(card("Blue"), -17, -20, 0.55, -18), place(card("Yellow"), 16, -22, 0.55, 14),
                 solid("M-44 0H44L34 47Q33 52 27 52H-27Q-33 52-34 47Z", wicker),
-                line("M-40 20H40M-36 36H36M-24 4L-19 50M-8 4L-6 50M8 4L6 50M24 4L19 50"), rod("M-46 1H46", lighten(wicker), 8))
+                line("M-40 20H40M-36 36H36M-24 4L-19 50M-8 4L-6 50M8 4L6 50M24 4L19 50"),
+                rod("M-46 1H46", lighten(wicker), 8))
 
 
 def town(colour=PURPLE):
     """A neighbour's town: a tower and a house."""
-    return join(solid("M0 2H42V46H0Z", PARCHMENT), solid("M-6 4L22-24L50 4Z", colour), solid("M-38-20H-4V46H-38Z", PARCHMENT),
-                solid("M-45-18L-21-54L3-18Z", colour), path("M-26 14V0a5 5 0 0 1 10 0V14ZM14 45V28a7 7 0 0 1 14 0V45Z", INK))
+    return join(solid("M0 2H42V46H0Z", PARCHMENT), solid("M-6 4L22-24L50 4Z", colour),
+                solid("M-38-20H-4V46H-38Z", PARCHMENT),
+                solid("M-45-18L-21-54L3-18Z", colour),
+                path("M-26 14V0a5 5 0 0 1 10 0V14ZM14 45V28a7 7 0 0 1 14 0V45Z", INK))
 
 
 def trophy():

@@ -33,8 +33,9 @@ def ridge(width, height, phase, colour):
 
 def skyline(colour, window):
     """Gables and a toll tower, 110 wide, standing on y = 0."""
-    return join(path("M-55 0V-16L-45-27L-35-16V-22L-24-36L-13-22V-48H-16L-3-72L10-48H7V-18L19-31L31-18V-12L43-22L55-12V0Z",
-                     colour), (rect(x, y, 4, 6, window) for x, y in ((-47, -13), (-26, -20), (-5, -42), (-5, -24), (17, -15))))
+    return join(path("M-55 0V-16L-45-27L-35-16V-22L-24-36L-13-22V-48H-16L-3-72L10-48H7V-18L19-31"
+                     "L31-18V-12L43-22L55-12V0Z", colour),
+                (rect(x, y, 4, 6, window) for x, y in ((-47, -13), (-26, -20), (-5, -42), (-5, -24), (17, -15))))
 
 
 def vista(hour, width, height, sun_at=None):
@@ -47,7 +48,8 @@ def vista(hour, width, height, sun_at=None):
     town = skyline(hour.land, "#ffd98a")
     return join(rect(left, top, width, WATERLINE - top, linear(hour.zenith, hour.horizon)),
                 circle(x, y, 64, radial((0, hour.sun, 0.7), (1, hour.sun, 0))), circle(x, y, 19, hour.sun), clouds,
-                ridge(width, 44, 1, mix(hour.land, hour.horizon, 0.6)), ridge(width, 22, 4, mix(hour.land, hour.horizon, 0.32)),
+                ridge(width, 44, 1, mix(hour.land, hour.horizon, 0.6)),
+                ridge(width, 22, 4, mix(hour.land, hour.horizon, 0.32)),
                 rect(left, WATERLINE, width, height, water),
                 place(town, left + 52, WATERLINE + 2), place(town, -left - 46, WATERLINE + 2, 0.8, flip=True),
                 (stroke(f"M{x - reach} {WATERLINE + depth}h{2 * reach}", hour.sun, 2.5, opacity=0.6)
