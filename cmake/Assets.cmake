@@ -1,0 +1,28 @@
+# Everything the game reads at run time is built into share/tollgard by the target `assets`.
+set(TOLLGARD_SHARE ${PROJECT_BINARY_DIR}/share/tollgard)
+set(TOLLGARD_ASSET_CACHE ${PROJECT_SOURCE_DIR}/build/asset-cache CACHE PATH "Rendered pictures and sounds, for all presets")
+
+add_custom_target(assets ALL)
+
+configure_file(data/config/defaults.json ${TOLLGARD_SHARE}/config/defaults.json COPYONLY)
+
+# tollgard_assets(<target> <builder> <source folder> <output folder>): runs a builder whenever a source changes.
+function(tollgard_assets name builder source_folder output)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source_folder}/*)
+    list(FILTER sources EXCLUDE REGEX "__pycache__")
+    set(stamp ${PROJECT_BINARY_DIR}/${name}.stamp)
+    add_custom_command(
+        OUTPUT ${stamp}
+        COMMAND ${TOLLGARD_PYTHON} -B ${PROJECT_SOURCE_DIR}/${builder} --out ${TOLLGARD_SHARE}/${output} --cache
+                ${TOLLGARD_ASSET_CACHE}/${output}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/${builder}
+        COMMENT "Building the ${name}")
+    add_custom_target(${name} DEPENDS ${stamp})
+    add_dependencies(assets ${name})
+endfunction()
+
+tollgard_assets(pictures tools/assets/build_bundles.py assets/art bundles)
+if(EXISTS ${PROJECT_SOURCE_DIR}/tools/assets/build_audio.py)
+    tollgard_assets(sounds tools/assets/build_audio.py assets/audio audio)
+endif()

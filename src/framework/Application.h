@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tg
+{
+
+namespace Application
+{
+
+/// Such as "1.4.2".
+std::string Version();
+
+} // namespace Application
+
+namespace CurrentBuildNumber
+{
+
+inline constexpr std::string_view version = "1003009";
+
+} // namespace CurrentBuildNumber
+} // namespace tg
