@@ -23,7 +23,7 @@ def pawn(colour):
 
 def company():
     """Three players round one table."""
-    return join(place(pawn(BLUE), -32, -6, 0.7), place(pawn(GREEN), 32, -6, 0.7), place(pawn(RED), 0, 10, 0.84))
+    return join(place(pawn(BLUE), -33, 9, 0.7), place(pawn(GREEN), 33, 9, 0.7), place(pawn(RED), 0, 3, 0.96))
 
 
 def beacon():
