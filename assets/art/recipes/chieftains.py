@@ -1,6 +1,6 @@
 """The portraits on the White cards."""
 
-from kit.crops import card_sprites
+from kit.crops import card_sprites, strip_sprite
 from kit.pen import at
 from kit.portrait import backdrops, face, garments, hair, headwear, props
 from kit.portrait.colours import (AUBURN, BRASS, BROWN, CHESTNUT, COCOA, CRIMSON, DEEP, FAIR, FLAXEN, GINGER, GOLDEN,
@@ -148,5 +148,9 @@ EYES = (198, 282)  # Low enough for a hat to clear the card's header.
 
 def sprites():
     for card_id, sitter in CHIEFTAINS.items():
-        body = backdrop(sitter) + at(*EYES, bust(sitter), scale=1.08)
-        yield from card_sprites(card_id, body, focus=(EYES[0], EYES[1] + 18), mini_span=290)
+        scene, figure = backdrop(sitter), bust(sitter)
+        illustration, _, miniature = card_sprites(card_id, scene + at(*EYES, figure, scale=1.08), EYES, mini_span=300)
+        yield illustration
+        yield miniature
+        # A strip cut from the card would show little but eyes, so the sitter steps back for it.
+        yield strip_sprite(card_id, scene + at(*EYES, figure, scale=0.5), EYES)

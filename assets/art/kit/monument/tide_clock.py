@@ -46,9 +46,9 @@ def _tower():
     shaft = (block(960, QUAY, 250, 290, STONE) + arcade(934, 700, 170, 84, 3, STONE.deep, 0.36)
              + cornice(960, 716, 270, STONE, 8) + line(arch(934, QUAY, 84, 100), STONE.shade, 14)
              + fill(arch(934, QUAY, 80, 98), STONE.deep))
-    stage = (box(810, 292, 284, 290, STONE.lit) + box(1094, 292, 36, 290, STONE.shade)
+    stage = (box(810, 292, 284, 290, STONE.lit) + box(1066, 292, 64, 290, STONE.shade)
              + ashlar(810, 292, 320, 290, STONE) + cornice(970, 578, 336, STONE, 12) + cornice(970, 284, 344, STONE)
-             + railing("M802,278 H1138", STONE.lit) + at(952, 442, _dial(), scale=0.93))
+             + railing("M802,278 H1138", STONE.lit) + at(938, 442, _dial(), scale=0.87))
     return (_hall(710) + _hall(1210) + fill("M1085,650 l150,200 H1085Z", STONE.deep, 0.3) + pavilions + belfry
             + pinnacles + shaft + stage + life.bunting((580, 620), (830, 600), 26, 12)
             + life.bunting((1090, 600), (1340, 620), 26, 12))

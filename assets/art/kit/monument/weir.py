@@ -100,6 +100,6 @@ def poster():
                     ((40, 880, 130), (200, 970, 110), (380, 1060, 100), (60, 1040, 130), (1880, 930, 120),
                      (1720, 1010, 100), (1580, 1080, 80), (1860, 1070, 120)))
              + land.fir(60, 920, 330, "#256052", "#143f44") + land.fir(1870, 960, 300, "#256052", "#143f44"))
-    front = (rainbow + life.barge(800, 980, 1.05, "#8a3c30", "#f6ead0") + life.skiff(1220, 950, 0.9, "#2c4a66") + banks
+    front = (life.barge(800, 980, 1.05, "#8a3c30", "#f6ead0") + life.skiff(1220, 950, 0.9, "#2c4a66") + banks
              + life.birds(7, 1220, 130, "#ffffff"))
-    return Poster(behind, _dam(), front, (960, 480, 820))
+    return Poster(behind, _dam() + rainbow, front, (960, 480, 820))
