@@ -21,12 +21,13 @@ def strip_sprite(name, body, focus):
     return Sprite("card/horizontal", str(name), _crop(body, size, focus, size))
 
 
-def card_sprites(card_id, body, focus, mini_span=260):
+def card_sprites(card_id, body, focus, mini_span=260, strip_y=None):
     """Yields the illustration, strip and miniature of `body`, the SVG content of a 400x620 drawing.
 
-    `focus` is the centre of the subject; the miniature shows a square of `mini_span` units round it.
+    `focus` is the centre of the subject; the miniature shows a square of `mini_span` units round it. The strip
+    runs through it too, unless it is given a `strip_y` of its own.
     """
     whole = (CARD_WIDTH, CARD_HEIGHT)
     yield Sprite("card/illustration", str(card_id), _crop(body, whole, focus, whole))
-    yield strip_sprite(card_id, body, focus)
+    yield strip_sprite(card_id, body, (focus[0], strip_y or focus[1]))
     yield Sprite("card/mini", str(card_id), _crop(body, (MINI_SIZE, MINI_SIZE), focus, (mini_span, mini_span)))

@@ -3,15 +3,16 @@
 from kit.crops import strip_sprite
 from kit.scenery.buildings import arcade, crane, scaffold, wall
 from kit.scenery.goods import ashlar, coin, coin_stack, sack
-from kit.scenery.light import CRIMSON, GOLD, NOON, SAND, TEAL
+from kit.scenery.light import BRICK, CRIMSON, GOLD, NOON, SAND, TEAL
 from kit.scenery.scene import Scene
 from kit.svg import place
 
 
 def _building():
     scene = Scene(NOON[0], 1)
-    scene.countryside(440, SAND)
-    scene.put([wall(110, 34, front=arcade(100, 4, 24)), place(scaffold(110, 70), -12, 6)], 270, 445, 1.2)
+    scene.sky(440)
+    scene.ground(438, SAND, tufts=False)
+    scene.put([wall(110, 34, BRICK, front=arcade(100, 4, 24)), place(scaffold(110, 70), -12, 6)], 270, 445, 1.2)
     scene.put(crane(place(ashlar(), 0, 12, 0.45), 70, 110), 110, 445, 0.8)
     return scene.body()
 

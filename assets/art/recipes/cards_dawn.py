@@ -34,7 +34,7 @@ def _pollard():
                          stroke("M-4-4Q-1-30-6-56M4-10Q2-34 7-60", TIMBER, 1.2), depth=6))
 
 
-@album.card(100, (215, 350))
+@album.card(100, (215, 350), strip=395)
 def willow_coppice(scene):
     scene.seascape(380, sun=(84, 300))
     scene.paint(path("M400 385Q250 392 215 420Q60 470 0 560V620H400Z", MEADOW, stroke=SAND, stroke_width=6))
@@ -46,7 +46,7 @@ def willow_coppice(scene):
     scene.put(reeds(), 20, 620, 1.3)
 
 
-@album.card(101, (210, 440))
+@album.card(101, (210, 440), strip=480)
 def mudbank_diggings(scene):
     scene.seascape(350, sun=(80, 270))
     for x, y, width, height, far in ((390, 350, 380, 110, 0.3), (350, 410, 400, 80, 0.15), (290, 470, 440, 64, 0)):
@@ -59,14 +59,15 @@ def mudbank_diggings(scene):
     scene.put(heap(RUST), 320, 612, 1.5)
 
 
-@album.card(102, (210, 430))
+@album.card(102, (210, 430), strip=520)
 def bog_iron_pans(scene):
     scene.sky(360, (300, 280))
     scene.woods(350, 0.5, 0.62)
     scene.ground(365, "#8c9452")
     scene.mist(362)
     for x, y, radius in ((90, 390, 70), (310, 405, 85), (130, 462, 135), (330, 540, 120)):
-        scene.paint(ellipse(x, y, radius + 6, radius / 4.5 + 3, shade(RUST)), ellipse(x, y + 1, radius, radius / 4.5, "#e07f35"),
+        scene.paint(ellipse(x, y, radius + 6, radius / 4.5 + 3, shade(RUST)),
+                    ellipse(x, y + 1, radius, radius / 4.5, "#e07f35"),
                     ellipse(x - 10, y, radius * 0.6, radius / 12, "#f7bd72"))
     rake = join(staff(46, 22), stroke("M-10-46H10M-10-46v-6M-3-46v-6M3-46v-6M10-46v-6", IRON, 1.8))
     scene.put(person(DIG, NAVY, "hood", OCHRE, rake), 165, 455, 2.2)
@@ -75,7 +76,7 @@ def bog_iron_pans(scene):
     scene.verge(reeds(), 1.1)
 
 
-@album.card(103, (240, 380))
+@album.card(103, (240, 380), strip=535)
 def chalk_cliffs(scene):
     scene.seascape(420, sun=(60, 340))
     scene.put(crag(200, 150, CHALK, GRASS, 4), 190, 435, far=0.42)
@@ -88,12 +89,13 @@ def chalk_cliffs(scene):
     scene.birds(110, 215)
 
 
-@album.card(104, (210, 390))
+@album.card(104, (210, 390), strip=470)
 def dredging_barge(scene):
     scene.sky(420, (320, 350))
     scene.town(420, 0.55)
     scene.water(420)
-    scoop = [stroke("M-8 40v34M2 42v48M10 40v26", AQUA, 2, stroke_dasharray="7 5"), place(heap(GRANITE), 0, 20, 0.32), bucket(GRANITE, IRON)]
+    scoop = [stroke("M-8 40v34M2 42v48M10 40v26", AQUA, 2, stroke_dasharray="7 5"), place(heap(GRANITE), 0, 20, 0.32),
+             bucket(GRANITE, IRON)]
     load = [place(crane(scoop, 88, 160), -20, -10), place(heap(GRANITE), 34, -14, 0.85),
             place(person(WORK, CRIMSON, "cap", holds=staff(20, 30)), -70, -16, 0.42)]
     scene.float(barge(load, TEAL), 190, 520, 1.9)
@@ -105,8 +107,8 @@ def wreckers_strand(scene):
     scene.seascape(380, sun=(200, 320), size=40, rays=True)
     scene.paint(path("M0 470Q140 420 400 440V620H0Z", "none", stroke=LINEN, stroke_width=16))
     scene.ground(455, SAND, tufts=False)
-    ribs = [[stroke(f"M{x + 22} -6q30-20 30 {-h * 0.75}", shade(TIMBER), 6), stroke(f"M{x} 0q-34-24-20 {-h}", TIMBER, 8),
-             stroke(f"M{x - 2} -2q-34-24-20 {4 - h}", OAK, 3)]
+    ribs = [[stroke(f"M{x + 22} -6q30-20 30 {-h * 0.75}", shade(TIMBER), 6),
+             stroke(f"M{x} 0q-34-24-20 {-h}", TIMBER, 8), stroke(f"M{x - 2} -2q-34-24-20 {4 - h}", OAK, 3)]
             for x, h in ((70, 112), (42, 98), (14, 104), (-14, 66), (-42, 80), (-68, 44))]
     scene.put([ground_shadow(90, 0.2), ribs, stroke("M-90 2H80Q122-30 116-140", TIMBER, 10),
                stroke("M-84-12L60-18M-60-26L20-31", OAK, 9, stroke_linecap="butt")], 185, 490, 1.6, rotate=-5)
@@ -115,7 +117,7 @@ def wreckers_strand(scene):
     scene.put(flier(), 110, 220, 0.8)
 
 
-@album.card(106, (205, 390), DAWN[0])
+@album.card(106, (205, 390), DAWN[0], strip=425)
 def ferry_landing(scene):
     scene.seascape(390, sun=(190, 335), size=82, rays=True, clouds=2)
     scene.paint(stroke("M0 392Q150 440 330 400", TIMBER, 2))
@@ -129,7 +131,7 @@ def ferry_landing(scene):
     scene.birds(90, 200)
 
 
-@album.card(107, (210, 390))
+@album.card(107, (210, 390), strip=470)
 def landslip(scene):
     scene.countryside(470, sun=(70, 280))
     scene.put(fir(), 365, 200, 1.0)
@@ -145,7 +147,7 @@ def landslip(scene):
         scene.put(rock("#bdb6aa"), x, y, size, rotate=turn)
 
 
-@album.card(108, (215, 370))
+@album.card(108, (215, 370), strip=350)
 def fish_ladder(scene):
     scene.sky(300, (90, 200))
     scene.woods(290, 0.7, 0.5)
@@ -153,17 +155,20 @@ def fish_ladder(scene):
     for y, half in ((320, 95), (385, 125), (465, 165)):
         drop = half * 0.3
         scene.water(y + drop)
-        scene.paint(rect(0, y, 400, drop, shade(LIMESTONE, 0.7)), place(masonry(420, drop, shade(LIMESTONE, 0.7), 9), 200, y + drop),
+        scene.paint(rect(0, y, 400, drop, shade(LIMESTONE, 0.7)),
+                    place(masonry(420, drop, shade(LIMESTONE, 0.7), 9), 200, y + drop),
                     rect(0, y - 5, 400, 7, LIMESTONE), rect(210 - half, y - 6, 2 * half, drop + 6, AQUA, 6),
-                    [line(LINEN, 3, (210 + x, y - 2), (210 + x, y + drop * (0.5 + i % 3 * 0.2))) for i, x in enumerate(spaced(15, 2 * half))],
-                    [circle(210 + x, y + drop + 2, half / 17 + i * 5 % 4, "#ffffff") for i, x in enumerate(spaced(17, 2 * half + 10))])
+                    [line(LINEN, 3, (210 + x, y - 2), (210 + x, y + drop * (0.5 + i % 3 * 0.2)))
+                     for i, x in enumerate(spaced(15, 2 * half))],
+                    [circle(210 + x, y + drop + 2, half / 17 + i * 5 % 4, "#ffffff")
+                     for i, x in enumerate(spaced(17, 2 * half + 10))])
     scene.paint(stroke("M95 545Q105 450 150 412", "#ffffff", 4, stroke_dasharray="2 12"))
     scene.put(fish("#f08a72"), 215, 360, 3.3, rotate=-36)
     scene.put(fish("#f08a72"), 315, 480, 1.6, rotate=-58)
     scene.verge()
 
 
-@album.card(109, (205, 400))
+@album.card(109, (205, 400), strip=330)
 def stockade(scene):
     scene.sky(400, (80, 240))
     scene.mountains(360)
@@ -172,14 +177,15 @@ def stockade(scene):
     scene.road(490, 200, 170, 130)
     scene.put(stakes(9, 66), 55, 474, 1.9)
     gate = [boards(64, 78, TIMBER, 8), stroke("M-30-14H30M-30-62H30M-30-14L0-62L30-14M0 0V-78", PINE, 3)]
-    scene.put([on_front(gate), place(stakes(1, 112), -37, -4), place(stakes(1, 112), 37, 4), place(stakes(7, 16), 0, -80),
-               place(shield(), 0, -92, 0.9), place(flag(CRIMSON, 30), -37, -124, 1.5)], 205, 492, 1.9)
+    scene.put([on_front(gate), place(stakes(1, 112), -37, -4), place(stakes(1, 112), 37, 4),
+               place(stakes(7, 16), 0, -80), place(shield(), 0, -92, 0.9), place(flag(CRIMSON, 30), -37, -124, 1.5)],
+              205, 492, 1.9)
     scene.put(stakes(8, 66), 368, 512, 1.9)
     scene.put(person(STAND, CRIMSON, "helm", holds=spear()), 290, 565, 1.2, flip=True)
     scene.verge()
 
 
-@album.card(110, (210, 420))
+@album.card(110, (210, 420), strip=470)
 def bottle_kiln(scene):
     scene.square(470, sun=(70, 290))
     scene.put(kiln(), 345, 470, 1.2, 0.3)
@@ -196,33 +202,37 @@ def sail_loft(scene):
     scene.float(sloop(), 50, 480, 0.6, 0.25)
     scene.paving(500)
     scene.put(house(66, 56, 4, "#b9824c", SLATE, ground_floor=door(0, 24, 26)), 255, 515, 2.1)
-    scene.paint(line(TIMBER, 5, (60, 262), (250, 282)), line(TIMBER, 6, (62, 250), (62, 560)), line(TIMBER, 4, (62, 400), (410, 425)))
-    for x, y, colour, length in ((100, 266, CRIMSON, 112), (160, 272, LINEN, 116), (105, 403, OCHRE, 122), (172, 408, TEAL, 136),
-                                 (340, 420, PLUM, 128)):
+    scene.paint(line(TIMBER, 5, (60, 262), (250, 282)), line(TIMBER, 6, (62, 250), (62, 560)),
+                line(TIMBER, 4, (62, 400), (410, 425)))
+    for x, y, colour, length in ((100, 266, CRIMSON, 112), (160, 272, LINEN, 116), (105, 403, OCHRE, 122),
+                                 (172, 408, TEAL, 136), (340, 420, PLUM, 128)):
         scene.put(hanging(colour, 52, length), x, y)
     for x, colour in ((235, AZURE), (260, CRIMSON), (285, LINEN)):
         scene.put(bolt(colour), x, 595, 1.4, rotate=(x - 260) / -5)
 
 
-@album.card(112, (210, 410))
+@album.card(112, (210, 410), strip=470)
 def reed_paper_mill(scene):
     scene.seascape(400, sun=(330, 290))
     scene.scatter(reeds(), *((x, 425, 0.65) for x in range(0, 420, 32)), far=0.4)
     scene.float([jetty(120, 70, 10), moved(house(76, 54, 1, PLASTER, THATCH, smoking=True), y=14)], 175, 430, 1.9)
-    scene.paint(line(OAK, 6, (30, 620), (30, 420)), line(OAK, 6, (378, 620), (378, 405)), stroke("M30 430Q200 470 378 415", LINEN, 2))
+    scene.paint(line(OAK, 6, (30, 620), (30, 420)), line(OAK, 6, (378, 620), (378, 405)),
+                stroke("M30 430Q200 470 378 415", LINEN, 2))
     for x, y, turn in ((80, 440, 6), (160, 448, 2), (242, 444, -5), (324, 429, -10)):
         scene.put([sheet(content=""), rect(-15, -4, 3, 9, OAK), rect(12, -4, 3, 9, OAK)], x, y, 1.45, rotate=turn)
     scene.scatter(reeds(), (20, 640, 1.5), (110, 650, 1), (290, 655, 1.1), (385, 640, 1.6))
 
 
-@album.card(113, (200, 410))
+@album.card(113, (200, 410), strip=430)
 def wishing_well(scene):
     scene.countryside(460, sun=(70, 270))
     scene.put(tree("#f4a9b8"), 290, 470, 3.5)
     scene.put([ground_shadow(44), cylinder(42, 36, LIMESTONE), masonry(80, 32, LIMESTONE, 6),
                cylinder(45, 6, MARBLE, 34, NAVY), [line(OAK, 5, (x, -38), (x, -104)) for x in (-36, 36)],
-               line(TIMBER, 5, (-36, -84), (46, -84)), stroke("M46-84v12h9", IRON, 2), line(SAND, 1.5, (0, -84), (0, -74)),
-               place(bucket(), 0, -76, 0.62), place(ridge_roof(84, 44, 28, TEAL, OAK), 0, -102)], 180, 545, 2.1)
+               line(TIMBER, 5, (-36, -84), (46, -84)), stroke("M46-84v12h9", IRON, 2),
+               line(SAND, 1.5, (0, -84), (0, -74)), place(bucket(), 0, -76, 0.62),
+               place(ridge_roof(84, 44, 28, TEAL, OAK), 0, -102)],
+              180, 545, 2.1)
     scene.put([glow(0, 0, 30), coin()], 222, 420)
     for i, x in enumerate(range(20, 400, 45)):
         scene.put(flower((LINEN, ROSE, GOLD)[i % 3]), x, 625 + i % 2 * 14, 1.2)
@@ -236,7 +246,8 @@ def wash_house(scene):
     linen = [line(LINEN, 0.6, (-60, -40), (60, -30)), [place(hanging(tone, 22, 24), x, -35 + x / 12)
                                                         for x, tone in ((-38, LINEN), (-10, AQUA), (20, LINEN))]]
     scene.put(shed(130, 50, 56, inside=linen), 190, 455, 2.2)
-    scene.put(person(WORK, AZURE, "bun", OCHRE, place(hanging(LINEN, 18, 44), rotate=-76), robe=True, apron=LINEN), 215, 478, 1.25)
+    scene.put(person(WORK, AZURE, "bun", OCHRE, place(hanging(LINEN, 18, 44), rotate=-76), robe=True, apron=LINEN), 215,
+              478, 1.25)
     scene.scatter(basket(LINEN), (95, 478, 1.3), (335, 480, 1.1))
     scene.float(swan(), 130, 570, 0.9)
     scene.verge(reeds())
@@ -264,10 +275,13 @@ def heron_shrine(scene):
     scene.mist(432)
     niche = [arch(0, 0, 52, 74, MARBLE, True), arch(0, 0, 44, 69, NAVY, True), place(heron(GOLD), -1, -2, 0.5)]
     shrine = [crag(130, 14, GRANITE, GRASS), place(poplar(), 52, -18, 0.9), place(steps(64, 36, 2), 0, -14),
-              place([block(64, 36, 76, PLASTER, niche), place(gable_roof(64, 36, 28, TEAL, PLASTER, circle(0, -10, 5, GOLD)), 0, -76)], 0, -22),
+              place([block(64, 36, 76, PLASTER, niche),
+                     place(gable_roof(64, 36, 28, TEAL, PLASTER, circle(0, -10, 5, GOLD)), 0, -76)],
+                    0, -22),
               [place(lantern(30), x, -14, 0.5) for x in (-48, 38)]]
     scene.float(shrine, 200, 510, 2.2)
-    scene.paint([[ellipse(x, y, 26, 7, LEAF), circle(x + 4, y - 5, 6, ROSE)] for x, y in ((90, 570), (300, 590), (170, 604))])
+    scene.paint([[ellipse(x, y, 26, 7, LEAF), circle(x + 4, y - 5, 6, ROSE)]
+                 for x, y in ((90, 570), (300, 590), (170, 604))])
     scene.verge(reeds())
 
 
@@ -285,40 +299,48 @@ def boom_chain(scene):
 @album.card(118, (205, 390))
 def eel_stall(scene):
     scene.square(470, sun=(330, 190))
-    eel = [stroke("M0 0q-4 7 0 13t0 13t1 9", "#3f6a66", 3.6), stroke("M-1 1q-4 7 0 13t0 13", "#b9d0b0", 1), circle(0, 1, 2.3, "#3f6a66")]
-    goods = [[place(eel, x, -42 + x / 9, 0.85) for x in (-30, -22, -14, 22, 30)], [place(fish(), x, -2, 0.36, -8) for x in (-14, 8, 26)]]
+    eel = [stroke("M0 0q-4 7 0 13t0 13t1 9", "#3f6a66", 3.6), stroke("M-1 1q-4 7 0 13t0 13", "#b9d0b0", 1),
+           circle(0, 1, 2.3, "#3f6a66")]
+    goods = [[place(eel, x, -42 + x / 9, 0.85) for x in (-30, -22, -14, 22, 30)],
+             [place(fish(), x, -2, 0.36, -8) for x in (-14, 8, 26)]]
     scene.put(stall(TEAL, goods, person(OFFER, CRIMSON, "cap", LINEN, apron=LINEN, beard=TIMBER)), 205, 535, 3.6)
     scene.put([barrel(mouth=NAVY), place(eel, -4, -52, 0.9, 20), place(eel, 8, -52, 0.7, -14)], 320, 600, 2)
     scene.put(cat("#d98a3c"), 100, 595, 1.5)
 
 
-@album.card(119, (205, 400))
+@album.card(119, (205, 400), strip=425)
 def sounding_boat(scene):
     scene.seascape(370, sun=(90, 290))
     for x, y, size in ((60, 400, 0.5), (365, 420, 0.8)):
         scene.float(pole(150), x, y, size)
-    crew = [place(waist_up(person(WORK, OCHRE, "cap")), -28, -11, 0.62), place(person(OFFER, EMERALD, "feather", NAVY), 20, -4, 0.72)]
+    crew = [place(waist_up(person(WORK, OCHRE, "cap")), -28, -11, 0.62),
+            place(person(OFFER, EMERALD, "feather", NAVY), 20, -4, 0.72)]
     scene.float([rowboat(LINEN, EMERALD, crew), line(PINE, 2, (-14, -24), (-40, 10))], 175, 480, 2.8)
-    scene.paint([ellipse(300, 520, r, r / 4.5, "none", stroke=LINEN, stroke_width=2, opacity=0.7) for r in (16, 34, 54)],
-                line(LINEN, 2.5, (292, 324), (300, 470)), [rect(291 + i * 2, y, 10, 5, CRIMSON) for i, y in enumerate((360, 400, 440))],
+    scene.paint([ellipse(300, 520, r, r / 4.5, "none", stroke=LINEN, stroke_width=2, opacity=0.7)
+                 for r in (16, 34, 54)],
+                line(LINEN, 2.5, (292, 324), (300, 470)),
+                [rect(291 + i * 2, y, 10, 5, CRIMSON) for i, y in enumerate((360, 400, 440))],
                 place(lathe([(10, 0), (4, 34)], IRON, curved=False), 300, 502))
     scene.float(pole(170), 55, 590, 1.5)
 
 
-@album.card(120, (200, 430))
+@album.card(120, (200, 430), strip=490)
 def upstream_wharf(scene):
     scene.sky(300, (70, 170))
     scene.mountains(290, 130)
     scene.put(crag(520, 200, "#8d93a0", GRASS, 3), 220, 440, far=0.3)
     scene.scatter(fir(), (60, 245, 0.6), (215, 243, 0.7), (255, 246, 0.5), (340, 244, 0.8), far=0.3)
     scene.water(440)
-    scene.paint(path("M105 236H175L186 446H92Z", "#cdeef0"), stroke("M116 244L108 400M136 260V430M158 244L164 380M172 320L176 430", "#ffffff", 5),
+    scene.paint(path("M105 236H175L186 446H92Z", "#cdeef0"),
+                stroke("M116 244L108 400M136 260V430M158 244L164 380M172 320L176 430", "#ffffff", 5),
                 [circle(85 + i * 18, 442, 13 + i * 5 % 7, "#ffffff") for i in range(7)])
-    scene.float([jetty(150, 60), place(shed(70, 36, 40, THATCH), 26, -30), [place(sack(), x, -24, 0.6) for x in (-58, -38, -18)]], 325, 500, 1.6)
+    scene.float([jetty(150, 60), place(shed(70, 36, 40, THATCH), 26, -30),
+                 [place(sack(), x, -24, 0.6) for x in (-58, -38, -18)]],
+                325, 500, 1.6)
     scene.float(sloop(OCHRE, crew=[place(sack(), x, -10, 0.45) for x in (-26, -10, 24)]), 160, 575, 1.9, flip=True)
 
 
-@album.card(121, (210, 430))
+@album.card(121, (210, 430), strip=455)
 def downstream_wharf(scene):
     scene.sky(390, (290, 340), 36, rays=True)
     scene.water(390)
@@ -345,13 +367,16 @@ def water_wheel(scene):
     scene.verge(reeds())
 
 
-@album.card(123, (205, 420))
+@album.card(123, (205, 420), strip=460)
 def tally_house(scene):
     scene.square(480, sun=(70, 260))
     scene.put(house(76, 56, 3, PLASTER, EMERALD, shutters=TEAL), 255, 490, 2.1)
-    rows = [[line(IRON, 1.4, (-48, y), (48, y)), [ball(-40 + i * 10 + (30 if i >= split else 0), y, 5.4, colour) for i in range(6)]]
+    rows = [[line(IRON, 1.4, (-48, y), (48, y)),
+             [ball(-40 + i * 10 + (30 if i >= split else 0), y, 5.4, colour) for i in range(6)]]
             for y, split, colour in ((-78, 2, CRIMSON), (-63, 4, GOLD), (-48, 1, AZURE), (-33, 5, EMERALD))]
-    scene.put([ground_shadow(50, 0.3), on_front([rect(-50, -90, 100, 69, LINEN), rows, stroke("M-50 0V-90H50V0M-50-21H50", OAK, 6)])], 160, 585, 2.1)
+    scene.put([ground_shadow(50, 0.3),
+               on_front([rect(-50, -90, 100, 69, LINEN), rows, stroke("M-50 0V-90H50V0M-50-21H50", OAK, 6)])],
+              160, 585, 2.1)
     marks = stroke("M-12-42v12M-6-42v12M0-42v12M6-42v12M-15-33L10-39M-12-22v12M-6-22v12", LINEN, 1.5)
     scene.put([rect(-21, -52, 42, 52, PINE), rect(-18, -49, 36, 46, IRON), marks], 335, 595, 1.8, rotate=6)
 
@@ -364,7 +389,8 @@ def pedlars_cart(scene):
     scene.paint(path("M0 510Q200 490 400 500V570Q200 570 0 590Z", SAND))
     wares = [place([line(SOOT, 1.5, (0, -41), (0, -62)), pot(colour)], x, -8 - i % 2 * 8, 0.42)
              for i, (x, colour) in enumerate(((-32, COPPER), (-12, AZURE), (8, STEEL), (28, COPPER)))]
-    tilt = modelled("M-46 0Q-56-66-30-68H30Q56-66 46 0Z", LINEN, [rect(x, -70, 11, 70, OCHRE) for x in range(-44, 50, 22)], depth=7)
+    tilt = modelled("M-46 0Q-56-66-30-68H30Q56-66 46 0Z", LINEN,
+                    [rect(x, -70, 11, 70, OCHRE) for x in range(-44, 50, 22)], depth=7)
     scene.put(horse("#9a8f8a", cloth=CRIMSON), 305, 545, 1.35)
     scene.put(cart([tilt, line(TIMBER, 2, (-48, -42), (48, -42)), wares], TEAL), 140, 555, 2.1)
     scene.verge()
@@ -376,8 +402,8 @@ def toll_booth(scene):
     scene.water(440)
     scene.float(bridge(240, 46, 3), 110, 462, 1.1, 0.1)
     scene.ground(505, SAND, tufts=False)
-    hatch = [boards(50, 72, OCHRE), arch(0, -26, 30, 36, NAVY), place(waist_up(person(OFFER, CRIMSON, "cap")), 2, -26, 0.55, flip=True),
-             rect(-19, -27, 38, 4, LINEN)]
+    hatch = [boards(50, 72, OCHRE), arch(0, -26, 30, 36, NAVY),
+             place(waist_up(person(OFFER, CRIMSON, "cap")), 2, -26, 0.55, flip=True), rect(-19, -27, 38, 4, LINEN)]
     scene.put([block_shadow(50, 44, 72), block(50, 44, 72, OCHRE, hatch, boards(44, 72, OCHRE)),
                place(gable_roof(50, 44, 34, TILE, LINEN, place(coin(9), 0, -11)), 0, -72)], 285, 545, 2.5)
     scene.put(pole(120), 222, 515, 1.9, rotate=-66)

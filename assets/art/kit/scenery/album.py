@@ -11,16 +11,21 @@ class Album:
         self._weathers = weathers
         self._pictures = []
 
-    def card(self, card_id, focus, hour=None):
-        """Decorates the function that paints a card's `Scene`. The strip and miniature are cut round `focus`."""
+    def card(self, card_id, focus, hour=None, strip=None):
+        """Decorates the function that paints a card's `Scene`.
+
+        The miniature is cut round `focus`, the strip at the same height or else at `strip`.
+        """
+        light = hour or self._weathers[card_id % len(self._weathers)]
+
         def register(painter):
-            self._pictures.append((card_id, focus, hour or self._weathers[card_id % len(self._weathers)], painter))
+            self._pictures.append((card_id, focus, strip, light, painter))
             return painter
 
         return register
 
     def sprites(self):
-        for card_id, focus, hour, painter in self._pictures:
+        for card_id, focus, strip, hour, painter in self._pictures:
             scene = Scene(hour, card_id)
             painter(scene)
-            yield from card_sprites(card_id, scene.body(), focus, mini_span=280)
+            yield from card_sprites(card_id, scene.body(), focus, mini_span=336, strip_y=strip)

@@ -22,8 +22,9 @@ def arcade(width, count, height, y=0, colour=PANE, trim=None, pointed=False, fil
     span = width / count * fill
     return join([trim and arch(x, y, span + 4, height + 2.5, trim, pointed),
                  arch(x, y, span, height, colour, pointed, stroke=TIMBER, stroke_width=0.9),
-                 colour == PANE and stroke(f"M{x:.1f} {y}v{-height}M{x - span / 2:.1f} {y - height * 0.58:.1f}h{span:.1f}",
-                                           TIMBER, 0.7)]
+                 colour == PANE
+                 and stroke(f"M{x:.1f} {y}v{-height}M{x - span / 2:.1f} {y - height * 0.58:.1f}h{span:.1f}", TIMBER,
+                            0.7)]
                 for x in spaced(count, width))
 
 
@@ -34,7 +35,8 @@ def door(x=0, width=14, height=23, colour=TIMBER):
 
 def rose_window(x, y, radius, colours=(PANE,)):
     return join(circle(x, y, radius * 1.15, MARBLE), circle(x, y, radius, shade(SLATE)),
-                [circle(*polar(radius * 0.64, i * 45, x, y), radius * 0.23, colours[i % len(colours)]) for i in range(8)],
+                [circle(*polar(radius * 0.64, i * 45, x, y), radius * 0.23, colours[i % len(colours)])
+                 for i in range(8)],
                 circle(x, y, radius * 0.28, GOLD))
 
 
@@ -147,7 +149,8 @@ def turret(radius=20, height=100, colour=LIMESTONE, roof=TILE, pennant=CRIMSON, 
     crown = radius * 1.18
     merlons = [rect(crown * across - crown * 0.15, -height - 17 + 3 * (1 - across ** 2), crown * 0.3, 9,
                     shade(colour, max(0, across * 1.3))) for across in (-0.85, -0.3, 0.3, 0.85)]
-    return join(grounded and ground_shadow(radius, 0.9), lathe([(radius * 1.12, 0), (radius, height * 0.3), (radius, height)], colour),
+    return join(grounded and ground_shadow(radius, 0.9),
+                lathe([(radius * 1.12, 0), (radius, height * 0.3), (radius, height)], colour),
                 group(masonry(radius * 1.9, height, colour, 5), opacity=0.45),
                 [arch(-radius * 0.2, -y, 5, 13, PANE) for y in range(height - 26, 15, -34)],
                 hoop(radius, height - 2, shade(colour, 1.3), 5), cylinder(crown, 10, colour, height),
@@ -199,9 +202,10 @@ def shed(width=100, depth=50, height=44, roof=TILE, inside=""):
 def awning(width, colour, stripes=8):
     """A striped, scalloped canopy hanging from the origin."""
     step = width / stripes
-    return join([polygon([((x - step / 2) * 0.84, 0), ((x + step / 2) * 0.84, 0), (x + step / 2, 17), (x - step / 2, 17)],
-                         tone), path(f"M{x - step / 2:.1f} 17v2a{step / 2} {step / 2.4:.1f} 0 0 0 {step} 0v-2Z",
-                                     shade(tone, 0.5))]
+    return join([polygon([((x - step / 2) * 0.84, 0), ((x + step / 2) * 0.84, 0), (x + step / 2, 17),
+                          (x - step / 2, 17)],
+                         tone),
+                 path(f"M{x - step / 2:.1f} 17v2a{step / 2} {step / 2.4:.1f} 0 0 0 {step} 0v-2Z", shade(tone, 0.5))]
                 for x, tone in zip(spaced(stripes, width), (colour, LINEN) * stripes))
 
 
@@ -253,14 +257,6 @@ def wheel(radius=30, spokes=8, colour=OAK, paddles=False):
                 ball(0, 0, radius * 0.17, IRON))
 
 
-def windmill(colour=PLASTER, cap=TILE):
-    sail = [rect(2, -78, 17, 62, LINEN), stroke("".join(f"M0 {-y}h19" for y in range(16, 80, 10)) + "M19-16V-78", OAK, 0.9),
-            line(TIMBER, 2.6, (0, 0), (0, -80))]
-    return join(ground_shadow(30, 0.8), lathe([(32, 0), (20, 88)], colour, curved=False), place(door(-5), 0, 5),
-                window(-4, -46), dome(23, cap, 87), [place(sail, -6, -94, 1, turn) for turn in (28, 118, 208, 298)],
-                ball(-6, -94, 4, IRON))
-
-
 def kiln(colour=BRICK, fire=""):
     """A bottle kiln, 120 high, with `fire` in its mouth."""
     return join(ground_shadow(44), lathe([(42, 0), (44, 26), (34, 58), (15, 88), (11, 118)], colour, SOOT),
@@ -287,8 +283,10 @@ def scaffold(width=80, height=100):
 
 def stakes(count=12, height=60, colour=OAK):
     """A run of pointed logs, 11 wide each."""
-    logs = [place([path(f"M-5.5 0V{-h}L0 {-h - 13}L5.5 {-h}V0Z", colour), path(f"M-5.5 {-h}L0 {-h - 13}L5.5 {-h}Z", PINE),
-                   path(f"M1.5 0V{-h}L0 {-h - 13}L5.5 {-h}V0Z", SOOT, opacity=0.3)], x)
+    logs = [place([path(f"M-5.5 0V{-h}L0 {-h - 13}L5.5 {-h}V0Z", colour),
+                   path(f"M-5.5 {-h}L0 {-h - 13}L5.5 {-h}Z", PINE),
+                   path(f"M1.5 0V{-h}L0 {-h - 13}L5.5 {-h}V0Z", SOOT, opacity=0.3)],
+                  x)
             for x, h in ((x, height + i * 7 % 5 * 1.5) for i, x in enumerate(spaced(count, count * 11)))]
     return on_front([logs, [rect(-count * 5.5, -height * level, count * 11, 3, TIMBER) for level in (0.25, 0.75)]])
 
@@ -300,7 +298,9 @@ def fence(count=6, colour=PINE):
 
 def jetty(width=160, depth=40, height=22):
     """A plank deck on piles; its surface is at `height` + 4."""
-    piles = [moved(cylinder(3.5, height + 12, TIMBER), x, 0, -depth / 2 - 2) for x in spaced(round(width / 36), width * 1.1)]
+    piles = [moved(cylinder(3.5, height + 12, TIMBER), x, 0, -depth / 2 - 2)
+             for x in spaced(round(width / 36), width * 1.1)]
     seams = stroke("".join(f"M{x:.1f} {-depth / 2}v{depth}" for x in spaced(round(width / 9), width)), OAK, 0.8)
-    return join([moved(cylinder(3.5, height, shade(TIMBER)), x, 0, depth / 2) for x in spaced(round(width / 36), width)],
+    return join([moved(cylinder(3.5, height, shade(TIMBER)), x, 0, depth / 2)
+                 for x in spaced(round(width / 36), width)],
                 moved(block(width, depth, 4, OAK, top=seams), y=height), piles)

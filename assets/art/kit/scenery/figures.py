@@ -33,25 +33,24 @@ SWING = Pose(((6, -74), (13, -92)), ((18, -82), (16, -97)), lean=-4, grip=-38, *
 WORK = Pose(((-2, -63), (13, -60)), ((15, -67), (26, -62)), lean=14, grip=62, **_BRACED)
 DIG = Pose(((-10, -66), (4, -64)), ((13, -63), (19, -51)), lean=14, grip=128, **_BRACED)
 CARRY = Pose(((-17, -80), (-11, -93)), ((14, -68), (12, -80)), lean=7, **_STRIDE)
-AIM = Pose(((-19, -81), (-1, -82)), ((19, -80), (34, -82)), lean=-2, **_BRACED)
-LUNGE = Pose(((-19, -74), (-25, -86)), ((19, -76), (33, -79)), ((-14, -25), (-30, -2)), ((20, -30), (22, -2)), 12, 58)
 RIDE = Pose(((-4, -63), (12, -59)), near_leg=((14, -36), (9, -15)), far_leg=((10, -40), (8, -30)), lean=3)
 
-HATS = {
-    "hair": lambda colour: path("M6-96Q3-103-4-100Q-10-96-6-86L-2-90L0-95Z", colour),
-    "bun": lambda colour: [HATS["hair"](colour), circle(-8, -96, 4, colour)],
-    "cap": lambda colour: [HATS["hair"](TIMBER), path("M-8-94Q-12-104 0-103Q10-102 8-96Z", colour)],
-    "straw": lambda _: [path("M-6-96Q-5-105 1-104Q7-104 7-96Z", THATCH), ellipse(0.5, -96, 14, 2.4, lighten(THATCH))],
-    "hood": lambda colour: path("M8-96Q2-105-6-101L-15-96L-9-93L-12-76Q0-72 11-79L3-85Q-2-92 3-96Z", colour),
-    "helm": lambda _: [path("M-7-94V-85H-2V-94Z", IRON), modelled("M-7-95Q-7-103 0-106Q7-103 8-95Z", STEEL, depth=3),
-                       line(STEEL, 2, (-10, -94.5), (11, -95))],
-    "plume": lambda colour: [path("M0-103Q-4-116-18-106Q-10-106-13-98Q-6-105 0-103", colour),
-                             modelled("M-7-84V-96Q0-109 8-96L9-87L4-84Z", STEEL, depth=3), line(SOOT, 1.5, (1, -94), (8, -94))],
-    "feather": lambda colour: [HATS["hair"](TIMBER), path("M-3-100Q-10-113-21-108Q-12-106-6-98", LINEN),
-                               path("M-14-94L-6-98Q0-108 7-98L15-97Q0-92-14-94", colour)],
-    "scholar": lambda colour: [HATS["hair"](LINEN), path("M-7-95L-9-104L1-107L10-103L7-96Z", colour)],
-    "crown": lambda colour: [HATS["hair"](colour), path("M-6-97L-8-107L-3-102L0-109L3-102L8-107L6-97Z", GOLD)],
-}
+HATS = { "hair": lambda colour: path("M6-96Q3-103-4-100Q-10-96-6-86L-2-90L0-95Z", colour),
+        "bun": lambda colour: [HATS["hair"](colour), circle(-8, -96, 4, colour)],
+        "cap": lambda colour: [HATS["hair"](TIMBER), path("M-8-94Q-12-104 0-103Q10-102 8-96Z", colour)],
+        "straw": lambda _: [path("M-6-96Q-5-105 1-104Q7-104 7-96Z", THATCH),
+                            ellipse(0.5, -96, 14, 2.4, lighten(THATCH))],
+        "hood": lambda colour: path("M8-96Q2-105-6-101L-15-96L-9-93L-12-76Q0-72 11-79L3-85Q-2-92 3-96Z", colour),
+        "helm": lambda _: [path("M-7-94V-85H-2V-94Z", IRON),
+                           modelled("M-7-95Q-7-103 0-106Q7-103 8-95Z", STEEL, depth=3),
+                           line(STEEL, 2, (-10, -94.5), (11, -95))],
+        "plume": lambda colour: [path("M0-103Q-4-116-18-106Q-10-106-13-98Q-6-105 0-103", colour),
+                                 modelled("M-7-84V-96Q0-109 8-96L9-87L4-84Z", STEEL, depth=3),
+                                 line(SOOT, 1.5, (1, -94), (8, -94))],
+        "feather": lambda colour: [HATS["hair"](TIMBER), path("M-3-100Q-10-113-21-108Q-12-106-6-98", LINEN),
+                                   path("M-14-94L-6-98Q0-108 7-98L15-97Q0-92-14-94", colour)],
+        "scholar": lambda colour: [HATS["hair"](LINEN), path("M-7-95L-9-104L1-107L10-103L7-96Z", colour)],
+        "crown": lambda colour: [HATS["hair"](colour), path("M-6-97L-8-107L-3-102L0-109L3-102L8-107L6-97Z", GOLD)], }
 
 
 def person(pose=STAND, coat=AZURE, hat="hair", trim=TIMBER, holds="", robe=False, cloak=None, apron=None, skin=FAIR,
@@ -61,7 +60,8 @@ def person(pose=STAND, coat=AZURE, hat="hair", trim=TIMBER, holds="", robe=False
         knee, (x, y) = joints
         ankle = (x + (knee[0] - x) * 0.45, y + (knee[1] - y) * 0.45)
         return [line(colour, 8, (hip, -47), knee), line(colour, 6, knee, (x, y - 2)),
-                line(shade(TIMBER, 0.6), 6.2, ankle, (x, y - 2)), path(f"M{x - 3} {y + 2}v-6h5q7 3 7 6Z", shade(TIMBER, 0.6))]
+                line(shade(TIMBER, 0.6), 6.2, ankle, (x, y - 2)),
+                path(f"M{x - 3} {y + 2}v-6h5q7 3 7 6Z", shade(TIMBER, 0.6))]
 
     def arm(shoulder, joints, colour):
         elbow, hand = joints
@@ -77,7 +77,8 @@ def person(pose=STAND, coat=AZURE, hat="hair", trim=TIMBER, holds="", robe=False
                      rect(1, -58.5, 3.6, 4.4, BRASS), depth=4.5)
     head = [line(shade(skin, 0.5), 5, (0, -88), (0, -82)),
             path("M-6-93Q-6-100 0-100Q7-100 6.6-93L8.4-90L6.4-89.4Q6-84.6 2-85Q-6-86-6-93", skin),
-            circle(3.8, -92.8, 0.75, SOOT), beard and path("M-3-91Q2-86 7-89Q8-80 3-77Q-3-82-3-91", beard), HATS[hat](trim)]
+            circle(3.8, -92.8, 0.75, SOOT), beard and path("M-3-91Q2-86 7-89Q8-80 3-77Q-3-82-3-91", beard),
+            HATS[hat](trim)]
     hose = "#5d4a52"
     return join(grounded and ground_shadow(15, 0.8),
                 cloak and leaning(modelled("M4-83Q-10-86-14-74Q-19-46-30-18Q-12-10 8-20Z", cloak)),
@@ -110,8 +111,9 @@ def horse(colour="#a5623a", mane=SOOT, cloth=None, rider="", gallop=False):
     return join(ground_shadow(42, 0.3), path("M-41-70Q-62-72-60-48Q-60-36-68-28Q-48-32-48-56Z", mane),
                 _legs(shade(colour), 5, *far), _legs(colour, 5.4, *near), modelled(body, colour),
                 path("M44-104Q20-108 6-73L15-76Q24-96 44-100Z", mane), circle(51, -93, 1.3, SOOT),
-                cloth and [path("M-20-74Q-4-69 12-75L14-46Q-4-40-22-46Z", cloth), stroke("M14-47Q-4-41-22-47", GOLD, 2.4),
-                           stroke("M46-99L50-82M58-86L56-78Q30-68 10-82", TIMBER, 1.2)],
+                cloth
+                and [path("M-20-74Q-4-69 12-75L14-46Q-4-40-22-46Z", cloth), stroke("M14-47Q-4-41-22-47", GOLD, 2.4),
+                     stroke("M46-99L50-82M58-86L56-78Q30-68 10-82", TIMBER, 1.2)],
                 place(rider, -5, -30, 0.92))
 
 
@@ -120,15 +122,8 @@ def ox(colour="#c9935a"):
     return join(ground_shadow(44, 0.3), stroke("M-45-56Q-54-44-51-24", shade(colour), 2.4),
                 _legs(shade(colour), 6, ((22, -34), (29, -18), (28, -3)), ((-26, -34), (-25, -18), (-21, -3))),
                 _legs(colour, 6.4, ((16, -34), (15, -18), (13, -2)), ((-35, -36), (-39, -18), (-39, -2))),
-                modelled(body, colour), stroke("M47-60Q42-72 52-76M51-60Q60-64 61-73", LINEN, 3), circle(52, -51, 1.3, SOOT))
-
-
-def sheep(colour=LINEN):
-    curls = ((-14, -20), (-8, -27), (3, -28), (11, -22), (6, -15), (-7, -14))
-    return join(ground_shadow(18), [line(SOOT, 2.6, (x, -12), (x, -1)) for x in (-13, -8, 7, 12)],
-                [circle(x, y, 8.5, shade(colour, 0.6)) for x, y in curls],
-                [circle(x - 1, y - 2, 7.2, colour) for x, y in curls],
-                place([ellipse(0, 0, 7, 4.4, SOOT), ellipse(-6, 2, 4, 1.8, SOOT)], 22, -27, 1, 32), circle(18, -32, 3.6, colour))
+                modelled(body, colour), stroke("M47-60Q42-72 52-76M51-60Q60-64 61-73", LINEN, 3),
+                circle(52, -51, 1.3, SOOT))
 
 
 def cat(colour=SOOT):
@@ -148,7 +143,8 @@ def fowl(colour=SOOT, breast=None, beak=GOLD):
 def fish(colour=STEEL):
     """A fish 60 long, centred on the origin."""
     return join(path("M-18 0L-32-10L-28 0L-32 10ZM-6-8L2-15L10-8Z", shade(colour)),
-                modelled("M-22 0Q6-19 29 0Q6 18-22 0", colour, path("M-22 0Q6-6 29-2V-14H-22Z", AZURE, opacity=0.55), depth=2),
+                modelled("M-22 0Q6-19 29 0Q6 18-22 0", colour, path("M-22 0Q6-6 29-2V-14H-22Z", AZURE, opacity=0.55),
+                         depth=2),
                 stroke("M16-6Q12 0 16 6", shade(colour), 1), circle(21, -1.5, 1.5, SOOT))
 
 
@@ -171,10 +167,6 @@ def standard(colour=CRIMSON):
                     path("M-18 4l6 7l-6 8l-6-7Z", GOLD), circle(0, -3, 2.4, GOLD)], 62, 40)
 
 
-def axe():
-    return _hafted(modelled("M-3 0H3L13-4Q16 4 12 12L3 7H-3Z", STEEL, depth=2), 30)
-
-
 def pick():
     return _hafted(path("M-17 8Q0-7 17 8Q0 0-17 8", STEEL, stroke=STEEL, stroke_width=1.5), 30)
 
@@ -195,9 +187,3 @@ def sword(length=42):
     return join(path(f"M-2.4-4V{5 - length}L0 {-length}L2.4 {5 - length}V-4Z", STEEL),
                 path(f"M0-4V{-length}L2.4 {5 - length}V-4Z", shade(STEEL)), line(TIMBER, 2.6, (0, -3), (0, 6)),
                 line(BRASS, 2.2, (-7, -4), (7, -4)), circle(0, 7, 2.2, BRASS))
-
-
-def bow():
-    """A drawn longbow, for the AIM pose."""
-    return join(line(LINEN, 0.6, (-13, -36), (-35, 0), (-13, 36)), stroke("M-13-36Q14 0-13 36", TIMBER, 2.4),
-                line(PINE, 1.1, (-35, 0), (12, 0)), path("M11-2.4L18 0L11 2.4Z", STEEL))

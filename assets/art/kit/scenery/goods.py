@@ -21,10 +21,13 @@ def cask(colour=OAK):
     """A barrel on its side, its head of radius 30 towards us."""
     head = [line(shade(colour, 0.6), 0.8, (x, -30 - (676 - x * x) ** 0.5), (x, -30 + (676 - x * x) ** 0.5))
             for x in spaced(6, 52)]
-    return join(ground_shadow(30), [circle(x, -30 - x / 4, r, tone) for x, r, tone in (
-        (26, 29, shade(colour, 1.3)), (20, 31, IRON), (17, 31.5, shade(colour)), (7, 31, IRON), (4, 30.5, shade(colour, 0.5)),
-        (0, 30, shade(colour, 0.9)), (0, 26, lighten(colour, 0.2)))], head, rect(-25, -34, 50, 7, shade(colour, 0.5)),
-                ball(0, -14, 4, BRASS), line(BRASS, 2.6, (0, -14), (0, -6)))
+    return join(ground_shadow(30),
+                [circle(x, -30 - x / 4, r, tone)
+                 for x, r, tone in ( (26, 29, shade(colour, 1.3)), (20, 31, IRON), (17, 31.5, shade(colour)),
+                                    (7, 31, IRON), (4, 30.5, shade(colour, 0.5)), (0, 30, shade(colour, 0.9)),
+                                    (0, 26, lighten(colour, 0.2)))],
+                head, rect(-25, -34, 50, 7, shade(colour, 0.5)), ball(0, -14, 4, BRASS),
+                line(BRASS, 2.6, (0, -14), (0, -6)))
 
 
 def sack(colour=SAND, contents=None):
@@ -32,8 +35,9 @@ def sack(colour=SAND, contents=None):
     if contents:
         return join(ground_shadow(19), lathe([(15, 0), (20, 10), (18, 34)], colour),
                     modelled("M-17-35Q0-56 17-35Q0-28-17-35", contents), hoop(18.5, 34, lighten(colour), 5))
-    return join(ground_shadow(18), modelled("M-16 1Q-26-20-5-37L-10-47Q0-43 10-47L5-37Q26-20 17 1Q0 5-16 1", colour,
-                                            stroke("M-3-35Q-10-26-11-16M3-35Q6-28 7-22", shade(colour, 0.5), 1), depth=5),
+    return join(ground_shadow(18),
+                modelled("M-16 1Q-26-20-5-37L-10-47Q0-43 10-47L5-37Q26-20 17 1Q0 5-16 1", colour,
+                         stroke("M-3-35Q-10-26-11-16M3-35Q6-28 7-22", shade(colour, 0.5), 1), depth=5),
                 line(TIMBER, 2.2, (-6, -37), (6, -37)))
 
 
@@ -44,10 +48,12 @@ def crate(colour=PINE, mark=""):
 
 def basket(contents, colour=THATCH):
     """A basket heaped with lumps of colour `contents`."""
-    lumps = [ball(x, y, 6.5, contents) for x, y in ((0, -36), (-9, -31), (9, -31), (-17, -26), (17, -26), (-5, -25), (6, -25))]
+    lumps = [ball(x, y, 6.5, contents)
+             for x, y in ((0, -36), (-9, -31), (9, -31), (-17, -26), (17, -26), (-5, -25), (6, -25))]
     body = "M-25-25Q0-17 25-25L18 0Q0 6-18 0Z"
-    weave = [stroke(f"M-26 {-y}Q0 {8 - y} 26 {-y}", shade(colour, 0.8), 2.2, stroke_dasharray="4 4", stroke_dashoffset=y,
-                    stroke_linecap="butt") for y in range(0, 24, 4)]
+    weave = [stroke(f"M-26 {-y}Q0 {8 - y} 26 {-y}", shade(colour, 0.8), 2.2, stroke_dasharray="4 4",
+                    stroke_dashoffset=y, stroke_linecap="butt")
+             for y in range(0, 24, 4)]
     return join(ground_shadow(21), lumps, modelled(body, colour, weave, depth=6), hoop(25, 25, lighten(colour), 3.5))
 
 
@@ -116,12 +122,14 @@ def pot(colour=COPPER, band=None):
 def jar(colour, lid=BRASS):
     """An apothecary's jar with a blank label."""
     return join(ground_shadow(14), lathe([(13, 0), (15, 8), (15, 34), (11, 42)], colour, shine=0.5),
-                cylinder(12, 5, lid, 41), ball(0, -49, 3, lid), rect(-10, -27, 16, 15, LINEN, 3), circle(-2, -19.5, 3.5, colour))
+                cylinder(12, 5, lid, 41), ball(0, -49, 3, lid), rect(-10, -27, 16, 15, LINEN, 3),
+                circle(-2, -19.5, 3.5, colour))
 
 
 def goblet(colour=GOLD, drink="#7a1f3d"):
-    return join(ground_shadow(14), lathe([(15, 0), (4, 7), (3, 16), (5, 20), (3, 25), (14, 35), (18, 56)], colour, drink,
-                                         shine=0.55), [ball(x, -43 - abs(x) / 9, 2.4, CRIMSON) for x in (-10, 0, 10)])
+    return join(ground_shadow(14),
+                lathe([(15, 0), (4, 7), (3, 16), (5, 20), (3, 25), (14, 35), (18, 56)], colour, drink, shine=0.55),
+                [ball(x, -43 - abs(x) / 9, 2.4, CRIMSON) for x in (-10, 0, 10)])
 
 
 def bolt(colour):
@@ -132,10 +140,13 @@ def bolt(colour):
 def hanging(colour, width=40, length=110):
     """Cloth hung from the origin, stirring in the wind."""
     x = width / 2
-    outline = (f"M{-x} 0H{x}C{x - 3} {length * .4:.0f} {x + 12} {length * .7:.0f} {x + 7} {length}q{-x * .5} -7 {-x} 0t{-x} 0"
+    outline = (f"M{-x} 0H{x}C{x - 3} {length * .4:.0f} {x + 12} {length * .7:.0f} {x + 7} {length}"
+               f"q{-x * .5} -7 {-x} 0t{-x} 0"
                f"C{10 - x} {length * .7:.0f} {-x - 3} {length * .4:.0f} {-x} 0")
-    return modelled(outline, colour, stroke(f"M{-x / 3:.1f} 0q0 {length / 2} 8 {length}", lighten(colour, 0.22), width / 7),
-                    stroke(f"M{x / 3:.1f} 0q0 {length / 2} 7 {length}", shade(colour, 0.4), width / 14), depth=width / 8)
+    return modelled(outline, colour,
+                    stroke(f"M{-x / 3:.1f} 0q0 {length / 2} 8 {length}", lighten(colour, 0.22), width / 7),
+                    stroke(f"M{x / 3:.1f} 0q0 {length / 2} 7 {length}", shade(colour, 0.4), width / 14),
+                    depth=width / 8)
 
 
 def coil(colour=SAND):
@@ -164,7 +175,8 @@ def chest(colour=TIMBER):
         return [rect(x - 3, -36, 6, 36, BRASS) for x in (-span * 0.36, span * 0.36)]
 
     hoard = [[ellipse(x, y + 1.2, 6, 3, shade(GOLD)), ellipse(x, y, 6, 3, lighten(GOLD, (x + y) % 3 * 0.2))]
-             for y, reach in ((-52, 8), (-48, 20), (-44, 30), (-40, 36), (-36, 28)) for x in range(-reach, reach + 1, 9)]
+             for y, reach in ((-52, 8), (-48, 20), (-44, 30), (-40, 36), (-36, 28))
+             for x in range(-reach, reach + 1, 9)]
     return join(block_shadow(76, 44, 36), moved(block(76, 8, 40, colour, rect(-33, -35, 66, 32, CRIMSON)), 0, 36, 24),
                 block(76, 44, 36, colour, [boards(76, 36, colour), bands(76), rect(-6, -32, 12, 14, GOLD, 2),
                                            circle(0, -26, 2, SOOT)], bands(44)), hoard)
@@ -173,11 +185,13 @@ def chest(colour=TIMBER):
 def skep():
     """A straw beehive."""
     return join(ground_shadow(18), lathe([(18, 0), (18, 14), (12, 28), (0, 35)], WHEAT),
-                [hoop(r, y, OAK, 0.9) for r, y in ((18, 6), (18, 12), (17, 18), (14.5, 24), (10, 30))], circle(-3, -1, 3.5, SOOT))
+                [hoop(r, y, OAK, 0.9) for r, y in ((18, 6), (18, 12), (17, 18), (14.5, 24), (10, 30))],
+                circle(-3, -1, 3.5, SOOT))
 
 
 def grapes(colour="#6d3585"):
-    berries = [ball(x, 8 + row * 8, 5.5, colour) for row, count in enumerate((3, 4, 3, 2, 1)) for x in spaced(count, count * 9)]
+    berries = [ball(x, 8 + row * 8, 5.5, colour) for row, count in enumerate((3, 4, 3, 2, 1))
+               for x in spaced(count, count * 9)]
     return join(berries[::-1], modelled("M0 3L-6-8L-14-5L-20-12L-24 0L-18 2L-20 9L-9 7Z", EMERALD, depth=2))
 
 

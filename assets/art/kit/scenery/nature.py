@@ -15,7 +15,8 @@ def _crown(boughs, colour):
         return group(circle(x, y, radius * 0.8), clumps, fill=tone)
 
     return join([mass(x, y, r, shade(colour, 0.9)), mass(x - r * 0.14, y - r * 0.18, r * 0.8, colour),
-                 x < 18 and mass(x - r * 0.3, y - r * 0.38, r * 0.45, mix(colour, "#fff4b0", 0.3))] for x, y, r in boughs)
+                 x < 18 and mass(x - r * 0.3, y - r * 0.38, r * 0.45, mix(colour, "#fff4b0", 0.3))]
+                for x, y, r in boughs)
 
 
 def tree(colour=LEAF, fruit=None):
@@ -91,12 +92,14 @@ def spray():
     """Surf thrown up to the right, 90 high."""
     plume = "M-40 0Q-34-40-10-52Q-16-34-6-26Q0-70 30-88Q16-58 24-36Q34-54 52-56Q38-30 46 0Z"
     drops = ((-18, -68, 3), (4, -86, 2.5), (42, -98, 3.5), (48, -74, 2.5), (64, -62, 2), (20, -104, 2))
-    return join(path(plume, "#F4F4F0"), place(path(plume, AQUA), 2, 0, 0.58), [circle(*drop, "#F4F4F0") for drop in drops])
+    return join(path(plume, "#F4F4F0"), place(path(plume, AQUA), 2, 0, 0.58),
+                [circle(*drop, "#F4F4F0") for drop in drops])
 
 
 def fire(halo=70):
     """Flames, 55 high, in a `halo` of their own light."""
-    tongue = "M0 0C-22 0-22-20-14-32C-13-25-10-23-8-22C-11-36-4-48 3-56C2-42 13-38 12-26C15-28 16-31 16-34C24-18 20 0 0 0"
+    tongue = ("M0 0C-22 0-22-20-14-32C-13-25-10-23-8-22C-11-36-4-48 3-56"
+              "C2-42 13-38 12-26C15-28 16-31 16-34C24-18 20 0 0 0")
     return join(glow(0, -22, halo), path(tongue, EMBER), place(path(tongue, FLAME), scale=0.7, flip=True),
                 place(path(tongue, GLEAM), scale=0.36))
 

@@ -24,15 +24,18 @@ def chain(*points, link=12, colour=IRON):
             links.append((last, point))
             last = point
     return join([[line(shade(colour), link * 0.95, a, b), line(lighten(colour, 0.2), link * 0.72, a, b),
-                  line(SOOT, link * 0.3, a, b)] for a, b in links[::2]],
-                [[line(SOOT, link * 0.42, a, b), line(lighten(colour, 0.4), link * 0.26, a, b)] for a, b in links[1::2]])
+                  line(SOOT, link * 0.3, a, b)]
+                 for a, b in links[::2]],
+                [[line(SOOT, link * 0.42, a, b), line(lighten(colour, 0.4), link * 0.26, a, b)]
+                 for a, b in links[1::2]])
 
 
 def anchor(colour=IRON):
     """An anchor, 100 high."""
     def shape(tone):
-        return [stroke("M0-84V-4M-34-32Q-26-4 0-4T34-32", tone, 7), path("M-42-22L-38-44L-22-30ZM42-22L38-44L22-30Z", tone),
-                stroke("M-22-74H22", tone, 6), circle(0, -92, 7, "none", stroke=tone, stroke_width=4)]
+        return [stroke("M0-84V-4M-34-32Q-26-4 0-4T34-32", tone, 7),
+                path("M-42-22L-38-44L-22-30ZM42-22L38-44L22-30Z", tone), stroke("M-22-74H22", tone, 6),
+                circle(0, -92, 7, "none", stroke=tone, stroke_width=4)]
 
     return join(place(shape(shade(colour, 1.2)), 2, 1), shape(colour))
 
@@ -85,7 +88,8 @@ def cog_wheel(radius=40, colour=BRASS, spokes=6):
                 [line(tone, radius * 0.13, (0, 0), polar(hole, 360 * i / spokes + 15)) for i in range(spokes)]]
 
     return join(place(shape(shade(colour, 1.4)), 3.5, 1.5), shape(colour),
-                circle(0, 0, radius * 0.74, "none", stroke=lighten(colour, 0.4), stroke_width=1), ball(0, 0, radius * 0.2, colour))
+                circle(0, 0, radius * 0.74, "none", stroke=lighten(colour, 0.4), stroke_width=1),
+                ball(0, 0, radius * 0.2, colour))
 
 
 def scales(left="", right="", colour=BRASS):
@@ -94,9 +98,10 @@ def scales(left="", right="", colour=BRASS):
         return place([stroke("M-20 52L0 0L20 52", shade(colour, 0.5), 1), place(load, 0, 52),
                       modelled("M-23 51H23Q16 62 0 62T-23 51", colour, depth=3)], x, y)
 
-    return join(ground_shadow(24), lathe([(24, 0), (7, 9), (3.5, 24), (5.5, 44), (3, 60), (2.5, 112)], colour, shine=0.5),
-                stroke("M-50-97Q-24-112 0-104T50-109", colour, 4), ball(0, -116, 5.5, colour),
-                pan(-50, -97, left), pan(50, -109, right))
+    return join(ground_shadow(24),
+                lathe([(24, 0), (7, 9), (3.5, 24), (5.5, 44), (3, 60), (2.5, 112)], colour, shine=0.5),
+                stroke("M-50-97Q-24-112 0-104T50-109", colour, 4), ball(0, -116, 5.5, colour), pan(-50, -97, left),
+                pan(50, -109, right))
 
 
 def writing(width, rows, gap=6, colour="#8a7560"):
@@ -108,16 +113,20 @@ def writing(width, rows, gap=6, colour="#8a7560"):
 def sheet(width=44, height=58, content=None):
     """A leaf of paper hanging from the origin."""
     x = width / 2
-    return join(modelled(f"M{-x} 0H{x}Q{x - 1} {height * .6:.1f} {x + 3} {height}H{3 - x}Q{-1 - x} {height * .6:.1f} {-x} 0",
+    return join(modelled(f"M{-x} 0H{x}Q{x - 1} {height * .6:.1f} {x + 3} {height}H{3 - x}"
+                         f"Q{-1 - x} {height * .6:.1f} {-x} 0",
                          LINEN, depth=1.5),
                 [rect(6 - x, 8, 9, 9, CRIMSON), place(writing(width - 24, 2), 18 - x, 10),
-                 place(writing(width - 12, int(height / 6) - 4), 6 - x, 23)] if content is None else content)
+                 place(writing(width - 12, int(height / 6) - 4), 6 - x, 23)]
+                if content is None else content)
 
 
 def open_book(cover=CRIMSON):
     """A ledger propped open, 160 wide."""
-    page = [path("M0-4Q34-16 76-6L68-92Q30-104 0-88Z", shade(LINEN, 0.5)), path("M0-7Q34-21 72-11L65-95Q30-107 0-88Z", LINEN)]
-    entries = [place([writing(32, 9, 7), place(writing(9, 9, 7, CRIMSON), 41), line(CRIMSON, 0.6, (36, -4), (37, 60))], x, -84)
+    page = [path("M0-4Q34-16 76-6L68-92Q30-104 0-88Z", shade(LINEN, 0.5)),
+            path("M0-7Q34-21 72-11L65-95Q30-107 0-88Z", LINEN)]
+    entries = [place([writing(32, 9, 7), place(writing(9, 9, 7, CRIMSON), 41), line(CRIMSON, 0.6, (36, -4), (37, 60))],
+                     x, -84)
                for x in (-60, 9)]
     return join(ground_shadow(70, 0.2), path("M-83 0H83L73-92H-73Z", cover), place(page, flip=True), page, entries,
                 path("M0-7V-88Q5-91 9-92V-10Z", SOOT, opacity=0.14), path("M-2-8H4L7 14L3 10L0 15Z", GOLD))
@@ -129,14 +138,9 @@ def quill():
                       0, -14, 1, 12), ground_shadow(13), lathe([(12, 0), (13, 10), (6, 16), (7, 21)], IRON, SOOT))
 
 
-def scroll(ribbon=CRIMSON):
-    """A rolled sheet lying away from us."""
-    return join(line(shade(LINEN, 0.5), 14, (0, -7), (63, -24)), line(LINEN, 8, (0, -9), (63, -26)), circle(0, -7, 7, LINEN),
-                stroke("M0-7a2 2 0 1 1 2-2a4.4 4.4 0 1 1-5-2", OAK, 1), line(ribbon, 4, (30, -21), (33, -9)))
-
-
 def globe():
-    lands = path("M-26-18Q-10-30 8-24Q20-26 22-14Q8-16 6-6Q-4 2-12-8Q-24-4-26-18M-20 10Q-8 4 2 12Q16 2 24 10Q20 26 2 24Q-14 28-20 10",
+    lands = path("M-26-18Q-10-30 8-24Q20-26 22-14Q8-16 6-6Q-4 2-12-8Q-24-4-26-18M-20 10Q-8 4 2 12Q16 2 24 10"
+                 "Q20 26 2 24Q-14 28-20 10",
                  MEADOW)
     sphere = clip(circle(0, 0, 34), circle(0, 0, 34, AZURE), lands,
                   [ellipse(0, 0, r, 34, "none", stroke=LINEN, stroke_width=0.5, opacity=0.6) for r in (11, 24)],
@@ -150,22 +154,24 @@ def armillary(colour=GOLD):
     rings = [place(ellipse(0, 0, 38, squash, "none", stroke=tone, stroke_width=3), 0, -58, 1, turn)
              for squash, turn, tone in ((14, 70, shade(colour)), (12, -28, shade(colour, 0.5)), (38, 0, colour),
                                         (10, 8, lighten(colour)))]
-    return join(lathe([(16, 0), (4, 8), (3, 20)], colour), line(colour, 2, (-20, -12), (22, -108)), ball(0, -58, 9, AQUA),
-                path("M26-117L25-103L17-107Z", colour), rings)
+    return join(lathe([(16, 0), (4, 8), (3, 20)], colour), line(colour, 2, (-20, -12), (22, -108)),
+                ball(0, -58, 9, AQUA), path("M26-117L25-103L17-107Z", colour), rings)
 
 
 def telescope():
-    tube = [lathe([(r, base), (r, base + 30)], BRASS, curved=False, shine=0.55) for r, base in ((4, -36), (6, -10), (8.5, 18))]
+    tube = [lathe([(r, base), (r, base + 30)], BRASS, curved=False, shine=0.55)
+            for r, base in ((4, -36), (6, -10), (8.5, 18))]
     return join(stroke("M-16 0L0-36L16 0M0-36L3 0", TIMBER, 3), place([tube, cylinder(10, 6, IRON, 46)], 0, -40, 1, 58))
 
 
 def press(colour=OAK, bed=""):
     """A screw press, 130 high, with `bed` under its platen."""
     thread = [line(lighten(STEEL), 2, (-6, -y), (6, -y - 3)) for y in range(66, 104, 6)]
-    return join(ground_shadow(52, 0.3), place(block(12, 18, 128, colour), -38, -4), place(block(84, 44, 12, colour), 0, -22),
-                place(bed, 0, -36), place(block(46, 28, 8, IRON), 0, -54), rect(-5, -106, 10, 44, IRON), thread,
-                place(block(92, 18, 16, colour), 0, -104), place(block(12, 18, 128, colour), 38, 5),
-                line(PINE, 3.4, (4, -76), (-62, -66)), ball(-62, -66, 5, CRIMSON), ball(0, -76, 7, BRASS))
+    return join(ground_shadow(52, 0.3), place(block(12, 18, 128, colour), -38, -4),
+                place(block(84, 44, 12, colour), 0, -22), place(bed, 0, -36), place(block(46, 28, 8, IRON), 0, -54),
+                rect(-5, -106, 10, 44, IRON), thread, place(block(92, 18, 16, colour), 0, -104),
+                place(block(12, 18, 128, colour), 38, 5), line(PINE, 3.4, (4, -76), (-62, -66)),
+                ball(-62, -66, 5, CRIMSON), ball(0, -76, 7, BRASS))
 
 
 def anvil():
@@ -178,7 +184,8 @@ def armour(plume=CRIMSON):
     """A helm and breastplate on a stand, 150 high."""
     shoulder = modelled("M14-106Q38-112 42-84L28-80Z", STEEL, stroke("M24-98L42-94", BRASS, 1.5), depth=3)
     return join(ground_shadow(22), lathe([(20, 0), (4, 7), (3, 50)], TIMBER, curved=False),
-                modelled("M-18-62H18L28-36Q0-26-28-36Z", STEEL, stroke("M-26-52Q0-44 26-52M-28-44Q0-35 28-44", IRON, 1)),
+                modelled("M-18-62H18L28-36Q0-26-28-36Z", STEEL,
+                         stroke("M-26-52Q0-44 26-52M-28-44Q0-35 28-44", IRON, 1)),
                 modelled("M-26-104Q0-112 26-104Q30-78 18-60Q0-54-18-60Q-30-78-26-104", STEEL,
                          path("M0-110V-50H30V-110Z", SOOT, opacity=0.16), stroke("M-16-96Q-19-82-13-70", GLEAM, 2.5)),
                 stroke("M-18-60Q0-54 18-60M-13-107Q0-96 13-107", BRASS, 3), shoulder, place(shoulder, flip=True),
@@ -189,8 +196,10 @@ def armour(plume=CRIMSON):
 
 def cannon(colour=BRASS):
     barrel = lathe([(9, -30), (14, -22), (13, 20), (10, 70), (13, 76), (13, 80)], colour, SOOT, curved=False, shine=0.5)
-    return join(ground_shadow(50, 0.2), place([ball(0, 34, 6, colour), barrel, [hoop(14, y, shade(colour), 3) for y in (-18, 16)],
-                                               hoop(12, 48, shade(colour), 3)], -6, -52, 1, 70),
+    return join(ground_shadow(50, 0.2),
+                place([ball(0, 34, 6, colour), barrel, [hoop(14, y, shade(colour), 3) for y in (-18, 16)],
+                       hoop(12, 48, shade(colour), 3)],
+                      -6, -52, 1, 70),
                 modelled("M-70 0L-66-12L-14-48H14V-22L-52 0Z", TIMBER), place(wheel(26, 10), 2, -26))
 
 
@@ -203,7 +212,8 @@ def target():
     rings = [circle(0, -56, r, tone) for r, tone in ((36, THATCH), (29, LINEN), (22, AZURE), (15, CRIMSON), (7, GOLD))]
     bolts = [place([line(TIMBER, 1.8, (0, 0), (-26, 4)), path("M-19 3L-26-2L-31 0L-27 4L-29 10Z", LINEN)], x, y)
              for x, y in ((1, -57), (14, -70), (-8, -40))]
-    return join(ground_shadow(30), stroke("M-24 0L-6-96M26 0L8-96", OAK, 4), circle(6, -56, 36, shade(THATCH)), rings, bolts)
+    return join(ground_shadow(30), stroke("M-24 0L-6-96M26 0L8-96", OAK, 4), circle(6, -56, 36, shade(THATCH)), rings,
+                bolts)
 
 
 def crossbow():
@@ -215,15 +225,16 @@ def crossbow():
 
 def drum(colour=CRIMSON):
     cords = line(LINEN, 1.3, *((x, (-3, -33)[i % 2] + 4 - abs(x) / 6) for i, x in enumerate(spaced(9, 56))))
-    return join(ground_shadow(26), cylinder(26, 40, colour, mouth=LINEN), cords, hoop(26, 3, GOLD, 5), hoop(26, 37, GOLD, 5),
-                line(PINE, 2.2, (-6, -42), (30, -62)), ball(-6, -42, 3.4, LINEN))
+    return join(ground_shadow(26), cylinder(26, 40, colour, mouth=LINEN), cords, hoop(26, 3, GOLD, 5),
+                hoop(26, 37, GOLD, 5), line(PINE, 2.2, (-6, -42), (30, -62)), ball(-6, -42, 3.4, LINEN))
 
 
 def lute():
     """A lute standing on its bowl, 150 high."""
     belly = "M0 0C-48 0-38-58-6-90H6C38-58 48 0 0 0"
     return join(place(path(belly, TIMBER), 7, 1), modelled(belly, "#efb662", depth=3), rect(-5.5, -136, 11, 56, TIMBER),
-                place([rect(-6, -24, 12, 26, OAK, 2), [line(LINEN, 2, (-10, -y), (10, -y)) for y in (5, 12, 19)]], 0, -134, 1, 24),
+                place([rect(-6, -24, 12, 26, OAK, 2), [line(LINEN, 2, (-10, -y), (10, -y)) for y in (5, 12, 19)]], 0,
+                      -134, 1, 24),
                 circle(0, -50, 12, CRIMSON), circle(0, -50, 9, SOOT), rect(-12, -22, 24, 5, TIMBER),
                 [line(LINEN, 0.5, (x * 1.6, -20), (x, -134)) for x in spaced(4, 9)])
 
@@ -231,7 +242,8 @@ def lute():
 def trumpet(colour=GOLD, flag=None):
     """A straight horn pointing right from the origin, with a `flag` of that colour."""
     return join(flag and [path("M22 0H50V30L36 24L22 30Z", flag), path("M36 6l5 7l-5 7l-5-7Z", GOLD)],
-                place(lathe([(2.4, 0), (1.4, 4), (1.8, 46), (4, 62), (11, 72)], colour, shade(colour, 2), shine=0.5), rotate=90))
+                place(lathe([(2.4, 0), (1.4, 4), (1.8, 46), (4, 62), (11, 72)], colour, shade(colour, 2), shine=0.5),
+                      rotate=90))
 
 
 def mask(colour=GOLD, plumes=()):
@@ -246,8 +258,8 @@ def mask(colour=GOLD, plumes=()):
 def padlock(colour=BRASS):
     """A padlock hanging from the origin."""
     return join(stroke("M-13 26V12a13 13 0 0 1 26 0V26", IRON, 7), stroke("M-14 24V12a13 13 0 0 1 10-13", STEEL, 2),
-                modelled("M-24 22H24V44Q22 64 0 68Q-22 64-24 44Z", colour), circle(0, 40, 5, SOOT), path("M-2 40L-4 54H4L2 40Z", SOOT),
-                [ball(x, 29, 2, colour) for x in (-17, 16)])
+                modelled("M-24 22H24V44Q22 64 0 68Q-22 64-24 44Z", colour), circle(0, 40, 5, SOOT),
+                path("M-2 40L-4 54H4L2 40Z", SOOT), [ball(x, 29, 2, colour) for x in (-17, 16)])
 
 
 def key(colour=GOLD):
@@ -268,7 +280,9 @@ def die(colour=LINEN, pip=CRIMSON):
 def bucket(contents=AQUA, colour=OAK):
     """A bucket hanging from the origin."""
     return join(stroke("M-14 18Q0-14 14 18", IRON, 1.5),
-                place([lathe([(11, 0), (15, 24)], colour, contents, curved=False), hoop(12, 5, IRON), hoop(14, 18, IRON)], 0, 42))
+                place([lathe([(11, 0), (15, 24)], colour, contents, curved=False), hoop(12, 5, IRON),
+                       hoop(14, 18, IRON)],
+                      0, 42))
 
 
 def vat(contents, colour=OAK):
@@ -282,7 +296,8 @@ def vat(contents, colour=OAK):
 def signboard(emblem, colour=CRIMSON):
     """A round-headed sign on a wrought bracket that reaches left from the origin."""
     return join(stroke("M0 0H-92q-9 0-7-8M0-30Q-20-6-56-3M-14-4a7 7 0 1 1 8-9M-76 0V14M-28 0V14", SOOT, 3),
-                place([arch(0, 0, 70, 76, BRASS), arch(0, -4, 62, 68, colour)], -52, 12, 1, 180), place(emblem, -52, 46))
+                place([arch(0, 0, 70, 76, BRASS), arch(0, -4, 62, 68, colour)], -52, 12, 1, 180),
+                place(emblem, -52, 46))
 
 
 def pole(height=120, colour=CRIMSON, width=7):
@@ -293,14 +308,16 @@ def pole(height=120, colour=CRIMSON, width=7):
 
 
 def bench(colour=OAK):
-    return join(ground_shadow(30, 0.2), stroke("M-26 0V-32M26 4V-28", TIMBER, 3), stroke("M-30-31L30-26M-30-24L30-19", colour, 4),
-                stroke("M-33-13L29-8", lighten(colour), 5), stroke("M-30-12V2M24-8V6", TIMBER, 3))
+    return join(ground_shadow(30, 0.2), stroke("M-26 0V-32M26 4V-28", TIMBER, 3),
+                stroke("M-30-31L30-26M-30-24L30-19", colour, 4), stroke("M-33-13L29-8", lighten(colour), 5),
+                stroke("M-30-12V2M24-8V6", TIMBER, 3))
 
 
 def balustrade(width=420, colour=SAND):
     baluster = lathe([(5, 0), (7.5, 10), (3.5, 26), (5, 36)], colour)
-    return join([place(baluster, x, -5) for x in spaced(round(width / 21), width)], rect(-width / 2, -6, width, 8, shade(colour, 0.3)),
-                rect(-width / 2, -48, width, 9, colour), rect(-width / 2, -40, width, 2, shade(colour)))
+    return join([place(baluster, x, -5) for x in spaced(round(width / 21), width)],
+                rect(-width / 2, -6, width, 8, shade(colour, 0.3)), rect(-width / 2, -48, width, 9, colour),
+                rect(-width / 2, -40, width, 2, shade(colour)))
 
 
 def firework(colour=FLAME, radius=50):

@@ -6,8 +6,8 @@ import random
 from kit.crops import CARD_HEIGHT as BOTTOM, CARD_WIDTH as RIGHT
 from kit.palette import lighten, mix
 from kit.scenery import nature
-from kit.scenery.light import (AQUA, EARTH, FIR, GLEAM, GRASS, LEAF, LIMESTONE, LINEN, MEADOW, OAK, PANE, PLASTER, SLATE,
-                               SOOT, TILE, TIMBER, WHEAT, shade, shaded)
+from kit.scenery.light import (AQUA, EARTH, FIR, GLEAM, GRASS, LEAF, LIMESTONE, LINEN, MEADOW, OAK, PANE, PLASTER,
+                               SLATE, SOOT, TILE, TIMBER, WHEAT, shade, shaded)
 from kit.scenery.solids import arch, glow, line, masonry, smooth, trace
 from kit.svg import circle, clip, ellipse, group, join, linear, path, place, polygon, radial, rect
 
@@ -142,13 +142,6 @@ class Scene:
             self.put(mark, x, y + 12 + (BOTTOM - y) * depth, 0.3 + depth * 0.8)
         self._fade(y + 30)
 
-    def fields(self, y, colours=(WHEAT, MEADOW), vanish=260, far=0.0):
-        """Strips running to a point above `y`."""
-        strips = [polygon([(vanish, y - 45), (x, BOTTOM), (x + 112, BOTTOM)], colours[i % len(colours)])
-                  for i, x in enumerate(range(-1700, 2100, 110))]
-        self.paint(clip(rect(0, y, RIGHT, BOTTOM), rect(0, y, RIGHT, BOTTOM, colours[0]), strips), far=far)
-        self._fade(y)
-
     def paving(self, y, colour=LIMESTONE, checker=None):
         """Flagstones in perspective, alternating with `checker` if given."""
         def corner(column, row):
@@ -192,11 +185,6 @@ class Scene:
     def water(self, y):
         self._layers.append(self._water(y))
 
-    def river(self, y, start=220, end=200, width=170):
-        course = self._winding(y, start, end, width)
-        self.paint(path(course, "none", stroke="#e3cf98", stroke_width=6, stroke_linejoin="round"))
-        self._layers.append(clip(path(course), self._water(y)))
-
     def pool(self, outline, y, rim=None):
         """Water inside the path `outline`, whose top is at `y`."""
         self.paint(rim and path(outline, "none", stroke=rim, stroke_width=9, stroke_linejoin="round"))
@@ -205,9 +193,10 @@ class Scene:
     def deep(self, y):
         """The sea in section, from its surface at `y` down to a sandy bed."""
         surface = f"M0 {y}" + "q12.5-8 25 0t25 0" * 8 + f"V{BOTTOM}H0Z"
-        self._layers.append(join(path(surface, linear("#4fc2bd", "#1c7c93", "#12345c")), [
-            polygon([(x, y), (x + 26, y), (x + 190, BOTTOM), (x + 100, BOTTOM)], linear((0, GLEAM, 0.22), (1, GLEAM, 0)))
-            for x in (-20, 70, 140, 250)]))
+        self._layers.append(join(path(surface, linear("#4fc2bd", "#1c7c93", "#12345c")),
+                                 [ polygon([(x, y), (x + 26, y), (x + 190, BOTTOM), (x + 100, BOTTOM)],
+                                           linear((0, GLEAM, 0.22), (1, GLEAM, 0)))
+                                  for x in (-20, 70, 140, 250)]))
         self.paint(path("M0 470Q60 430 130 480T280 470T400 440V620H0Z", "#1a5a7c"),
                    path("M0 530Q120 500 220 520T400 510V620H0Z", "#7fa89c"))
         self._fade(530)
@@ -269,7 +258,8 @@ class Scene:
         if cloth:
             self.paint(polygon([(105, y), (315, y), (372, edge), (48, edge)], cloth),
                        rect(48, edge, 324, 60, shade(cloth)),
-                       [line(WHEAT, 3, (top, y + 1), (low, edge), (low, BOTTOM)) for top, low in ((114, 62), (306, 358))])
+                       [line(WHEAT, 3, (top, y + 1), (low, edge), (low, BOTTOM))
+                        for top, low in ((114, 62), (306, 358))])
 
     # Finishing touches
 
@@ -278,7 +268,8 @@ class Scene:
 
     def mist(self, y, height=70):
         self._layers.append(rect(0, y - height / 2, RIGHT, height,
-                                 linear((0, self.hour.cloud, 0), (0.5, self.hour.cloud, 0.55), (1, self.hour.cloud, 0))))
+                                 linear((0, self.hour.cloud, 0), (0.5, self.hour.cloud, 0.55),
+                                        (1, self.hour.cloud, 0))))
 
     def verge(self, plant=None, scale=1.0):
         """Plants that frame the bottom corners: dark fronds unless another `plant` is given."""

@@ -55,7 +55,8 @@ def cog(sail=LINEN, stripe=None, colour=OAK, trim=CRIMSON, emblem=""):
 
 def carrack(sail=LINEN, colour=TIMBER, trim=CRIMSON, emblem="", guns=False):
     """A tall ship with three masts, 220 long."""
-    masts = [[line(TIMBER, 3, (x, -20), (x, -top)), place(square_sail(width, top * 0.36, sail, None, mark), x, -top * 0.64),
+    masts = [[line(TIMBER, 3, (x, -20), (x, -top)),
+              place(square_sail(width, top * 0.36, sail, None, mark), x, -top * 0.64),
               place(square_sail(width * 0.7, top * 0.24, sail), x, -top * 0.9), place(flag(trim, 12), x, -top, 0.8)]
              for x, top, width, mark in ((-56, 150, 42, ""), (-2, 196, 66, emblem), (52, 160, 48, ""))]
     sheer = "M-92-60L-54-52L-50-38Q0-26 52-38L56-48L88-52"
