@@ -105,8 +105,9 @@ def moneychangers_guild(scene):
 @album.card(356, (205, 330), DUSK[0], strip=262)
 def lamplighters_guild(scene):
     scene.sky(430, (95, 400), 64, rays=True, clouds=2)
-    scene.water(430)
-    scene.paint(path("M400 420H330L0 590V620H400Z", shade(LIMESTONE, 1.2)), line(LIMESTONE, 7, (330, 422), (0, 590)))
+    scene.paving(430, shade(LIMESTONE, 0.8))
+    scene.pool("M-10 430H325L-10 590Z", 430)
+    scene.paint(line(LIMESTONE, 7, (325, 432), (-10, 592)))
     scene.put(house(50, 40, 4), 395, 440, 1.3, 0.35)
     scene.scatter(street_lamp(), (335, 440, 0.55), (345, 490, 1.05))
     scene.put(street_lamp(140), 175, 590, 2.3)
@@ -195,6 +196,7 @@ def heralds_guild(scene):
     scene.sky(470, (205, 350), 70, rays=True, clouds=2)
     scene.mountains(480, 90)
     scene.paint(ellipse(205, 620, 330, 190, GRASS), ellipse(205, 490, 150, 32, MEADOW))
+    scene.ground(545)
     scene.put(rock(), 205, 490, 1.2)
     for x, y, size, colour in ((135, 455, 1.3, EMERALD), (280, 455, 1.3, OCHRE), (60, 505, 2, AZURE),
                                (350, 505, 2, CRIMSON)):
@@ -203,6 +205,7 @@ def heralds_guild(scene):
                   x, y, size)
     scene.put(_herald(PLUM), 200, 438, 1.6)
     for x, colour, mirrored in ((100, TEAL, False), (310, NAVY, True)):
+        scene.put(ground_shadow(18), x, 600)
         scene.put(_herald(colour), x, 600, 1.25, flip=mirrored)
 
 
