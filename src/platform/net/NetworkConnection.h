@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/engine/core/Object.h"
+#include "platform/net/transport/Transport.h"
+#include "platform/net/wire/Message.h"
+
+#include <functional>
+#include <map>
+
+namespace tg
+{
+
+/// One end of a link between the host and a client. What is sent in a frame leaves as one packet, so a client only ever
+/// sees the host as it stood between two frames.
+class NetworkConnection final : public Object
+{
+public:
+    /// The id of the host's own client.
+    static constexpr int LOCAL_ID = 0;
+
+    using Handler = std::function<void(NetworkConnection&, NetworkReader&)>;
+    using Handlers = std::map<MessageType, Handler>;
+
+    NetworkConnection(int p_id, std::string p_identity, std::string p_address)
+        : m_id(p_id), m_identity(std::move(p_identity)), m_address(std::move(p_address))
+    {
+    }
+
+    int connectionId() const { return m_id; }
+    bool IsLocal() const { return m_id == LOCAL_ID; }
+    /// On the host: who the peer has proved to be.
+    const std::string& Identity() const { return m_identity; }
+    const std::string& Address() const { return m_address; }
+    /// The client has asked for the networked objects.
+    bool IsReady() const { return m_ready; }
+    bool IsOpen() const { return m_open; }
+    NetworkError LastError() const { return m_lastError; }
+
+    void Send(MessageType p_type, PacketView p_body = {});
+    /// Takes effect at the next flush, after what was sent; nothing more is received.
+    void Close(NetworkError p_error = NetworkError::Ok);
+
+private:
+    friend class NetworkClient;
+    friend class NetworkServer;
+
+    /// A malformed packet closes the connection.
+    void Dispatch(PacketView p_packet, const Handlers& p_handlers);
+    Packet TakeOutgoing() { return std::exchange(m_outgoing, {}); }
+
+    int m_id;
+    std::string m_identity;
+    std::string m_address;
+    Packet m_outgoing;
+    bool m_ready = false;
+    bool m_open = true;
+    NetworkError m_lastError = NetworkError::Ok;
+};
+
+} // namespace tg

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/engine/core/Enum.h"
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <tuple>
+
+namespace tg
+{
+
+using Packet = std::vector<std::uint8_t>;
+using PacketView = std::span<const std::uint8_t>;
+
+/// In bytes.
+constexpr std::size_t MAX_WIRE_STRING = 32767;
+
+/// A peer sent something that no sound peer sends. Thrown while its message is handled, it closes that connection.
+class ProtocolError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Specialise to let a record travel:
+/// `template <> inline constexpr auto WIRE_FIELDS<Pair> = std::tuple(&Pair::a, &Pair::b);`
+template <class T> constexpr std::nullptr_t WIRE_FIELDS = nullptr;
+
+template <class T>
+concept WireRecord = !std::is_null_pointer_v<std::remove_const_t<decltype(WIRE_FIELDS<T>)>>;
+
+/// Which values of an enumeration a reader accepts: the named ones, 0 for "none", and mixes of named flags.
+/// Overload it for an enumeration that holds others.
+template <NamedEnum E> bool IsValidOnWire(E p_value)
+{
+    if constexpr (FlagEnum<E>)
+    {
+        for (const E flag : EnumValues<E>())
+            p_value &= ~flag;
+    }
+    return p_value == E{} || IsDefined(p_value);
+}
+
+} // namespace tg
