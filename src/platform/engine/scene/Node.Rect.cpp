@@ -79,6 +79,12 @@ bool Node::ContainsWorldPoint(Vec2 p_point) const
     return toWorld.Determinant() != 0 && LocalRect().Contains(toWorld.Unapply(p_point));
 }
 
+void Node::MarkLayoutDirty()
+{
+    for (Node* node = this; node; node = node->m_parent)
+        node->m_layoutDirty = true;
+}
+
 void Node::Invalidate()
 {
     if (!std::exchange(m_stale, true))

@@ -12,6 +12,7 @@ Node& Node::AddChild(std::string p_name)
     Node& child = *m_children.emplace_back(std::make_unique<Node>(std::move(p_name)));
     child.m_parent = this;
     child.m_activeInHierarchy = m_activeInHierarchy;
+    MarkLayoutDirty();
     return child;
 }
 
@@ -57,11 +58,13 @@ void Node::SetParent(Node& p_parent)
     p_parent.m_children.push_back(std::move(self));
     m_parent = &p_parent;
     Invalidate();
+    MarkLayoutDirty();
     RefreshActive();
 }
 
 std::unique_ptr<Node> Node::Detach()
 {
+    m_parent->MarkLayoutDirty();
     auto& siblings = m_parent->m_children;
     const auto place = siblings.begin() + SiblingIndex();
     auto self = std::move(*place);
@@ -80,6 +83,8 @@ void Node::SetSiblingIndex(int p_index)
 {
     const auto from = m_parent->m_children.begin() + SiblingIndex();
     const auto to = m_parent->m_children.begin() + std::clamp(p_index, 0, m_parent->ChildCount() - 1);
+    if (from != to)
+        MarkLayoutDirty();
     if (from < to)
         std::rotate(from, from + 1, to + 1);
     else
@@ -94,7 +99,8 @@ void Node::KeepAcrossScenes()
 
 Node& Node::SetActive(bool p_active)
 {
-    m_activeSelf = p_active;
+    if (std::exchange(m_activeSelf, p_active) != p_active)
+        MarkLayoutDirty();
     RefreshActive();
     return *this;
 }
@@ -135,6 +141,7 @@ void Node::SpreadActive(bool p_active, std::vector<Component*>& p_parentsFirst,
 
 void Node::Destroy()
 {
+    MarkLayoutDirty();
     if (!std::exchange(m_doomed, true))
         Scenes().m_doomedNodes.emplace_back(this);
 }
@@ -143,6 +150,7 @@ Component& Node::Attach(std::unique_ptr<Component> p_component)
 {
     Component& component = *m_components.emplace_back(std::move(p_component));
     component.m_node = this;
+    MarkLayoutDirty();
     component.Wake();
     component.SyncRunning();
     return component;

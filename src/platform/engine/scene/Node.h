@@ -174,9 +174,13 @@ public:
     /// The upright bounds of the scaled and turned rectangle.
     Rect WorldRect() const;
     bool ContainsWorldPoint(Vec2 p_point) const;
+    /// Has the next layout pass look at this node. Changes to the rectangle or the tree do so by themselves.
+    void MarkLayoutDirty();
 
 private:
+    friend class DrawList;
     friend class Engine;
+    friend class Layout;
     friend class SceneManager;
     friend Node& Instantiate(const Template& p_template, Node& p_parent, const std::function<void(Node&)>& p_prepare);
 
@@ -192,6 +196,7 @@ private:
         {
             p_field = p_value;
             Invalidate();
+            MarkLayoutDirty();
         }
         return *this;
     }
@@ -220,6 +225,8 @@ private:
     mutable bool m_stale = true;
     mutable Vec2 m_size;
     mutable Affine m_localToWorld;
+    bool m_layoutDirty = true;
+    Vec2 m_laidOutSize;
 };
 
 /// Builds the template out of the scene, so that no hook runs before every field is set, lets `p_prepare` adjust it,

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <compare>
+#include <string_view>
+
+namespace tg
+{
+
+/// Back to front; an id is also the layer's rank.
+namespace SortingLayer
+{
+
+enum : int
+{
+    /// That of the nearest canvas, sorting view or renderer above in the tree.
+    Inherit,
+    Background,
+    /// What the top of the tree hands down.
+    Default,
+    Boards,
+    Hand,
+    Opponents,
+    Panels,
+    DragDrop,
+    Tutorial,
+    Popup,
+    Menu,
+    Loading,
+    Keyboard,
+    Dropdown,
+    Toast,
+    Count
+};
+
+/// `Inherit` for an unknown name.
+int NameToID(std::string_view p_name);
+
+} // namespace SortingLayer
+
+struct Sorting
+{
+    int layer = SortingLayer::Inherit;
+    int order = 0;
+
+    auto operator<=>(const Sorting&) const = default;
+};
+
+} // namespace tg
