@@ -66,6 +66,8 @@ public:
     void Clear() { Change(ListOperation::Clear, 0, {}); }
     /// Sends the item again, as it is.
     void Dirty(int p_index) { Change(ListOperation::Dirty, p_index, (*this)[p_index]); }
+    /// Stores the item and sends it, changed or not.
+    void Dirty(int p_index, T p_item) { Change(ListOperation::Dirty, p_index, std::move(p_item)); }
 
     /// Does nothing when the item is equal to the one in place.
     void Set(int p_index, T p_item)

@@ -41,6 +41,8 @@ public:
             return ReadFloat();
         else if constexpr (std::is_same_v<T, std::string>)
             return ReadString();
+        else if constexpr (HasWireForm<T>)
+            return WireForm<T>::Read(*this);
         else if constexpr (WireRecord<T>)
         {
             T record{};

@@ -42,6 +42,8 @@ private:
             WriteFloat(p_value);
         else if constexpr (std::is_convertible_v<T, std::string_view>)
             WriteString(p_value);
+        else if constexpr (HasWireForm<T>)
+            WireForm<T>::Write(*this, p_value);
         else if constexpr (WireRecord<T>)
             std::apply([&](auto... p_fields) { Write(p_value.*p_fields...); }, WIRE_FIELDS<T>);
         else

@@ -30,6 +30,18 @@ template <class T> constexpr std::nullptr_t WIRE_FIELDS = nullptr;
 template <class T>
 concept WireRecord = !std::is_null_pointer_v<std::remove_const_t<decltype(WIRE_FIELDS<T>)>>;
 
+/// For a record that a list of fields cannot describe: specialise with `static void Write(NetworkWriter&, const T&)`
+/// and `static T Read(NetworkReader&)`.
+template <class T> struct WireForm
+{
+};
+
+template <class T>
+concept HasWireForm = requires
+{
+    &WireForm<T>::Read;
+};
+
 /// Which values of an enumeration a reader accepts: the named ones, 0 for "none", and mixes of named flags.
 /// Overload it for an enumeration that holds others.
 template <NamedEnum E> bool IsValidOnWire(E p_value)
