@@ -15,6 +15,8 @@ using SpawnHandlers = std::map<std::string, std::function<NetworkBehaviour&()>>;
 class NetworkClient final : public Object, public std::enable_shared_from_this<NetworkClient>
 {
 public:
+    static constexpr std::size_t MAX_OBJECTS = 64;
+
     /// The handlers must outlive the client.
     NetworkClient(std::unique_ptr<Transport> p_transport, const SpawnHandlers& p_spawnHandlers);
     /// The host's own client, which shares the server's objects. It connects when it first receives.
@@ -47,12 +49,13 @@ public:
     Event<NetworkConnection&> OnDisconnected;
 
 private:
-    void RegisterOwnHandlers();
+    void ReceiveLocally();
     void Handle(const TransportEvent& p_event);
     void HandleSpawn(NetworkReader& p_message);
     void HandleDestroy(NetworkReader& p_message);
     void HandleAuthority(NetworkReader& p_message);
     void HandleRemoteCall(NetworkReader& p_message);
+    NetworkBehaviour* Find(NetId p_id) const;
     NetworkBehaviour& ReadObject(NetworkReader& p_message) const;
 
     std::unique_ptr<Transport> m_transport;
@@ -66,7 +69,6 @@ private:
     std::map<NetId, Ref<NetworkBehaviour>> m_objects;
     bool m_active = true;
     bool m_connected = false;
-    bool m_ended = false;
     bool m_dismissed = false;
 };
 

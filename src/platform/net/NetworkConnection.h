@@ -10,6 +10,8 @@
 namespace tg
 {
 
+constexpr const char* NETWORK_TAG = "Network";
+
 /// One end of a link between the host and a client. What is sent in a frame leaves as one packet, so a client only ever
 /// sees the host as it stood between two frames.
 class NetworkConnection final : public Object
@@ -37,7 +39,8 @@ public:
     NetworkError LastError() const { return m_lastError; }
 
     void Send(MessageType p_type, PacketView p_body = {});
-    /// Takes effect at the next flush, after what was sent; nothing more is received.
+    /// Takes effect at the next flush, after what was sent; nothing more is received. A client whose connection
+    /// the host closes is told so, with the error, and knows that its host is not lost.
     void Close(NetworkError p_error = NetworkError::Ok);
 
 private:
@@ -52,6 +55,7 @@ private:
     std::string m_identity;
     std::string m_address;
     Packet m_outgoing;
+    std::size_t m_receivedThisFrame = 0;
     bool m_ready = false;
     bool m_open = true;
     NetworkError m_lastError = NetworkError::Ok;

@@ -12,6 +12,10 @@ namespace tg
 class NetworkServer final : public Object, public std::enable_shared_from_this<NetworkServer>
 {
 public:
+    /// A client that sends more in one frame is dropped. This also bounds what its commands make the host send to
+    /// others.
+    static constexpr std::size_t MAX_CLIENT_BYTES_A_FRAME = 16 * 1024;
+
     /// Without a transport only the host's own client can connect.
     explicit NetworkServer(std::unique_ptr<Transport> p_transport);
 
@@ -32,8 +36,6 @@ public:
     std::vector<NetworkConnection*> Connections() const;
     /// Sends the connection every object, and from then on every change.
     void SetClientReady(NetworkConnection& p_connection);
-    /// Closes the connection, telling the client that its host is not lost.
-    void Dismiss(NetworkConnection& p_connection, NetworkError p_error = NetworkError::Ok);
 
     void RegisterHandler(MessageType p_type, NetworkConnection::Handler p_handler);
     void SendToAll(MessageType p_type, PacketView p_body = {});
@@ -60,7 +62,7 @@ private:
     NetworkConnection& AttachLocalClient(NetworkClient& p_client, std::string p_identity);
     /// Takes over an object of a lost host, as it stands.
     void Adopt(NetworkBehaviour& p_object, NetworkConnection* p_owner);
-    void Register(NetworkBehaviour& p_object, NetworkConnection* p_owner);
+    void StartOnHost(NetworkBehaviour& p_object);
     void SetOwner(NetworkBehaviour& p_object, NetworkConnection* p_owner, std::string p_holder);
     void SendSpawn(const NetworkBehaviour& p_object, NetworkConnection& p_connection);
     void SendChanges();
@@ -68,11 +70,10 @@ private:
     void DropClosedConnections();
     void Handle(TransportEvent& p_event);
     void HandleCommand(NetworkConnection& p_sender, NetworkReader& p_message);
-    void HandleListChange(NetworkReader& p_message);
-    NetworkBehaviour& ReadObject(NetworkReader& p_message) const;
+    void HandleListChange(NetworkReader& p_message) const;
 
     std::unique_ptr<Transport> m_transport;
-    std::map<int, std::shared_ptr<NetworkConnection>> m_connections;
+    std::map<int, std::unique_ptr<NetworkConnection>> m_connections;
     std::map<NetId, Ref<NetworkBehaviour>> m_objects;
     NetworkConnection::Handlers m_handlers;
     Ref<NetworkClient> m_localClient;

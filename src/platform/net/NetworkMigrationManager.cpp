@@ -1,0 +1,149 @@
+#include "platform/net/NetworkMigrationManager.h"
+
+#include "platform/engine/Engine.h"
+
+namespace tg
+{
+
+void NetworkMigrationManager::Watch(NetworkServer& p_server)
+{
+    p_server.OnAuthorityChanged.Add(this, &NetworkMigrationManager::SendPeerList);
+}
+
+void NetworkMigrationManager::Watch(NetworkClient& p_client)
+{
+    p_client.RegisterHandler(MsgType::PeerList, [this](NetworkConnection&, NetworkReader& p_message) {
+        m_oldServerConnectionId = p_message.Read<int>();
+        m_peers = p_message.ReadLast<std::vector<PeerInfo>>();
+    });
+}
+
+void NetworkMigrationManager::SendPeerList() const
+{
+    const NetworkServer* server = m_manager->server();
+    if (!m_hostMigration || !server || !server->HasReplicas())
+        return;
+    const auto objects = server->Objects();
+    std::vector<PeerInfo> peers;
+    for (const NetworkConnection* connection : server->Connections())
+        if (!connection->IsLocal() && std::ranges::count(objects, connection, &NetworkBehaviour::Owner) > 0)
+            peers.push_back({connection->connectionId(), connection->Address()});
+    for (NetworkConnection* connection : server->Connections())
+        if (!connection->IsLocal() && connection->IsReady())
+            connection->Send(MsgType::PeerList, Encode(connection->connectionId(), peers));
+}
+
+bool NetworkMigrationManager::HandleDisconnected()
+{
+    if (m_state == State::Searching)
+    {
+        ScheduleRetry();
+        return true;
+    }
+    const bool isPeer = std::ranges::count(m_peers, m_oldServerConnectionId, &PeerInfo::connectionId) > 0;
+    if (!m_hostMigration || !isPeer || m_manager->client()->WasDismissed())
+        return false;
+
+    m_state = State::Searching;
+    m_orphan = m_manager->m_client;
+    m_oldHostAddress = m_manager->m_networkAddress;
+    m_patienceEnd = Time::RealTime() + PATIENCE_SECONDS;
+    OnClientDisconnectedFromHost(m_orphan->Connection());
+    return true;
+}
+
+void NetworkMigrationManager::ScheduleRetry() { m_retryTime = Time::RealTime() + RETRY_SECONDS; }
+
+void NetworkMigrationManager::Update()
+{
+    if (!m_retryTime || Time::RealTime() < *m_retryTime)
+        return;
+    m_retryTime.reset();
+    if (Time::RealTime() >= m_patienceEnd)
+    {
+        // Those after this peer in the line go on without it.
+        const bool gaveUpHosting = m_peers.front().connectionId == m_oldServerConnectionId;
+        m_peers.erase(m_peers.begin(), gaveUpHosting ? m_peers.end() : m_peers.begin() + 1);
+        m_patienceEnd = Time::RealTime() + PATIENCE_SECONDS;
+    }
+    const auto orphan = m_orphan;
+    OnClientDisconnectedFromHost(orphan->Connection());
+}
+
+std::optional<NetworkMigrationManager::NewHost> NetworkMigrationManager::FindNewHost() const
+{
+    if (m_peers.empty())
+        return std::nullopt;
+    const PeerInfo& successor = m_peers.front();
+    const bool besideOldHost = successor.address.starts_with("127.");
+    return NewHost{besideOldHost ? m_oldHostAddress : successor.address,
+                   successor.connectionId == m_oldServerConnectionId};
+}
+
+bool NetworkMigrationManager::BecomeNewHost()
+{
+    auto transport = m_manager->Listen();
+    if (!transport)
+    {
+        ScheduleRetry();
+        return false;
+    }
+    m_manager->CreateHost(std::move(transport), m_manager->Key().Identity());
+    m_manager->client()->TakeOverFrom(*m_orphan);
+    Reset();
+    return true;
+}
+
+void NetworkMigrationManager::ReconnectToNewHost(const std::string& p_address)
+{
+    m_manager->m_networkAddress = p_address;
+    m_manager->CreateClient(m_manager->m_connect(p_address, m_manager->m_networkPort));
+}
+
+bool NetworkMigrationManager::HandleConnected()
+{
+    if (m_state != State::Searching)
+        return false;
+    m_state = State::Reached;
+    m_peers.clear();
+    for (NetworkBehaviour* object : m_orphan->Objects())
+    {
+        if (object->hasAuthority())
+            m_claims.push_back(object->netId());
+        object->KeepInScene();
+    }
+    OnNewHostReached();
+    return true;
+}
+
+void NetworkMigrationManager::SendReconnectRequests(PacketView p_extraData)
+{
+    NetworkClient& client = *m_manager->client();
+    client.Ready();
+    for (const NetId id : m_claims)
+    {
+        NetworkWriter message;
+        message.Write(ReconnectMessage{.oldConnectionId = m_oldServerConnectionId, .netId = id});
+        message.WriteBytes(p_extraData);
+        client.Connection().Send(MsgType::ReconnectPlayer, message.Bytes());
+    }
+    Reset();
+}
+
+void NetworkMigrationManager::OnServerReconnectObject(NetworkConnection& p_connection, NetworkBehaviour& p_object)
+{
+    if (!p_object.Owner() && p_object.Holder() == p_connection.Identity())
+        m_manager->server()->AssignAuthority(p_object, p_connection);
+}
+
+void NetworkMigrationManager::Reset()
+{
+    m_state = State::Idle;
+    m_peers.clear();
+    m_claims.clear();
+    m_retryTime.reset();
+    if (const auto orphan = std::exchange(m_orphan, nullptr))
+        orphan->Shutdown();
+}
+
+} // namespace tg

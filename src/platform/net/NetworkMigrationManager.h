@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/net/NetworkManager.h"
+
+namespace tg
+{
+
+/// A client that owns an object, as its host sees it.
+struct PeerInfo
+{
+    int connectionId = 0;
+    std::string address;
+};
+
+template <> inline constexpr auto WIRE_FIELDS<PeerInfo> = std::tuple(&PeerInfo::connectionId, &PeerInfo::address);
+
+/// By which a client claims from a new host the object it owned under the old one. Extra data may follow.
+struct ReconnectMessage
+{
+    int oldConnectionId = 0;
+    short playerControllerId = 0;
+    NetId netId = 0;
+};
+
+template <>
+inline constexpr auto WIRE_FIELDS<ReconnectMessage> = std::tuple(&ReconnectMessage::oldConnectionId,
+                                                                 &ReconnectMessage::playerControllerId,
+                                                                 &ReconnectMessage::netId);
+
+/// Keeps a match alive when its host is lost. The host tells every client who the peers are; the one connected longest
+/// succeeds it, and the next one if that one cannot be reached. A client keeps its mirrors until it has reached a new
+/// host, since it may yet be called on to be the host itself.
+class NetworkMigrationManager : public Component
+{
+public:
+    /// For how long a successor is tried: it may notice the loss later than this peer.
+    static constexpr double PATIENCE_SECONDS = 5;
+    static constexpr double RETRY_SECONDS = 0.1;
+
+    struct NewHost
+    {
+        std::string address;
+        bool isThisPeer = false;
+    };
+
+    Ref<NetworkManager> m_manager;
+    bool m_hostMigration = false;
+
+    /// From the loss of the host until this peer is the host or has sent its claims.
+    bool IsMigrating() const { return m_state != State::Idle; }
+    /// The new host has answered, and waits for `SendReconnectRequests`.
+    bool HasReachedNewHost() const { return m_state == State::Reached; }
+    /// Asks the new host for its objects and claims those that this peer owned.
+    void SendReconnectRequests(PacketView p_extraData);
+
+protected:
+    void Update() override;
+
+    std::optional<NewHost> FindNewHost() const;
+    /// Serves this peer's mirrors, as they stand, on the manager's port. False when the port is not free yet: it is
+    /// tried again, through `OnClientDisconnectedFromHost`, for as long as patience lasts.
+    bool BecomeNewHost();
+    void ReconnectToNewHost(const std::string& p_address);
+
+    /// The host is lost, or the last attempt to replace it has failed.
+    virtual void OnClientDisconnectedFromHost(NetworkConnection& p_connection) = 0;
+    /// The old mirrors have become objects of the scene.
+    virtual void OnNewHostReached() = 0;
+    /// Hands over the object named, to its holder only.
+    virtual void OnServerReconnectObject(NetworkConnection& p_connection, NetworkBehaviour& p_object);
+
+private:
+    friend class NetworkManager;
+
+    enum class State
+    {
+        Idle,
+        Searching,
+        Reached
+    };
+
+    void Watch(NetworkServer& p_server);
+    void Watch(NetworkClient& p_client);
+    void SendPeerList() const;
+    /// Both answer whether the migration has taken the matter in hand.
+    bool HandleConnected();
+    bool HandleDisconnected();
+    void ScheduleRetry();
+    void Reset();
+
+    State m_state = State::Idle;
+    std::vector<PeerInfo> m_peers;
+    int m_oldServerConnectionId = 0;
+    std::string m_oldHostAddress;
+    /// The client of the lost host, which still holds the mirrors.
+    std::shared_ptr<NetworkClient> m_orphan;
+    std::vector<NetId> m_claims;
+    double m_patienceEnd = 0;
+    std::optional<double> m_retryTime;
+};
+
+} // namespace tg

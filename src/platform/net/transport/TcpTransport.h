@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/engine/core/Clock.h"
+#include "platform/net/transport/DeviceKey.h"
+#include "platform/net/transport/Transport.h"
+
+#include <memory>
+
+/// The local network's transport. A frame is a UInt32 length and that many bytes; an empty one keeps the link alive.
+/// The host's first frame is the protocol's name and a challenge, the client's first its `DeviceKey`'s proof.
+namespace tg::TcpTransport
+{
+
+constexpr double KEEP_ALIVE_SECONDS = 1;
+constexpr double SILENCE_SECONDS = 10;
+/// To connect and shake hands.
+constexpr double CONNECT_SECONDS = 5;
+/// Of what a peer has not read yet.
+constexpr std::size_t MAX_BACKLOG = 1024 * 1024;
+constexpr std::size_t MAX_LINKS = 32;
+
+/// A port of 0 becomes the free one chosen. Throws `std::runtime_error` when the port cannot be had.
+std::unique_ptr<Transport> Listen(int& p_port, std::shared_ptr<const Clock> p_clock = std::make_shared<SystemClock>());
+
+std::unique_ptr<Transport> Connect(const std::string& p_address, int p_port, const DeviceKey& p_key,
+                                   std::shared_ptr<const Clock> p_clock = std::make_shared<SystemClock>());
+
+} // namespace tg::TcpTransport
