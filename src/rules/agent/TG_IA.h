@@ -8,8 +8,6 @@ namespace tg
 {
 
 class Game;
-class TG_IAScore;
-struct MonumentFace;
 struct MonumentStep;
 struct ScientificCombinaison;
 
@@ -21,6 +19,8 @@ class TG_IA
 {
 public:
     static constexpr const char* TAG = "TG-IA";
+    /// For each complete series of the three science symbols.
+    static constexpr int POINTS_PER_SERIES = 7;
 
     using Cards = std::vector<TG_IACard>;
 
@@ -41,6 +41,8 @@ public:
     Game* game() const;
     AgeType CurrentAge() const;
     int PlayerCount() const;
+    /// This player first, then left before right; `OtherPeople` in order of arrival.
+    std::vector<TG_Player*> PlayersInRange(TG_Range p_range) const;
 
     /// The nearest player on that side who holds no diplomacy token, or null.
     TG_Player* LeftOpponent() const;
@@ -163,8 +165,10 @@ public:
     };
 
     int CardsLeftToPlay(CardFilter p_filter) const;
-    int CardsStillInHands(CardFilter p_filter) const;
-    int CardsInAge(CardFilter p_filter, AgeType p_age) const;
+    /// Of all players.
+    std::vector<int> CardsStillInHands() const;
+    std::vector<int> CardsInAge(AgeType p_age) const;
+    /// `p_age` is the deck that the cards are in; `NOT_INIT` for hands.
     int CountCards(CardFilter p_filter, std::span<const int> p_cardIDs, AgeType p_age) const;
     bool IsChainStillPossible(const Card& p_card, AgeType p_age) const;
     bool IsCardChainedForPlayer(const Card& p_card) const;
@@ -173,10 +177,9 @@ public:
     int MaxShieldInHand(int p_cardCount) const;
 
 private:
-    friend class TG_IAScore;
+    friend class NestedEvaluation;
 
     static const TG_IACard* FindCard(int p_cardID, const Cards& p_cards);
-    const MonumentFace* Face() const;
     const MonumentStep* MonumentStepAt(int p_index) const;
     void PlayCard(int p_cardID, const Cards& p_playable);
 
@@ -188,8 +191,8 @@ private:
     CardAction BuildMonumentAction(int p_cardID) const;
 
     bool HasChieftainHand() const;
-    /// Adds up `p_inHands()` and `p_inDeck(age)` over the places where cards are still to be played from.
-    template <class InHands, class InDeck> int SumOverCardsToCome(InHands p_inHands, InDeck p_inDeck) const;
+    /// Adds up `p_count(card ids, deck)` over the hands and decks still to be played, from `p_firstAge` on.
+    template <class Count> int SumOverCardsToCome(AgeType p_firstAge, Count p_count) const;
 
     TG_Player& m_player;
     /// Null when every step is built.
@@ -199,8 +202,8 @@ private:
     Candidates m_heroesHand;
     Candidates m_discard;
     Cards m_playerBoard;
-    /// The evaluations that `TG_IAScore` is in the middle of for this player.
-    mutable std::vector<const void*> m_evaluations;
+    /// The keys of the `NestedEvaluation`s under way for this player.
+    mutable std::vector<int> m_evaluations;
 };
 
 } // namespace tg
