@@ -1,0 +1,39 @@
+#pragma once
+
+#include "rules/model/Element.h"
+#include "views/BasePlayerView.h"
+
+namespace tg
+{
+
+class ElementCountView;
+
+/// A player's coins, debt tokens, shields and diplomacy tokens. The match waits while they count.
+class InfoBarView final : public BasePlayerView
+{
+public:
+    /// Each is made on first use.
+    ElementCountView& coinCountView();
+    ElementCountView& debtCountView();
+    ElementCountView& shieldCountView();
+    ElementCountView& diplomacyCountView();
+
+    Template m_elementCountTemplate;
+    /// For the coins of the local human player.
+    Template m_playerGoldCountView;
+
+private:
+    void RegisterView() override;
+
+    ElementCountView& AddCounter(const Template& p_template, Element p_element);
+    void Follow(ActionView p_action, ElementCountView& p_counter, int (TG_Player::*p_value)() const);
+    bool IsLocalHuman() const;
+    bool PlaysSounds() const;
+
+    Ref<ElementCountView> m_coinCount;
+    Ref<ElementCountView> m_debtCount;
+    Ref<ElementCountView> m_shieldCount;
+    Ref<ElementCountView> m_diplomacyCount;
+};
+
+} // namespace tg
