@@ -489,7 +489,6 @@ private:
     // TG_Player.Commands.cpp. An `Execute` answers whether it took the decision.
     void CmdSetReadyState(bool p_isReady);
     void CmdSelectCardFromHand(const CardAction& p_action);
-    void CmdPickHero(const CardAction& p_action);
     void CmdPlayCardFromDiscard(const CardAction& p_action);
     void CmdPlayHero(const CardAction& p_action);
     void CmdAskToSwitchMonument(int p_monumentID, char p_face);
