@@ -74,7 +74,8 @@ TEST(PaymentSearch, FindsTheOwnTheLeftAndTheRightPayment)
         {"coins less the reduction", "31x3", {}, {.gold = 2, .goldReduction = 1}, SelfPayable, "bank 2", "", ""},
         {"too few coins", "31x3|14", Table("W", "", ""), {.gold = 2}, NotEnoughGold, "bank 3", "", ""},
         {"the reduction covers all", "14|11", {}, {.resourcesReduction = 2}, Free, "", "", ""},
-        {"own choices", "14|11|14", Table("WC W OC", "W", "C"), {9, USUAL, USUAL}, SelfPayable, "own CWW", "", ""},
+        {"own choices", "14|11|14", Table("WC W OC", "W", "C"), {9, USUAL, USUAL},
+         SelfPayable, "own CWW", "own CW|left W 2", "own WW|right C 2"},
         {"a choice gives one good", "14|11", Table("WC", "O", "O"), {9, USUAL, USUAL}, NotEnoughResources, "", "", ""},
         {"either side", "14x2|31", Table("W", "W", "W"), {3, USUAL, USUAL},
          Buyable, "bank 1", "own W|left W 2|bank 1", "own W|right W 2|bank 1"},
@@ -146,8 +147,13 @@ TEST(PaymentSearch, AgreesWithTryingEveryCombinationInTurn)
                 for (int choices = upTo(2); choices >= 0; --choices)
                     table.back().push_back({anyGood(), owner, 1 + upTo(3) / 3});
             }
-        const PurchaseTerms terms{upTo(8), {1 + upTo(1), 1 + upTo(1), upTo(1)}, {1 + upTo(1), 1 + upTo(1), upTo(1)},
-                                  0, upTo(3) / 3, upTo(3) / 3, upTo(1) == 0};
+        const PurchaseTerms terms{upTo(8),
+                                  {1 + upTo(1), 1 + upTo(1), upTo(1)},
+                                  {1 + upTo(1), 1 + upTo(1), upTo(1)},
+                                  0,
+                                  upTo(3) / 3,
+                                  upTo(3) / 3,
+                                  upTo(1) == 0};
 
         PaymentType type = Undefined;
         std::array<Payment, 3> best;
@@ -166,7 +172,8 @@ TEST(PaymentSearch, AgreesWithTryingEveryCombinationInTurn)
             for (int side = 0; side < 3; ++side)
             {
                 const auto rank = [&](const Payment& p_payment) {
-                    return std::pair(p_payment.TotalGold(), -std::array{0, p_payment.LeftGold, p_payment.RightGold}[side]);
+                    return std::pair(p_payment.TotalGold(),
+                                     -std::array{0, p_payment.LeftGold, p_payment.RightGold}[side]);
                 };
                 if (!Goods(found[side]).empty() && (Goods(best[side]).empty() || rank(found[side]) < rank(best[side])))
                     best[side] = found[side];
