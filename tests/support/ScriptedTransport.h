@@ -19,7 +19,8 @@ public:
 
     void Connect(LinkId p_link, std::string p_identity = {})
     {
-        m_wire->incoming.push_back({.kind = TransportEvent::Kind::Connected, .link = p_link, .identity = std::move(p_identity)});
+        m_wire->incoming.push_back(
+            {.kind = TransportEvent::Kind::Connected, .link = p_link, .identity = std::move(p_identity)});
     }
 
     void Deliver(LinkId p_link, Packet p_packet)

@@ -12,13 +12,15 @@ using testing::Pair;
 TEST(WireForms, RecordsTravelByteForByte)
 {
     EXPECT_EQ(Encode(Game::ListInt{{101, 0, 105}}), (Packet{3, 0, 101, 0, 105}));
-    EXPECT_EQ(Encode(TG_Player::FreeCardFromPower{-12, Element::Building}), (Packet{251, 0xf4, 0xff, 0xff, 0xff, 6, 0, 0, 0}));
+    EXPECT_EQ(Encode(TG_Player::FreeCardFromPower{-12, Element::Building}),
+              (Packet{251, 0xf4, 0xff, 0xff, 0xff, 6, 0, 0, 0}));
     EXPECT_EQ(Encode(CloneLink{Element::White, 413, Element::Purple, 5}), (Packet{88, 241, 173, 87, 5}));
     EXPECT_EQ(Encode(TG_Player::Cloning{}), (Packet{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Encode(SnapWarTokens{AgeType::AGE_2, 4, 1, true}), (Packet{2, 0, 0, 0, 4, 1, 1}));
     EXPECT_EQ(Encode(PlayerAction(PlayerActionEvent::PickHero, 9)), (Packet{6, 0, 0, 0, 9, 0, 0, 0, 0}));
-    EXPECT_EQ(Encode(GoldTransaction{GoldTransactionType::COMMERCE, 2, 7, TG_Range::RightNeighbour, 8, {Element::Wood}}),
-              (Packet{2, 0, 0, 0, 2, 7, 3, 0, 0, 0, 8, 1, 0, 20}));
+    EXPECT_EQ(
+        Encode(GoldTransaction{GoldTransactionType::COMMERCE, 2, 7, TG_Range::RightNeighbour, 8, {Element::Wood}}),
+        (Packet{2, 0, 0, 0, 2, 7, 3, 0, 0, 0, 8, 1, 0, 20}));
 
     Payment payment(PaymentType::Buyable, 1);
     std::tie(payment.LeftGold, payment.RightGold, payment.SelfGold) = std::tuple(2, 3, 4);
@@ -122,7 +124,8 @@ TEST_F(Mirror, AClientAsksByCommandAndWritesNothing)
 TEST_F(Mirror, AClientGoesThroughEveryStepItMissedAndNeverBack)
 {
     std::vector<int> steps;
-    m_mirroredGame.OnGameStepNeedExecute.Add(&m_mirroredGame, [&](GameStepType, int p_index) { steps.push_back(p_index); });
+    m_mirroredGame.OnGameStepNeedExecute.Add(&m_mirroredGame,
+                                             [&](GameStepType, int p_index) { steps.push_back(p_index); });
     EXPECT_EQ(m_mirroredGame.CurrentGameStepIndex(), 2);
     for (const int index : {5, 4})
         Receive(MsgType::UpdateVars, Encode(GAME, 0x1000, index));
@@ -139,15 +142,16 @@ TEST_F(Mirror, CountersAreAnnouncedTokenByToken)
     using enum Element;
     std::vector<std::pair<Element, int>> updates;
     for (TG_Player* player : {&m_mirroredPlayer, &Seat(0)})
-        player->OnPlayerElementUpdate.Add(player, [&](Element p_element, int p_value) { updates.emplace_back(p_element, p_value); });
+        player->OnPlayerElementUpdate.Add(
+            player, [&](Element p_element, int p_value) { updates.emplace_back(p_element, p_value); });
 
     Seat(0).SetGears(1);
     EXPECT_THAT(updates, IsEmpty()) << "the host announces no science";
 
     Receive(MsgType::UpdateVars, Encode(PLAYER, 0x1000 | 0x2000, 0x100111, 0x10000));
-    EXPECT_THAT(updates, ElementsAre(Pair(VictoryToken, 1), Pair(VictoryToken, 2), Pair(DefeatToken, 1),
-                                     Pair(DiplomacyToken, 1), Pair(MilitaryToken, 0x100111), Pair(ScientificSymbol, 1),
-                                     Pair(ScientificSymbol, 0x10000)));
+    EXPECT_THAT(updates,
+                ElementsAre(Pair(VictoryToken, 1), Pair(VictoryToken, 2), Pair(DefeatToken, 1), Pair(DiplomacyToken, 1),
+                            Pair(MilitaryToken, 0x100111), Pair(ScientificSymbol, 1), Pair(ScientificSymbol, 0x10000)));
 }
 
 } // namespace
