@@ -37,6 +37,8 @@ public:
     /// As set in the node's rectangle.
     const TextBlock& Block() const;
     bool Overflows() const;
+    /// Forgets the typeset text.
+    void Invalidate();
 
     std::optional<Extent> Measure(Axis p_axis, std::optional<float> p_across) const override;
     void Draw(Painter& p_painter) const override;
@@ -44,7 +46,6 @@ public:
 private:
     struct Cache;
 
-    void Invalidate();
     Cache& Parsed() const;
 
     std::string m_text;
