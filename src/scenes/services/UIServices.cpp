@@ -13,7 +13,10 @@ namespace tg::UIServices
 namespace
 {
 
-template <class T> Node& Service(Node& p_parent, const char* p_name) { return p_parent.AddChild(p_name).Add<T>().node(); }
+template <class T> Node& Service(Node& p_parent, const char* p_name)
+{
+    return p_parent.AddChild(p_name).Add<T>().node();
+}
 
 } // namespace
 

@@ -21,7 +21,8 @@ private:
             return p_period > 0 ? std::fmod(p_offset + Time::DeltaTime() / p_period, 1.f) : p_offset;
         };
         if (Image* image = node().Get<Image>())
-            image->m_tileOffset = {advanced(image->m_tileOffset.x, xScrollInSec), advanced(image->m_tileOffset.y, yScrollInSec)};
+            image->m_tileOffset = {advanced(image->m_tileOffset.x, xScrollInSec),
+                                   advanced(image->m_tileOffset.y, yScrollInSec)};
     }
 };
 

@@ -10,7 +10,8 @@ struct TravelingImage
 {
     SpritePtr sprite() const
     {
-        return ImageProxy::Instance()->GetMonumentIllustration(m_monumentIllusID, ImageProxy::MonumentIllustrationType::Pano);
+        return ImageProxy::Instance()->GetMonumentIllustration(m_monumentIllusID,
+                                                               ImageProxy::MonumentIllustrationType::Pano);
     }
 
     int m_monumentIllusID = 0;

@@ -33,12 +33,18 @@ public:
     void AddGlobalTapListener(GlobalListener p_delegate) { m_tap.AddGlobal(p_delegate); }
     void RemoveGlobalTapListener(const GlobalListener& p_delegate) { m_tap.RemoveGlobal(p_delegate); }
 
-    void AddDoubleTapListener(const Collider& p_collider, Listener p_delegate) { m_doubleTap.Add(p_collider, p_delegate); }
+    void AddDoubleTapListener(const Collider& p_collider, Listener p_delegate)
+    {
+        m_doubleTap.Add(p_collider, p_delegate);
+    }
     void RemoveDoubleTapListener(const Collider& p_collider) { m_doubleTap.Remove(p_collider); }
     void AddGlobalDoubleTapListener(GlobalListener p_delegate) { m_doubleTap.AddGlobal(p_delegate); }
     void RemoveGlobalDoubleTapListener(const GlobalListener& p_delegate) { m_doubleTap.RemoveGlobal(p_delegate); }
 
-    void AddTripleTapListener(const Collider& p_collider, Listener p_delegate) { m_tripleTap.Add(p_collider, p_delegate); }
+    void AddTripleTapListener(const Collider& p_collider, Listener p_delegate)
+    {
+        m_tripleTap.Add(p_collider, p_delegate);
+    }
     void RemoveTripleTapListener(const Collider& p_collider) { m_tripleTap.Remove(p_collider); }
     void AddGlobalTripleTapListener(GlobalListener p_delegate) { m_tripleTap.AddGlobal(p_delegate); }
     void RemoveGlobalTripleTapListener(const GlobalListener& p_delegate) { m_tripleTap.RemoveGlobal(p_delegate); }
@@ -48,7 +54,10 @@ public:
     void AddGlobalSwipeListener(GlobalListener p_delegate) { m_swipe.AddGlobal(p_delegate); }
     void RemoveGlobalSwipeListener(const GlobalListener& p_delegate) { m_swipe.RemoveGlobal(p_delegate); }
 
-    void AddLongPressListener(const Collider& p_collider, Listener p_delegate) { m_longPress.Add(p_collider, p_delegate); }
+    void AddLongPressListener(const Collider& p_collider, Listener p_delegate)
+    {
+        m_longPress.Add(p_collider, p_delegate);
+    }
     void RemoveLongPressListener(const Collider& p_collider) { m_longPress.Remove(p_collider); }
     void AddGlobalLongPressListener(GlobalListener p_delegate) { m_longPress.AddGlobal(p_delegate); }
     void RemoveGlobalLongPressListener(const GlobalListener& p_delegate) { m_longPress.RemoveGlobal(p_delegate); }

@@ -22,7 +22,8 @@ private:
         Apply(Axis::Y, m_minHeight, m_preferedHeight, m_flexibleHeight);
     }
 
-    void Apply(Axis p_axis, std::optional<float> p_min, std::optional<float> p_preferred, std::optional<float> p_flexible)
+    void Apply(Axis p_axis, std::optional<float> p_min, std::optional<float> p_preferred,
+               std::optional<float> p_flexible)
     {
         LayoutElement& element = node().GetOrAdd<LayoutElement>();
         const float length = Along(node().Parent()->Size(), p_axis);

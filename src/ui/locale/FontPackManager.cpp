@@ -69,7 +69,8 @@ const FontPack* FromISO(const ISO639Language& p_language, const ISO3166Country* 
         if (const FontPack* pack = FromTag(tag))
             return pack;
         if (IS_DEBUG_BUILD)
-            Trace::TLogInfo(k_tag, "Unable to find FontPack for '{0}'. Trying for generique {1}", tag, p_language.Alpha2);
+            Trace::TLogInfo(k_tag, "Unable to find FontPack for '{0}'. Trying for generique {1}", tag,
+                            p_language.Alpha2);
     }
     return FromTag(p_language.Alpha2);
 }

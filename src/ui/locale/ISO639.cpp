@@ -9,14 +9,16 @@ namespace
 {
 
 /// In the order of `SystemLanguage`.
-constexpr std::string_view SYSTEM_CODES[] = {
-    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is",
-    "id", "it", "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro", "ru", "hr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi"};
+constexpr std::string_view SYSTEM_CODES[] = {"af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl",
+                                             "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is",
+                                             "id", "it", "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro",
+                                             "ru", "hr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi"};
 
 SystemLanguage SystemLanguageOf(std::string_view p_code)
 {
     const auto found = std::ranges::find(SYSTEM_CODES, p_code);
-    return found == std::end(SYSTEM_CODES) ? SystemLanguage::Unknown : static_cast<SystemLanguage>(found - SYSTEM_CODES);
+    return found == std::end(SYSTEM_CODES) ? SystemLanguage::Unknown
+                                           : static_cast<SystemLanguage>(found - SYSTEM_CODES);
 }
 
 template <class Key, class Field> const ISO639Language* Find(const Key& p_key, Field ISO639Language::*p_field)

@@ -16,7 +16,10 @@ public:
     {
     }
     explicit AutoLoadImage(Element p_element) : m_bundleSource(BundleSource::Element), m_element(p_element) {}
-    explicit AutoLoadImage(ImageProxy::SpecialPicto p_picto) : m_bundleSource(BundleSource::Powers), m_specialPicto(p_picto) {}
+    explicit AutoLoadImage(ImageProxy::SpecialPicto p_picto)
+        : m_bundleSource(BundleSource::Powers), m_specialPicto(p_picto)
+    {
+    }
 
     /// The one on this node by default.
     Ref<Image> m_image;

@@ -7,7 +7,8 @@ namespace tg
 
 class Mask;
 
-/// An `AutoLoadImage` that can also fill a mask and load an avatar, and that never brings the picture service into being.
+/// An `AutoLoadImage` that can also fill a mask and load an avatar, and that never brings the picture service into
+/// being.
 class AutoLoadSprite final : public AutoLoadImage
 {
 public:

@@ -1,6 +1,6 @@
+#include "ui/pictures/ImageProxy.h"
 #include "match/scenes/ScenesName.h"
 #include "platform/engine/draw/SystemInfo.h"
-#include "ui/pictures/ImageProxy.h"
 
 namespace tg
 {
@@ -50,7 +50,8 @@ Routine ImageProxy::InitialLoad()
 
 bool ImageProxy::IsReady() const
 {
-    return m_initialized && std::ranges::all_of(m_spriteBundles, [](const auto& p_entry) { return p_entry.second.IsReady(); });
+    return m_initialized &&
+           std::ranges::all_of(m_spriteBundles, [](const auto& p_entry) { return p_entry.second.IsReady(); });
 }
 
 void ImageProxy::LoadSceneResources(const std::string& p_sceneName)

@@ -1,5 +1,5 @@
-#include "rules/model/Card.h"
 #include "ui/pictures/ImageProxy.h"
+#include "rules/model/Card.h"
 
 namespace tg
 {

@@ -57,10 +57,10 @@ public:
     TG_NESTED_ENUM(MonumentIllustrationType, Full, Pano, Lobby, Game3, Game4, Game5, Game6, Game7, Mask, Miniature);
     TG_NESTED_ENUM(AgeIllustrationType, Illustration, Picto, AgeInfos);
     TG_NESTED_ENUM(TutorialType, Standard, Chieftains, Harbors);
-    TG_NESTED_ENUM(SpecialPicto, IsChained, OnEventArrow, OncePerAge, Free, LeftNeighbour, RightNeighbour, BothNeighbour,
-                   FactorsLedger = 20, LanternFair = 21, Corvessa = 41, MirabaneL = 42, MirabaneR = 43, Zenadra = 44,
-                   FerryTollLeft = 48, FerryTollRight = 49, PlayLastCard = 99, PlayFreeFromDiscard = 118, Ormelda = 122,
-                   DrawFourHeroes = 126);
+    TG_NESTED_ENUM(SpecialPicto, IsChained, OnEventArrow, OncePerAge, Free, LeftNeighbour, RightNeighbour,
+                   BothNeighbour, FactorsLedger = 20, LanternFair = 21, Corvessa = 41, MirabaneL = 42, MirabaneR = 43,
+                   Zenadra = 44, FerryTollLeft = 48, FerryTollRight = 49, PlayLastCard = 99, PlayFreeFromDiscard = 118,
+                   Ormelda = 122, DrawFourHeroes = 126);
 
     struct PaymentPicto
     {
@@ -126,7 +126,10 @@ private:
     Routine CacheBundleAsync(std::string p_name);
 
     void LoadSpriteBundle(const std::string& p_name);
-    SpritePtr Numbered(const char* p_bundleName, int p_number) const { return GetSprite(p_bundleName, std::to_string(p_number)); }
+    SpritePtr Numbered(const char* p_bundleName, int p_number) const
+    {
+        return GetSprite(p_bundleName, std::to_string(p_number));
+    }
 
     bool m_initialized = false;
     int m_simulatedMemory = 0;

@@ -12,7 +12,10 @@ public:
     explicit SpriteBundle(std::shared_ptr<const AssetBundle> p_assetBundle) : m_assetBundle(std::move(p_assetBundle)) {}
 
     bool IsReady() const { return m_ready; }
-    SpritePtr GetSprite(const std::string& p_name) const { return m_assetBundle ? m_assetBundle->GetSprite(p_name) : nullptr; }
+    SpritePtr GetSprite(const std::string& p_name) const
+    {
+        return m_assetBundle ? m_assetBundle->GetSprite(p_name) : nullptr;
+    }
 
     std::vector<std::string> GetAllAssetNames() const
     {

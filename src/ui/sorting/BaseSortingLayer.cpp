@@ -132,7 +132,8 @@ bool BaseSortingLayer::AddSortingLayerChild(const Ref<ISetSortingLayer>& p_sorti
     return AddSortingLayerChild(p_sortingChild, sortingLayerID(), p_startOrder);
 }
 
-bool BaseSortingLayer::AddSortingLayerChild(const Ref<ISetSortingLayer>& p_sortingChild, int p_layerID, int p_startOrder)
+bool BaseSortingLayer::AddSortingLayerChild(const Ref<ISetSortingLayer>& p_sortingChild, int p_layerID,
+                                            int p_startOrder)
 {
     DropDestroyedChildren();
     if (!p_sortingChild || !IListExtensions::AddUnique(m_childSetSortingLayer, p_sortingChild))

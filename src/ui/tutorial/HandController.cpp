@@ -92,8 +92,8 @@ void HandController::AnimateFinger(AnimGestureTuto p_finger, GestureTuto::State 
     if (p_finger != AnimGestureTuto::NONE)
         animator().SetBool(FINGER_DOWN, p_finger == AnimGestureTuto::MOUSE_DOWN);
     if (presses)
-        m_fingerWait = StartRoutine(
-            AnimatorExtension::CallWhenStateReached(animator(), {this, &HandController::HandleFingerDone}, HashFingerDownState));
+        m_fingerWait = StartRoutine(AnimatorExtension::CallWhenStateReached(
+            animator(), {this, &HandController::HandleFingerDone}, HashFingerDownState));
     else
         HandleFingerDone();
 }

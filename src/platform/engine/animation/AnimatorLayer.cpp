@@ -145,10 +145,11 @@ bool AnimatorLayer::Holds(const When& p_condition) const
 
 bool AnimatorLayer::IsOpen(const TransitionData& p_transition) const
 {
-    const bool leavesHere = p_transition.from ? *p_transition.from == m_current
-                                              : p_transition.to != m_current ||
-                                                    std::ranges::any_of(p_transition.conditions, AwaitsTrigger);
-    return leavesHere && std::ranges::all_of(p_transition.conditions, [this](const When& p_each) { return Holds(p_each); });
+    const bool leavesHere =
+        p_transition.from ? *p_transition.from == m_current
+                          : p_transition.to != m_current || std::ranges::any_of(p_transition.conditions, AwaitsTrigger);
+    return leavesHere &&
+           std::ranges::all_of(p_transition.conditions, [this](const When& p_each) { return Holds(p_each); });
 }
 
 void AnimatorLayer::Take(const TransitionData& p_transition)

@@ -26,7 +26,8 @@ std::vector<std::int16_t> SoundFile::Read(double p_seconds)
     std::vector<float> decoded(static_cast<std::size_t>(p_seconds * SampleRate()) * Channels());
     std::vector<std::int16_t> samples(sf_read_float(m_file.get(), decoded.data(), std::ssize(decoded)));
     for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<std::int16_t>(std::clamp(decoded[i], -1.f, 1.f) * std::numeric_limits<std::int16_t>::max());
+        samples[i] =
+            static_cast<std::int16_t>(std::clamp(decoded[i], -1.f, 1.f) * std::numeric_limits<std::int16_t>::max());
     return samples;
 }
 
