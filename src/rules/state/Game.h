@@ -146,6 +146,8 @@ public:
     Event<GameStepType, int /*index*/> OnGameStepNeedExecute;
     Event<AgeType> OnAgeUpdate;
     Event<int /*order*/> OnHandUpdatedDelegate;
+    /// The game does not raise this; a change of Monument is announced by its player.
+    Event<> OnMonumentsPickUpdateDelegate;
 
     /// The roots of the step tree; `MatchStepTree()` unless replaced before `InitializeGame`.
     std::vector<GameStep> m_mainGameSteps;

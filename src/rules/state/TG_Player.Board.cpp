@@ -42,7 +42,12 @@ void TG_Player::OnBoardCardsUpdated(ListOperation p_operation, int p_index)
 
 void TG_Player::ApplyCardActionPowers()
 {
-    if (RequireHost(*this) && m_nextAction->ActionType == CardActionType::PLAY)
+    if (!RequireHost(*this) || m_nextAction->ActionType != CardActionType::PLAY)
+        return;
+    // A peer that became the host after the choice has never priced this hand, and takes the card from the rules.
+    if (m_IA->HandCards().empty())
+        m_IA->CLoneCard(m_nextAction->CardID);
+    else
         m_IA->PlayHandCard(m_nextAction->CardID);
 }
 

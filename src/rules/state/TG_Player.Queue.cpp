@@ -105,8 +105,21 @@ void TG_Player::OnNewPlayerAction(ListOperation p_operation, int p_index)
     {
         if (m_waitingForPlayerAction.PlayerActionEvent == action.PlayerActionEvent)
             m_waitingForPlayerAction = {};
+        if (action.PlayerActionEvent == PlayFromDiscard)
+            for (const auto& other : Game::Players())
+                other->ReviewDiscardChoice();
         OnPlayerActionDone.Raise(action);
     }
+    StartRoutine(DelayedCheckForActionsOnCurrentStep());
+}
+
+// Whoever was shown the pile before another player took from it is asked afresh: the host would refuse the card that
+// has gone, and says nothing when it does.
+void TG_Player::ReviewDiscardChoice()
+{
+    if (m_waitingForPlayerAction.PlayerActionEvent != PlayFromDiscard)
+        return;
+    m_waitingForPlayerAction = {};
     StartRoutine(DelayedCheckForActionsOnCurrentStep());
 }
 

@@ -389,7 +389,7 @@ public:
 
     /// What a human has to decide now, or `None`.
     Event<PlayerActionEvent> OnNewPlayerActionEvent;
-    /// Only on the peer that decides for this human.
+    /// Only on the peer that decides for this human. Comes again if the discard pile shrinks during a choice from it.
     Event<PlayerActionEvent, int /*index*/, bool /*a legal choice exists*/> OnWaitingForPlayerAction;
     Event<const PlayerAction&> OnPlayerActionDone;
 
@@ -472,6 +472,7 @@ private:
     void AddActionToResolve(PlayerActionEvent p_event);
     std::optional<QueuedAction> FindActionThisStep(bool p_waitingOnly) const;
     void OnNewPlayerAction(ListOperation p_operation, int p_index);
+    void ReviewDiscardChoice();
     Routine DelayedCheckForActionsOnCurrentStep();
     void ResolveAction(const PlayerAction& p_action, int p_index);
     void ResolvePlayCardFromHandAction(const PlayerAction& p_action, int p_index);

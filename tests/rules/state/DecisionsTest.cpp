@@ -155,6 +155,13 @@ TEST_F(Decisions, ALateCommandDoesNotCostThePlayedCardItsPowers)
     EXPECT_EQ(Guest().Gold(), 7);
 }
 
+TEST_F(Decisions, ANewHostAppliesACardChosenUnderTheOldOne)
+{
+    Guest().SetNextAction({PLAY, PURSE, {PaymentType::Free, 0}});
+    CarryOut(Guest());
+    EXPECT_EQ(Guest().Gold(), 7);
+}
+
 TEST_F(Decisions, AChoiceCanBeTakenBackOnlyUntilTheGameMovesOn)
 {
     int asked = 0;
@@ -213,10 +220,17 @@ TEST_F(Decisions, TwoPlayersCannotTakeTheSameDiscardedCard)
         Seat(order).PlayCardFromDiscard();
         Seat(order).CheckForActionsOnCurrentStep();
     }
+    Frames(2);
+    std::vector<bool> askedAgain;
+    Seat(2).OnWaitingForPlayerAction.Add(
+        &Seat(2), [&](PlayerActionEvent, int, bool p_possible) { askedAgain.push_back(p_possible); });
+
     for (const int order : {0, 2})
         Seat(order).HA_PlayCardFromDiscard({PLAY, PALACE, {}});
+    Frames(2);
     EXPECT_THAT(Seat(0).Board(), ElementsAre(PALACE));
     EXPECT_THAT(Seat(2).Board(), IsEmpty());
+    EXPECT_THAT(askedAgain, ElementsAre(false));
 }
 
 TEST_F(Decisions, OnlyANeighboursCardOfTheRightColourIsCopied)
