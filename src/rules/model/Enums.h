@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Enum.h"
+#include "services/settings/GameMode.h"
 
 namespace tg
 {
@@ -9,8 +10,6 @@ namespace tg
 TG_ENUM(AgeType, NOT_INIT = -1, CHIEFTAINS = 0, AGE_1, AGE_2, AGE_3);
 
 TG_FLAGS(GameExtension, Standard = 1, Chieftains = 2, Harbors = 4, MonumentPack = 8);
-
-TG_ENUM(GameMode, Online, Local, Tutorial, Custom);
 
 /// `IA` is a computer player.
 TG_ENUM(PlayerType, Undefined, Human, IA);

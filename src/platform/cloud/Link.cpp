@@ -1,0 +1,140 @@
+#include "platform/cloud/Link.h"
+
+#include "platform/engine/core/Diagnostics.h"
+
+#include <nlohmann/json.hpp>
+#include <sodium.h>
+
+namespace tg::cloud
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+
+constexpr auto FIRST_BACK_OFF = 100ms;
+constexpr auto LONGEST_BACK_OFF = 4s;
+
+} // namespace
+
+Link::Link(std::optional<Endpoint> p_server) : m_server(std::move(p_server)) {}
+
+std::optional<double> Link::ServerTime() const
+{
+    if (!m_timeSample)
+        return std::nullopt;
+    return m_timeSample->second + std::chrono::duration<double, std::milli>(Clock::now() - m_timeSample->first).count();
+}
+
+Task<> Link::Call(const char* p_method) { return Call(p_method, Json::object()); }
+
+Task<> Link::Call(const char* p_method, const Json& p_args)
+{
+    return Call(p_method, p_args, [](const Json&) { return std::monostate(); });
+}
+
+std::optional<Error> Link::Attempt(const std::function<void()>& p_work)
+{
+    try
+    {
+        p_work();
+        return std::nullopt;
+    }
+    catch (const Error& error)
+    {
+        return error;
+    }
+    catch (const std::exception& exception)
+    {
+        return Error(Code::Failure, exception.what());
+    }
+}
+
+void Link::Request(const char* p_method, const Json& p_args, Pending p_pending)
+{
+    const auto refuse = [&](Error p_error) { Post([failed = p_pending.failed, p_error] { failed(p_error); }); };
+    if (!m_server)
+        return refuse({Code::NetworkFailure, "No server is configured"});
+    if (!m_channel)
+        Open();
+
+    std::string text = Serialize({{"id", ++m_lastId}, {"method", p_method}, {"args", p_args}});
+    // The server would hang up on it, and so fail the requests around it too.
+    if (text.size() > MAX_REQUEST_BYTES || !ParseMessage(text))
+        return refuse({Code::TooLarge, "The request is too large"});
+    m_pending.emplace(m_lastId, std::move(p_pending));
+    m_channel->Send(std::move(text));
+}
+
+void Link::Open()
+{
+    m_channel.emplace(*m_server, API_TARGET, Channel::Kind::Text);
+    Call(method::Time, Json::object(), [](const Json& p_time) {
+        return p_time.get<double>();
+    }).Then([this](const Task<double>& p_time) {
+        if (!p_time.Succeeded())
+            return;
+        m_timeSample = {m_lastArrival, p_time.Result()};
+        m_connected = true;
+        m_backOff = {};
+        OnConnected.Raise();
+    });
+    OnOpening.Raise();
+}
+
+void Link::Close(const Error& p_error)
+{
+    m_channel.reset();
+    m_connected = false;
+    // Spread out, so that a restarted server does not meet all its players in the same instant.
+    m_backOff = std::clamp<Clock::duration>(2 * m_backOff, FIRST_BACK_OFF, LONGEST_BACK_OFF);
+    m_nextAttempt = Clock::now() + m_backOff * (50 + randombytes_uniform(50)) / 100;
+
+    const auto unanswered = std::exchange(m_pending, {});
+    Diagnostics::Guard([&] { OnClosed.Raise(p_error); });
+    for (const auto& request : unanswered)
+        Diagnostics::Guard([&] { request.second.failed(p_error); });
+}
+
+void Link::Pump()
+{
+    RunPosted();
+    if (m_server && !m_channel && Clock::now() >= m_nextAttempt)
+        Open();
+    if (!m_channel)
+        return;
+
+    while (const auto message = m_channel->Receive())
+    {
+        m_lastArrival = message->arrival;
+        Diagnostics::Guard([&] { Handle(message->data); });
+        RunPosted();
+    }
+    if (m_channel->state() == Channel::State::Closed)
+        Close({m_channel->IsUntrusted() ? Code::UntrustedServer : Code::NetworkFailure, m_channel->CloseReason()});
+}
+
+void Link::Handle(const std::string& p_message)
+{
+    // An answer can hold the deepest value that was ever written, below the deepest path.
+    auto parsed = ParseMessage(p_message, 2 * MAX_NESTING);
+    if (!parsed)
+        return Diagnostics::Warning("Cloud", "The server sent a malformed message");
+    Json& message = *parsed;
+
+    if (message.contains("notice"))
+        return OnNotice(message["notice"]).Raise(message["args"]);
+    const auto request = m_pending.extract(message.value("id", std::int64_t()));
+    if (request && message.contains("error"))
+        request.mapped().failed({message["error"].get<Code>(), message.value("message", "")});
+    else if (request)
+        request.mapped().answered(message["result"]);
+}
+
+void Link::RunPosted()
+{
+    for (const Delegate<>& action : std::exchange(m_posted, {}))
+        Diagnostics::Guard(action);
+}
+
+} // namespace tg::cloud

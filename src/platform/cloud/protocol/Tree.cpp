@@ -1,0 +1,157 @@
+#include "platform/cloud/protocol/Tree.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tg::cloud
+{
+namespace
+{
+
+bool IsReserved(unsigned char p_char)
+{
+    return p_char < ' ' || p_char == 0x7F || std::string_view(".$#[]/").find(p_char) != std::string_view::npos;
+}
+
+double Rank(const Query& p_query, const Json& p_child)
+{
+    const Json& value = ValueAt(p_child, p_query.orderBy);
+    return !p_query.orderBy.empty() && value.is_number() ? value.get<double>() : -HUGE_VAL;
+}
+
+template <class T> void ReadOptional(const Json& p_json, const char* p_key, std::optional<T>& p_field)
+{
+    if (p_json.contains(p_key))
+        p_field = p_json[p_key].get<T>();
+}
+
+template <class T> void WriteOptional(Json& p_json, const char* p_key, const std::optional<T>& p_field)
+{
+    if (p_field)
+        p_json[p_key] = *p_field;
+}
+
+} // namespace
+
+bool IsValidKey(std::string_view p_key)
+{
+    return !p_key.empty() && p_key.size() <= MAX_KEY_BYTES && std::ranges::none_of(p_key, IsReserved);
+}
+
+bool IsValidPath(std::string_view p_path)
+{
+    return std::cmp_less(std::ranges::count(p_path, '/'), MAX_TREE_DEPTH) &&
+           std::ranges::all_of(SplitPath(p_path), IsValidKey);
+}
+
+std::string EscapeKey(std::string_view p_text)
+{
+    constexpr std::string_view DIGITS = "0123456789ABCDEF";
+    std::string key;
+    for (const unsigned char next : p_text)
+    {
+        if (IsReserved(next) || next == '%')
+            key += {'%', DIGITS[next / 16], DIGITS[next % 16]};
+        else
+            key += static_cast<char>(next);
+    }
+    return key;
+}
+
+std::vector<std::string> SplitPath(std::string_view p_path)
+{
+    std::vector<std::string> keys;
+    for (const auto key : std::views::split(p_path, '/'))
+        keys.emplace_back(key.begin(), key.end());
+    return keys;
+}
+
+std::string JoinPath(std::string_view p_parent, std::string_view p_child)
+{
+    return std::string(p_parent).append(p_parent.empty() ? "" : "/").append(p_child);
+}
+
+const Json& ValueAt(const Json& p_tree, std::string_view p_path)
+{
+    static const Json absent;
+    const Json* node = &p_tree;
+    for (const std::string& key : SplitPath(p_path))
+        node = node->contains(key) ? &(*node)[key] : &absent;
+    return *node;
+}
+
+void SetValueAt(Json& p_tree, std::string_view p_path, Json p_value)
+{
+    if (p_path.empty())
+    {
+        p_tree = std::move(p_value);
+        return;
+    }
+    if (!p_tree.is_object())
+    {
+        if (p_value.is_null())
+            return;
+        p_tree = Json::object();
+    }
+    const std::string key(p_path.substr(0, p_path.find('/')));
+    SetValueAt(p_tree[key], p_path.substr(std::min(key.size() + 1, p_path.size())), std::move(p_value));
+    if (p_tree[key].is_null())
+        p_tree.erase(key);
+    if (p_tree.empty())
+        p_tree = nullptr;
+}
+
+const Json& ServerTimestamp()
+{
+    static const Json placeholder = {{"$serverTime", true}};
+    return placeholder;
+}
+
+Query Query::FromJson(const Json& p_json)
+{
+    Query query;
+    if (p_json.is_null())
+        return query;
+    query.orderBy = p_json.value("orderBy", "");
+    if (!IsValidPath(query.orderBy))
+        throw Error(Code::InvalidPath, "The query orders by an illegal key");
+    ReadOptional(p_json, "startAt", query.startAt);
+    ReadOptional(p_json, "endAt", query.endAt);
+    ReadOptional(p_json, "endKey", query.endKey);
+    if (p_json.contains("limit") && !p_json["limit"].is_number_unsigned())
+        throw Error(Code::InvalidRequest, "The query's limit is not a count");
+    ReadOptional(p_json, "limit", query.limit);
+    return query;
+}
+
+Json Query::ToJson() const
+{
+    Json json;
+    if (!orderBy.empty())
+        json["orderBy"] = orderBy;
+    WriteOptional(json, "startAt", startAt);
+    WriteOptional(json, "endAt", endAt);
+    WriteOptional(json, "endKey", endKey);
+    WriteOptional(json, "limit", limit);
+    return json;
+}
+
+bool Query::IsInRange(const std::string& p_key, const Json& p_child) const
+{
+    const double rank = Rank(*this, p_child);
+    if (startAt && rank < *startAt)
+        return false;
+    return !endAt || rank < *endAt || (rank == *endAt && (!endKey || p_key <= *endKey));
+}
+
+std::vector<std::string> Query::OrderedKeys(const Json& p_node) const
+{
+    std::vector<std::pair<double, std::string>> ranked;
+    if (p_node.is_object())
+        for (const auto& [key, child] : p_node.items())
+            ranked.emplace_back(Rank(*this, child), key);
+    std::ranges::sort(ranked);
+    const auto keys = ranked | std::views::values;
+    return {keys.begin(), keys.end()};
+}
+
+} // namespace tg::cloud
