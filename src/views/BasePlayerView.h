@@ -1,14 +1,16 @@
 #pragma once
 
 #include "platform/engine/core/Event.h"
-#include "rules/model/GameStep.h"
 #include "ui/sorting/BaseSortingLayer.h"
+
+#include <map>
 
 namespace tg
 {
 
 class Game;
 class TG_Player;
+enum class ActionView : int;
 
 /// Whatever a parent can hand its player down to.
 class IPlayerView
@@ -46,6 +48,7 @@ protected:
     virtual void UnregisterView() {}
 
     /// For `RegisterView`: the sequencer calls the handler, and waits for `ReportDone`, until the view unregisters.
+    /// The handler must be a method, not a lambda.
     void FollowStepAction(ActionView p_action, Delegate<ActionView> p_handler);
     /// The same for a redraw that takes no time: the action is reported done after it.
     void RedrawOn(ActionView p_action, std::function<void()> p_redraw);
@@ -76,12 +79,14 @@ private:
     void EnsureInitialized();
     void _RegisterView();
     void _UnregisterView();
+    void Redraw(ActionView p_action);
 
     Ref<TG_Player> m_player;
     bool m_initialized = false;
     bool m_registered = false;
     std::vector<Ref<BasePlayerView>> m_subViews;
     std::vector<std::pair<ActionView, Delegate<ActionView>>> m_stepActions;
+    std::map<ActionView, std::function<void()>> m_redraws;
 };
 
 } // namespace tg

@@ -3,7 +3,7 @@
 #include "platform/engine/core/Delegate.h"
 #include "rules/model/Element.h"
 #include "ui/audio/FXManager.h"
-#include "views/table/powers/SpriteView.h"
+#include "views/table/widgets/SpriteView.h"
 
 namespace tg
 {
@@ -45,7 +45,8 @@ private:
 
     Routine CountToTarget();
     void FinishCount();
-    void ShowCount(int p_count);
+    bool IsHiddenAsEmpty() const { return m_hideEmpty && m_count <= 0; }
+    void UpdateNumber();
     void UpdateVisibility();
 
     Element m_element{};
@@ -54,7 +55,6 @@ private:
     int m_showedCount = 0;
     int m_count = 0;
     std::optional<Sounds> m_sounds;
-    bool m_isCounting = false;
     RoutineHandle m_countRoutine;
     Delegate<> m_done;
 };

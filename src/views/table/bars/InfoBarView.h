@@ -23,10 +23,18 @@ public:
     Template m_playerGoldCountView;
 
 private:
+    /// A counter, and what it should show.
+    struct Reading
+    {
+        ElementCountView& counter;
+        int value;
+    };
+
     void RegisterView() override;
 
     ElementCountView& AddCounter(const Template& p_template, Element p_element);
-    void Follow(ActionView p_action, ElementCountView& p_counter, int (TG_Player::*p_value)() const);
+    void HandleUpdate(ActionView p_action);
+    Reading ReadingFor(ActionView p_action);
     bool IsLocalHuman() const;
     bool PlaysSounds() const;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/sorting/BaseSortingLayer.h"
-#include "views/table/cards/ICardView.h"
+#include "views/table/ViewInterfaces.h"
 
 namespace tg
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/draw/Image.h"
-#include "ui/images/ImageProxy.h"
+#include "ui/pictures/ImageProxy.h"
 
 namespace tg
 {

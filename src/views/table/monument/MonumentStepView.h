@@ -2,8 +2,9 @@
 
 #include "platform/engine/draw/Image.h"
 #include "rules/model/Enums.h"
+#include "rules/model/Payment.h"
 #include "ui/sorting/BaseSortingLayer.h"
-#include "views/table/cards/ICardView.h"
+#include "views/table/ViewInterfaces.h"
 
 namespace tg
 {
@@ -11,7 +12,6 @@ namespace tg
 class CostMiniView;
 class CostView;
 class PowersView;
-struct Payment;
 
 /// One step of a Monument: its powers, its cost until it is built, and how the player could pay for it.
 class MonumentStepView final : public BaseSortingLayer, public IMonumentStepView
@@ -58,6 +58,7 @@ public:
 
 private:
     void InitializeCost();
+    Color BorderColorFor(PaymentType p_type, bool p_costInGold) const;
 
     const MonumentStep* m_monumentStep = nullptr;
     const Monument* m_monument = nullptr;

@@ -14,7 +14,7 @@ class OpponentBoardView final : public BasePlayerView
 {
 public:
     /// The swipes on the board. While nobody listens, a swipe up just hides it.
-    Event<GestureRecognizer&> onSwipeGesture;
+    Event<const GestureRecognizer&> onSwipeGesture;
 
     /// Has a grid.
     Ref<Node> m_contentTransform;
@@ -28,7 +28,7 @@ private:
 
     void RefreshBoard();
     HorizontalCardView& AddStrip();
-    void HandleSwipe(GestureRecognizer& p_gesture);
+    void HandleSwipe(const GestureRecognizer& p_gesture);
 };
 
 } // namespace tg

@@ -64,7 +64,8 @@ private:
     void InitPlayer();
     void UpdateName();
     void HandleMonumentChanged(int p_monumentID);
-    void HandleSwipe(GestureRecognizer& p_gesture);
+    void HandleSwipe(const GestureRecognizer& p_gesture);
+    void ShowBoard(bool p_open);
 
     std::uint64_t m_screenParts = 0;
     Ref<InfoBarView> m_infoBarView;
