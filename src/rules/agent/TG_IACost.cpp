@@ -102,11 +102,16 @@ int TG_IACost::Needed(Element p_type) const
 
 void TG_IACost::PayWithResource(GoodsBySource& p_offer, const TG_IAResource& p_resource) const
 {
-    if (const int needed = Needed(p_resource.Type); needed > 0)
-    {
-        int& offered = p_offer.From(p_resource.Owner)[GoodIndex(p_resource.Type)];
-        offered = std::min(needed, offered + p_resource.Count);
-    }
+    const int needed = Needed(p_resource.Type);
+    if (needed <= 0)
+        return;
+    const int good = GoodIndex(p_resource.Type);
+    p_offer.From(p_resource.Owner)[good] += p_resource.Count;
+
+    // Dropping what no payment would use lets more offers compare equal.
+    p_offer.self[good] = std::min(p_offer.self[good], needed);
+    for (Goods* neighbour : {&p_offer.left, &p_offer.right})
+        (*neighbour)[good] = std::min((*neighbour)[good], needed - p_offer.self[good]);
 }
 
 PaymentType TG_IACost::ExtractCombinaisons(const GoodsBySource& p_offer)
