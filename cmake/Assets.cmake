@@ -6,6 +6,19 @@ add_custom_target(assets ALL)
 
 configure_file(data/config/defaults.json ${TOLLGARD_SHARE}/config/defaults.json COPYONLY)
 
+# tollgard_font(<name in the game> <packaged file>)
+function(tollgard_font name file)
+    find_file(TOLLGARD_FONT_${name} ${file} PATHS /usr/share/fonts/truetype PATH_SUFFIXES lato vollkorn REQUIRED)
+    configure_file(${TOLLGARD_FONT_${name}} ${TOLLGARD_SHARE}/fonts/${name}.ttf COPYONLY)
+endfunction()
+
+tollgard_font(Body Lato-Regular.ttf)
+tollgard_font(Body-Bold Lato-Bold.ttf)
+tollgard_font(Body-Italic Lato-Italic.ttf)
+tollgard_font(Body-BoldItalic Lato-BoldItalic.ttf)
+tollgard_font(Digits Lato-Black.ttf)
+tollgard_font(Title Vollkorn-Bold.ttf)
+
 # tollgard_assets(<target> <builder> <source folder> <output folder>): runs a builder whenever a source changes.
 function(tollgard_assets name builder source_folder output)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source_folder}/*)

@@ -2,6 +2,8 @@
 
 #include "platform/engine/core/Diagnostics.h"
 #include "platform/engine/core/Resources.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/layout/Layout.h"
 
 #include <random>
 
@@ -27,6 +29,8 @@ Engine::Engine(EngineOptions p_options) : m_options(std::move(p_options))
     m_clockStart = clock().Seconds();
     ++s_generation;
     s_current = this;
+    On(FrameStage::Input).Add(&Input::Dispatch);
+    On(FrameStage::Layout).Add([this] { Layout::Update(m_scenes.Canvas()); });
 }
 
 Engine::~Engine()

@@ -7,7 +7,7 @@ namespace tg
 
 class Text;
 
-class Dropdown : public Selectable, public IFocusHandler
+class Dropdown : public Selectable
 {
 public:
     const std::vector<std::string>& options() const { return m_options; }
@@ -21,7 +21,6 @@ public:
     void Choose(int p_index);
 
     void OnPointerClick(const PointerEventData& p_event) override;
-    bool OnKey(const KeyInput& p_key) override;
 
     Event<int> OnValueChanged;
     Ref<Text> m_caption;

@@ -16,8 +16,7 @@ public:
         Standard,
         Password,
         EmailAddress,
-        IntegerNumber,
-        Ascii
+        IntegerNumber
     };
 
     std::string text() const;
@@ -34,7 +33,7 @@ public:
     void OnText(const std::string& p_text) override;
 
     Event<const std::string&> OnValueChanged;
-    /// Enter was pressed; `OnEndEdit` follows.
+    /// Enter was pressed, and the field has given up the focus.
     Event<const std::string&> OnSubmit;
     /// The field lost the focus.
     Event<const std::string&> OnEndEdit;
@@ -60,6 +59,7 @@ private:
     bool Accepts(char32_t p_character) const;
     std::pair<std::size_t, std::size_t> Selection() const { return std::minmax(m_caret, m_anchor); }
     void ReplaceSelection(std::string_view p_text, bool p_notify = true);
+    void Submit();
     void MoveCaret(std::size_t p_index, bool p_select);
     std::size_t IndexAt(Vec2 p_worldPoint) const;
     void FocusNext(bool p_backwards);

@@ -40,7 +40,6 @@ protected:
     static constexpr float SLOP = 24;
 
     /// These follow the first finger.
-    virtual void OnTouchBegan() {}
     virtual void OnTouchMoved() {}
     virtual void OnTouchEnded() {}
     virtual void OnTick() {}

@@ -11,8 +11,9 @@ namespace tg
 class LayoutGroup : public LayoutController, public ILayoutElement
 {
 public:
-    /// Whether a group on its parent places this node.
-    static bool Places(const Node& p_child);
+    /// The group that places this node, if any.
+    static const LayoutGroup* Of(const Node& p_child);
+    virtual bool ControlsChildSize() const { return true; }
 
     const Edges& padding() const { return m_padding; }
     void SetPadding(Edges p_padding) { Change(m_padding, p_padding); }
@@ -37,6 +38,7 @@ public:
 
     float spacing() const { return m_spacing; }
     void SetSpacing(float p_spacing) { Change(m_spacing, p_spacing); }
+    bool ControlsChildSize() const override { return m_controlsChildSize; }
     /// When false, children keep their own size and are only moved.
     void SetControlsChildSize(bool p_controls) { Change(m_controlsChildSize, p_controls); }
     void SetReversed(bool p_reversed) { Change(m_reversed, p_reversed); }

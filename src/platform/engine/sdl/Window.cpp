@@ -1,0 +1,183 @@
+#include "platform/engine/sdl/Window.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/draw/Painter.h"
+#include "platform/engine/sdl/SdlEvents.h"
+#include "platform/engine/sdl/SdlGraphics.h"
+
+namespace tg
+{
+namespace
+{
+
+constexpr Vec2 DEFAULT_SIZE{1600, 900};
+/// The screens are laid out for these; a window beyond them gets bars.
+constexpr float MIN_RATIO = 4.f / 3;
+constexpr float MAX_RATIO = 2.2f;
+
+[[noreturn]] void Fail(const std::string& p_reason) { throw std::runtime_error("Cannot open a window: " + p_reason); }
+
+struct Video
+{
+    explicit Video(bool p_offscreen)
+    {
+        if (p_offscreen)
+        {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        }
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+            Fail(SDL_GetError());
+        // Without a display SDL falls back on a driver that shows nothing.
+        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
+        {
+            SDL_Quit();
+            Fail("there is no display");
+        }
+    }
+
+    ~Video() { SDL_Quit(); }
+};
+
+Vec2 StartingSize(const WindowOptions& p_options)
+{
+    SDL_Rect desktop;
+    if (p_options.offscreen || SDL_GetDisplayBounds(0, &desktop) != 0)
+        return p_options.size.value_or(DEFAULT_SIZE);
+    if (p_options.fullscreen)
+        return {float(desktop.w), float(desktop.h)};
+    const float share = 0.9f * std::min(float(desktop.w) / DEFAULT_SIZE.x, float(desktop.h) / DEFAULT_SIZE.y);
+    return p_options.size.value_or(DEFAULT_SIZE * std::min(share, 1.f));
+}
+
+sdl::Handle<SDL_Window, SDL_DestroyWindow> OpenWindow(const WindowOptions& p_options)
+{
+    const Vec2 size = StartingSize(p_options);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (p_options.fullscreen && !p_options.offscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    sdl::Handle<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow(
+        p_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y), flags));
+    if (!window)
+        Fail(SDL_GetError());
+    return window;
+}
+
+/// The pixels of a window that the canvas takes.
+SDL_Rect Letterbox(Vec2 p_window)
+{
+    const Vec2 canvas = Scenes().Canvas().Size();
+    const Vec2 size = canvas * std::min(p_window.x / canvas.x, p_window.y / canvas.y);
+    const int width = std::max(1, int(std::lround(size.x)));
+    const int height = std::max(1, int(std::lround(size.y)));
+    return {(int(p_window.x) - width) / 2, (int(p_window.y) - height) / 2, width, height};
+}
+
+Vec2 SizeOf(const SDL_Rect& p_rect) { return {float(p_rect.w), float(p_rect.h)}; }
+
+} // namespace
+
+struct Window::Backend
+{
+    explicit Backend(const WindowOptions& p_options)
+        : video(p_options.offscreen), window(OpenWindow(p_options)), graphics(*window, !p_options.offscreen),
+          painter(graphics)
+    {
+    }
+
+    Video video;
+    sdl::Handle<SDL_Window, SDL_DestroyWindow> window;
+    SdlGraphics graphics;
+    Painter painter;
+    SdlEvents events;
+};
+
+Window::Window(WindowOptions p_options) : m_options(std::move(p_options))
+{
+    if (!m_options.offscreen)
+        Opened();
+    const Vec2 size = StartingSize(m_options);
+    Scenes().SetCanvasRatio(std::clamp(size.x / size.y, MIN_RATIO, MAX_RATIO));
+    m_pixelSize = SizeOf(Letterbox(size));
+    Screen::SetDisplay(this);
+    if (m_options.offscreen)
+        return;
+    Engine::Current().On(FrameStage::Draw).Add(this, [this] {
+        if (!m_backend->events.IsMinimised())
+            Draw();
+    });
+}
+
+Window::~Window() { Screen::SetDisplay(nullptr); }
+
+void Window::PollEvents()
+{
+    if (m_options.offscreen)
+        return;
+    SDL_Rect window{};
+    SDL_GetWindowSize(m_backend->window.get(), &window.w, &window.h);
+    const SDL_Rect canvas = Letterbox(SizeOf(window));
+    const float units = SceneManager::CANVAS_HEIGHT / float(canvas.h);
+    const Vec2 origin{float(-canvas.x), float(canvas.y + canvas.h)};
+    m_backend->events.Poll(SizeOf(window), {{units, 0}, {0, -units}, origin * units});
+}
+
+void Window::Draw()
+{
+    Paint(SortingLayer::Count);
+    m_backend->graphics.Present();
+}
+
+void Window::SetIcon(const Sprite& p_icon)
+{
+    if (m_options.offscreen)
+        return;
+    Bitmap icon = p_icon.LoadPixels();
+    const sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels.data(), icon.width, icon.height, 32, icon.width * int(sizeof(Color32)), SDL_PIXELFORMAT_RGBA32));
+    SDL_SetWindowIcon(m_backend->window.get(), icon.pixels.empty() ? nullptr : surface.get());
+}
+
+Bitmap Window::Capture(int p_belowLayer)
+{
+    Paint(p_belowLayer);
+    return m_backend->graphics.ReadPixels();
+}
+
+std::string Window::Clipboard() const
+{
+    if (m_options.offscreen)
+        return m_offscreenClipboard;
+    const sdl::Handle<char, SDL_free> text(SDL_GetClipboardText());
+    return text ? text.get() : "";
+}
+
+void Window::SetClipboard(const std::string& p_text)
+{
+    if (m_options.offscreen)
+        m_offscreenClipboard = p_text;
+    else
+        SDL_SetClipboardText(p_text.c_str());
+}
+
+bool Window::OpenURL(const std::string& p_url) { return !m_options.offscreen && SDL_OpenURL(p_url.c_str()) == 0; }
+
+Window::Backend& Window::Opened()
+{
+    if (!m_backend)
+        m_backend = std::make_unique<Backend>(m_options);
+    return *m_backend;
+}
+
+void Window::Paint(int p_belowLayer)
+{
+    Backend& backend = Opened();
+    const SDL_Rect canvas = Letterbox(backend.graphics.OutputSize());
+    m_pixelSize = SizeOf(canvas);
+    backend.graphics.BeginFrame(canvas);
+    backend.painter.DrawScene(m_pixelSize, p_belowLayer);
+}
+
+} // namespace tg

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/engine/core/Object.h"
+#include "platform/engine/draw/Screen.h"
+#include "platform/engine/draw/Sprite.h"
+
+namespace tg
+{
+
+struct WindowOptions
+{
+    std::string title;
+    /// In pixels. Defaults to 1600x900, or less on a small desktop.
+    std::optional<Vec2> size;
+    bool fullscreen = false;
+    /// Needs no display, takes no input, and draws only when it is captured.
+    bool offscreen = false;
+};
+
+/// The current engine's window: it feeds the input stage and draws in the draw stage. The canvas keeps the ratio it
+/// had at the start, between bars if need be.
+class Window final : public Object, public Display
+{
+public:
+    /// Throws when there is no way to open one.
+    explicit Window(WindowOptions p_options);
+    ~Window() override;
+
+    /// Hands what the user did to the engine. Call it before each frame.
+    void PollEvents();
+    /// The engine's draw stage does this, unless the window is off screen or minimised.
+    void Draw();
+    void SetIcon(const Sprite& p_icon);
+
+    Vec2 PixelSize() const override { return m_pixelSize; }
+    Bitmap Capture(int p_belowLayer) override;
+    std::string Clipboard() const override;
+    void SetClipboard(const std::string& p_text) override;
+    bool OpenURL(const std::string& p_url) override;
+
+private:
+    struct Backend;
+
+    Backend& Opened();
+    void Paint(int p_belowLayer);
+
+    WindowOptions m_options;
+    Vec2 m_pixelSize;
+    std::unique_ptr<Backend> m_backend;
+    std::string m_offscreenClipboard;
+};
+
+} // namespace tg
