@@ -9,7 +9,7 @@ from kit.sprite import Sprite
 from kit.svg import circle, clip, define, document, join, linear, path, place, rect, stroke
 
 WIDTH, HEIGHT, RADIUS = 400, 620, 22
-HEADER, PLATE = 152, 540  # where the window on the illustration begins and ends
+HEADER, PLATE = 152, 526  # where the window on the illustration begins and ends
 FIRST_COLOUR = 81
 
 # One tile of 40 x 40 for each colour's header.
@@ -39,7 +39,7 @@ def frame(name, colour):
     sign = join(inked(disc(0, 0, 27), GILT, 2), inked(disc(0, 0, 22), colour, 1.5),
                 place(tokens.card_sign(name), scale=0.54))
     return join(shade, cut(body, path(window, BLACK)), stroke(window, INK, 5), stroke(window, BRASS_LIGHT, 2),
-                inked(box(13, PLATE + 6, WIDTH - 26, 61, 10), linear(darken(colour, 0.72), darken(colour, 0.84)), 2),
+                inked(box(13, PLATE + 6, WIDTH - 26, HEIGHT - PLATE - 19, 10), linear(darken(colour, 0.72), darken(colour, 0.84)), 2),
                 place(sign, WIDTH - 46, HEADER + 22))
 
 
@@ -66,7 +66,7 @@ def back(age):
 def sprites():
     for index, (name, colour) in enumerate(tokens.CARD_COLOURS.items()):
         yield Sprite("card/background/c", FIRST_COLOUR + index, document(WIDTH, HEIGHT, frame(name, colour)))
-    yield Sprite("card/background/c", "CardBorder", document(WIDTH, HEIGHT, stroke(card_shape(5.5), WHITE, 11)))
+    yield Sprite("card/background/c", "CardBorder", document(WIDTH, HEIGHT, stroke(card_shape(6.5), WHITE, 13)))
     for age in range(len(HOURS)):
         yield Sprite("card/back", age, document(WIDTH, HEIGHT, back(age)))
         yield Sprite("ui/agepictos", age, document(256, 256, place(age_medallion(age), 128, 128, 1.04)))

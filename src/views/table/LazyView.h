@@ -12,7 +12,7 @@ View& LazyView(BaseSortingLayer& p_owner, Ref<View>& p_slot, const Template& p_t
     if (!p_slot)
     {
         p_slot = Instantiate<View>(p_template, p_holder);
-        p_owner.AddSortingLayerChild(p_slot.Get(), p_offset);
+        p_owner.AddSortingLayerChild(p_slot, p_offset);
     }
     return *p_slot;
 }

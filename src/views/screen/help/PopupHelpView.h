@@ -83,7 +83,7 @@ private:
     void ClearPopup();
     void Dismiss();
     void SetSizeAndPos();
-    void HandleLongPress(GestureRecognizer& p_gesture, bool p_hitTarget);
+    void HandleLongPress(const GestureRecognizer& p_gesture, bool p_hitTarget);
 
     Subject m_subject;
     Vec2 m_currentMousePosition;

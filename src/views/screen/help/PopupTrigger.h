@@ -22,7 +22,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void HandleLongPress(GestureRecognizer& p_gesture);
+    void HandleLongPress(const GestureRecognizer& p_gesture);
     void OpenHelpPopup() const;
 
     /// The node's own; one that hides nothing from the pointer is added if there is none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/draw/Sprite.h"
 #include "rules/model/Element.h"
 #include "ui/sorting/BaseSortingLayer.h"
 #include "views/screen/help/PopupTrigger.h"
