@@ -130,10 +130,14 @@ void NetworkMigrationManager::SendReconnectRequests(PacketView p_extraData)
     Reset();
 }
 
-void NetworkMigrationManager::OnServerReconnectObject(NetworkConnection& p_connection, NetworkBehaviour& p_object)
+bool NetworkMigrationManager::ReconnectObject(NetworkConnection& p_connection, NetworkBehaviour& p_object)
 {
-    if (!p_object.Owner() && p_object.Holder() == p_connection.Identity())
-        m_manager->server()->AssignAuthority(p_object, p_connection);
+    NetworkServer& server = *m_manager->server();
+    const bool ownsOne = std::ranges::count(server.Objects(), &p_connection, &NetworkBehaviour::Owner) > 0;
+    if (!p_connection.IsReady() || ownsOne || p_object.Owner() || p_object.Holder() != p_connection.Identity())
+        return false;
+    server.AssignAuthority(p_object, p_connection);
+    return true;
 }
 
 void NetworkMigrationManager::Reset()

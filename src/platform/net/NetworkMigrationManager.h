@@ -61,13 +61,13 @@ protected:
     /// tried again, through `OnClientDisconnectedFromHost`, for as long as patience lasts.
     bool BecomeNewHost();
     void ReconnectToNewHost(const std::string& p_address);
+    /// On the new host. Hands the object over to its holder alone, and only one to a connection.
+    bool ReconnectObject(NetworkConnection& p_connection, NetworkBehaviour& p_object);
 
     /// The host is lost, or the last attempt to replace it has failed.
     virtual void OnClientDisconnectedFromHost(NetworkConnection& p_connection) = 0;
     /// The old mirrors have become objects of the scene.
     virtual void OnNewHostReached() = 0;
-    /// Hands over the object named, to its holder only.
-    virtual void OnServerReconnectObject(NetworkConnection& p_connection, NetworkBehaviour& p_object);
 
 private:
     friend class NetworkManager;

@@ -11,6 +11,10 @@ TG_ENUM(NetworkError, Ok, WrongHost, WrongConnection, NoResources = 4, BadMessag
 /// Names one link of a transport. Never 0, and never used twice.
 using LinkId = int;
 
+/// The identity of a peer whose account the relay vouches for.
+inline std::string AccountIdentity(const std::string& p_userId) { return "account:" + p_userId; }
+inline bool IsAccountIdentity(const std::string& p_identity) { return p_identity.starts_with(AccountIdentity("")); }
+
 struct TransportEvent
 {
     enum class Kind

@@ -1,0 +1,155 @@
+#include "match/MatchShell.h"
+#include "match/network/HostMigrationController.h"
+#include "match/network/TG_NetworkManager.h"
+#include "match/online/OnlineMatchFinder.h"
+#include "match/online/S_CurrentGame.h"
+#include "match/scenes/SceneProxy.h"
+#include "match/setup/GameManager.h"
+#include "services/account/S_User.h"
+
+namespace tg
+{
+namespace
+{
+
+constexpr int TUTORIAL_PLAYERS = 4;
+
+TG_NetworkManager& Network() { return *TG_NetworkManager::Instance(); }
+
+} // namespace
+
+void GameManager::StartTutorial(GameExtension p_extension)
+{
+    using enum GameExtension;
+    static const std::map<GameExtension, std::pair<const char*, GameExtension>> TUTORIALS = {
+        {Standard, {ScenesName::TutorialScene, Standard}},
+        {Chieftains, {ScenesName::TutorialChieftainsScene, Standard | Chieftains}},
+        {Harbors, {ScenesName::TutorialHarborsScene, Standard | Chieftains | Harbors}},
+    };
+    if (m_startingGame || !TUTORIALS.contains(p_extension))
+        return;
+    const auto [scene, extensions] = TUTORIALS.at(p_extension);
+    StartScene(scene, GameMode::Tutorial, GameStartAction::CREATE);
+    SetPlayerNumber(TUTORIAL_PLAYERS, false);
+    SetExtentionFlags(ToInt(extensions), false);
+    SetRandomMonuments(false);
+}
+
+void GameManager::StartLocalGame() { StartScene(ScenesName::GameScene, GameMode::Local, GameStartAction::CREATE); }
+
+void GameManager::JoinLocalGame() { StartScene(ScenesName::GameScene, GameMode::Local, GameStartAction::JOIN); }
+
+void GameManager::FindQuickMatchGame() { StartScene(ScenesName::GameScene, GameMode::Online, GameStartAction::AUTO); }
+
+void GameManager::CreateOnlineGame(tg::GameMode p_mode, const std::string& p_name, std::string p_password)
+{
+    if (m_startingGame || !IsOnlineMode(p_mode))
+        return;
+    SetMatchName(p_name);
+    MatchPassword = std::move(p_password);
+    StartScene(ScenesName::GameScene, p_mode, GameStartAction::CREATE);
+}
+
+void GameManager::JoinOnlineGame(int p_domain, std::uint64_t p_networkId, std::string p_matchName, tg::GameMode p_mode,
+                                 std::string p_password)
+{
+    if (m_startingGame || !IsOnlineMode(p_mode))
+        return;
+    m_networkIdToJoin = p_networkId;
+    m_domainToJoin = p_domain;
+    m_matchNameToJoin = std::move(p_matchName);
+    m_matchPwd = std::move(p_password);
+    StartScene(ScenesName::GameScene, p_mode, GameStartAction::JOIN);
+}
+
+void GameManager::StartScene(const char* p_sceneName, tg::GameMode p_mode, GameStartAction p_action)
+{
+    if (std::exchange(m_startingGame, true))
+        return;
+    m_matchConfig.m_gameMode = p_mode;
+    m_gameStartAction = p_action;
+    Network().HostMigration().m_hostMigration = p_mode == GameMode::Local;
+    SceneProxy::LoadScene(p_sceneName, {this, &GameManager::HandleGameSceneLoaded});
+}
+
+void GameManager::LaunchGame()
+{
+    if (IsOnlineMode(GameMode()))
+        LaunchOnlineGame();
+    else
+        LaunchLocalGame();
+}
+
+void GameManager::LaunchLocalGame()
+{
+    // Nobody can join a tutorial, so a port in use must not stop one.
+    const int hostPort = GameMode() == GameMode::Tutorial ? NetworkManager::NO_PORT : m_localPort;
+    bool started = false;
+    if (m_gameStartAction == GameStartAction::CREATE)
+        started = Network().StartLocalHost(hostPort);
+    else if (m_gameStartAction == GameStartAction::JOIN)
+        started = Network().JoinLocalGame(Strings::Trim(LocalIPToJoin), m_localPort);
+    if (!started)
+        LeaveGame(true, "Impossible de lancer la partie", Format("GameMode : {0} ({1})", GameMode(), m_gameStartAction));
+}
+
+void GameManager::LaunchOnlineGame()
+{
+    switch (m_gameStartAction)
+    {
+    case GameStartAction::CREATE: CreateOnlineMatch(); break;
+    case GameStartAction::JOIN:
+        Network().JoinOnlineMatch(m_domainToJoin, m_networkIdToJoin, 0, m_matchNameToJoin, m_matchPwd);
+        break;
+    case GameStartAction::AUTO: m_onlineMatchFinder->LaunchFlexibleMatchesResearch(m_matchConfig); break;
+    case GameStartAction::NONE:
+        LeaveGame(true, "Erreur", Format("Impossible de lancer une partie online en mode {0}", GameMode()));
+        break;
+    }
+}
+
+void GameManager::CreateOnlineMatch()
+{
+    Network().CreateOnlineMatch(AddCustomizedMatchAttributes(m_matchName, !MatchPassword.empty(), RandomMonuments()),
+                                PlayerNumber(), MatchPassword, m_matchConfig.MatchDomain());
+}
+
+void GameManager::HandleMatchFound(const MatchInfoSnapshot& p_match, int p_domain)
+{
+    m_networkIdToJoin = p_match.networkId;
+    m_domainToJoin = p_domain;
+    m_matchNameToJoin = p_match.name;
+    m_gameStartAction = GameStartAction::JOIN;
+    LaunchOnlineGame();
+}
+
+void GameManager::HandleEndResearch()
+{
+    m_gameStartAction = GameStartAction::CREATE;
+    m_matchConfig.m_gameMode = GameMode::Online;
+    SetMatchName(S_User::Instance()->UserName());
+    MatchPassword.clear();
+    LaunchOnlineGame();
+}
+
+void GameManager::HandleMatchCreatedOrJoined()
+{
+    const TG_NetworkManager& network = Network();
+    if (GameMode() != GameMode::Local && network.CurrentMatch())
+        S_CurrentGame::Instance()->JoinGame(network.CurrentMatchname(), network.Domain, network.CurrentMatch()->networkId,
+                                            GameMode(), network.server() != nullptr, network.CurrentMatchPassword());
+    m_networkIdToJoin = 0;
+    m_matchNameToJoin.clear();
+    m_matchPwd.clear();
+}
+
+void GameManager::LeaveGame(bool p_showMessage, const std::string& p_title, const std::string& p_message)
+{
+    MatchShell::Current().OnKeepScreenAwake.Raise(false);
+    if (p_showMessage)
+        MatchShell::Current().OnErrorMessage.Raise(p_title, p_message);
+    const bool inTutorial = ScenesName::IsTutorialScene(Scenes().ActiveSceneName());
+    SceneProxy::LoadScene(inTutorial ? SceneProxy::PreviousSceneName() : ScenesName::PlayMenuScene);
+}
+
+} // namespace tg
