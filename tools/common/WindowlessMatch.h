@@ -34,10 +34,11 @@ inline void StartComputerMatch(int p_players, int p_extensions, int p_port = Net
 {
     RegisterScenes([](NetworkGameController& p_controller) {
         p_controller.m_hostSeatType = PlayerType::IA;
-        p_controller.OnGameReadyStateChanged.Add(&p_controller, [&p_controller](NetworkGameController::LobbyState p_state) {
-            if (p_state == NetworkGameController::LobbyState::READY)
-                p_controller.StartGame();
-        });
+        p_controller.OnGameReadyStateChanged.Add(&p_controller,
+                                                 [&p_controller](NetworkGameController::LobbyState p_state) {
+                                                     if (p_state == NetworkGameController::LobbyState::READY)
+                                                         p_controller.StartGame();
+                                                 });
     });
     Host(p_players, p_extensions, p_port);
 }

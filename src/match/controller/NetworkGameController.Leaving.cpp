@@ -1,5 +1,5 @@
-#include "match/MatchShell.h"
 #include "match/controller/NetworkGameController.h"
+#include "match/MatchShell.h"
 #include "match/network/TG_NetworkManager.h"
 #include "match/online/S_CurrentGame.h"
 #include "match/setup/GameManager.h"

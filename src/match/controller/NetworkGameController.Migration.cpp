@@ -1,7 +1,8 @@
-#include "framework/utilities/IListExtensions.h"
 #include "match/controller/NetworkGameController.h"
+#include "framework/utilities/IListExtensions.h"
 #include "match/network/HostMigrationController.h"
 #include "match/network/TG_NetworkManager.h"
+#include "match/scenes/SceneProxy.h"
 
 namespace tg
 {
@@ -63,9 +64,9 @@ void NetworkGameController::OnPlayerReconnected(TG_Player& p_player, NetworkRead
 
 void NetworkGameController::OnNewHostReached()
 {
-    // The new host may be a few frames ahead of this peer or behind it. A fresh scene binds the seats, the sequencer and
-    // the screens to its objects exactly as for any peer that joins a running match.
-    Scenes().LoadAsync(Scenes().ActiveSceneName());
+    // The new host may be a few frames ahead of this peer or behind it. A fresh scene binds the seats, the sequencer
+    // and the screens to its objects exactly as for any peer that joins a running match.
+    SceneProxy::ReloadActiveScene();
 }
 
 void NetworkGameController::EndMigrationAtGameOver()

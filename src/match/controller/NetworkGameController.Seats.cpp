@@ -1,5 +1,5 @@
-#include "framework/utilities/IListExtensions.h"
 #include "match/controller/NetworkGameController.h"
+#include "framework/utilities/IListExtensions.h"
 #include "match/network/TG_NetworkManager.h"
 #include "match/setup/GameManager.h"
 #include "rules/database/BotNames.h"

@@ -1,11 +1,12 @@
-#include "framework/trace/Trace.h"
-#include "match/MatchShell.h"
 #include "match/controller/NetworkGameController.h"
+#include "framework/trace/Trace.h"
 #include "match/online/S_CurrentGame.h"
+#include "match/setup/GameManager.h"
 #include "rules/agent/TG_IA.h"
 #include "rules/database/S_DataBase.h"
 #include "rules/model/GameEvent.h"
 #include "services/account/S_User.h"
+#include "services/cloud/CloudAnalytics.h"
 
 namespace tg
 {
@@ -28,6 +29,26 @@ CardAction EffectiveAction(const TG_Player& p_player)
     if (hand.empty() || action.ActionType == CardActionType::PICK_HERO)
         return {};
     return CardAction::DefaultCardAction(action.CardID != 0 ? action.CardID : hand.front());
+}
+
+void LogEndGame()
+{
+    using enum ScoreTheme;
+    std::vector<CloudAnalytics::PlayerResult> results;
+    for (const TG_Player* player : Game::Players())
+        results.push_back({.type = ToInt(player->Type()),
+                           .monument = player->MonumentID(),
+                           .total = player->GetScore(Total),
+                           .military = player->GetScore(Military),
+                           .money = player->GetScore(Money),
+                           .monumentScore = player->GetScore(Monument),
+                           .civil = player->GetScore(Civil),
+                           .commerce = player->GetScore(Commerce),
+                           .guilds = player->GetScore(Guilds),
+                           .scientist = player->GetScore(Scientist),
+                           .chieftains = player->GetScore(Chieftains),
+                           .harbors = player->GetScore(Harbors)});
+    CloudAnalytics::LogEndGame(GameManager::Instance()->MatchConfig().MatchDomain(), results);
 }
 
 } // namespace
@@ -79,7 +100,7 @@ void NetworkGameController::ProcessServerStep(GameStepType p_step)
     case SHIFT: game.ShiftHands(); break;
     case WAR: ResolveWars(); break;
     case END_GAME: FireGameEvent(GameEvent(PowerTime::EndGame)); break;
-    case GAME_OVER: MatchShell::Current().OnEndGame.Raise(game); break;
+    case GAME_OVER: LogEndGame(); break;
     default: break;
     }
 }
@@ -106,7 +127,7 @@ void NetworkGameController::ProcessStep(GameStepType p_step, bool p_inherited)
         // A peer that has only just come back has missed the scoring.
         if (local && local->Position == 0)
             CalculCurrentScores();
-        if (local && S_User::Instance()->IsSignedIn())
+        if (local && S_User::Instance()->IsConnected())
             local->SendGameStats();
         if (IsOnlineMatch())
             S_CurrentGame::Instance()->LeaveGame();
@@ -163,7 +184,7 @@ void NetworkGameController::ApplyCardAction(TG_Player& p_player)
 
     const int cardID = action.CardID;
     const Card* card = S_DataBase::Instance()->GetCard(cardID);
-    if (card && card->Color == Element::White)
+    if (card && card->Color() == Element::White)
         p_player.ExecuteRemoveHero(cardID);
     m_TGGame->RemoveCardFromHand(p_player.Order(), cardID);
 

@@ -27,7 +27,10 @@ template <class Predicate> TG_Player* FindPlayer(Predicate p_predicate)
 
 NetworkGameController* NetworkGameController::Instance() { return *s_instance; }
 
-TG_NetworkManager& NetworkGameController::TGNetworkManager() { return *Ref<TG_NetworkManager>(TG_NetworkManager::Instance()); }
+TG_NetworkManager& NetworkGameController::TGNetworkManager()
+{
+    return *Ref<TG_NetworkManager>(TG_NetworkManager::Instance());
+}
 
 std::string NetworkGameController::GameID() const
 {
@@ -78,7 +81,8 @@ void NetworkGameController::OnEnable()
 
     TGNetworkManager().m_spawnHandlers = {
         {"Game", [this]() -> Game& { return Instantiate<Game>(m_TollgardGame, Scenes().ActiveRoot()); }},
-        {"TG_Player", [this]() -> TG_Player& { return Instantiate<TG_Player>(m_TollgardPlayer, Scenes().ActiveRoot()); }},
+        {"TG_Player",
+         [this]() -> TG_Player& { return Instantiate<TG_Player>(m_TollgardPlayer, Scenes().ActiveRoot()); }},
     };
     Subscribe(true);
 
@@ -100,7 +104,6 @@ void NetworkGameController::OnDisable()
 void NetworkGameController::OnDestroy()
 {
     m_players.clear();
-    MatchContext::SetCurrent(nullptr);
     if (!TG_NetworkManager::Instancied() || TGNetworkManager().HostMigration().HasReachedNewHost())
         return;
     // However the scene was left, neither its connection nor a request for one may outlive it.
@@ -171,7 +174,8 @@ void NetworkGameController::Launch()
 void NetworkGameController::OnStartClient()
 {
     TGNetworkManager().client()->RegisterHandler(
-        TG_MsgType::HostLeave, [self = Ref<NetworkGameController>(this)](NetworkConnection&, NetworkReader&) { self->OnHostLeave(); });
+        TG_MsgType::HostLeave,
+        [self = Ref<NetworkGameController>(this)](NetworkConnection&, NetworkReader&) { self->OnHostLeave(); });
     Invoke(&NetworkGameController::OnTimeOutSyncGame, TIME_OUT_GAME_SYNC);
 }
 
@@ -182,7 +186,7 @@ TG_MessagePlayerConnection NetworkGameController::Introduction() const
     if (m_user)
         return *m_user;
     const S_User& user = *S_User::Instance();
-    return {user.UserName(), user.UserID(), user.AvatarID()};
+    return {user.Username(), user.UserUID(), user.AvatarID()};
 }
 
 void NetworkGameController::HandleOnGameNetBehaviourSync(Game& p_game)

@@ -30,8 +30,8 @@ struct TG_MessagePlayerConnection
 };
 
 template <>
-inline constexpr auto WIRE_FIELDS<TG_MessagePlayerConnection> =
-    std::tuple(&TG_MessagePlayerConnection::playerName, &TG_MessagePlayerConnection::playerUID,
-               &TG_MessagePlayerConnection::playerAvatar);
+inline constexpr auto WIRE_FIELDS<TG_MessagePlayerConnection> = std::tuple(&TG_MessagePlayerConnection::playerName,
+                                                                           &TG_MessagePlayerConnection::playerUID,
+                                                                           &TG_MessagePlayerConnection::playerAvatar);
 
 } // namespace tg

@@ -156,7 +156,7 @@ void TG_NetworkManager::OnMatchCreate(bool p_success, const std::string& p_exten
     CreatingMatch = false;
     if (p_success)
     {
-        StartHost(StartMatchMaker()->OpenRelay(p_match), AccountIdentity(S_User::Instance()->UserID()));
+        StartHost(StartMatchMaker()->OpenRelay(p_match), AccountIdentity(S_User::Instance()->UserUID()));
         m_currentMatch = p_match;
     }
     else

@@ -1,9 +1,15 @@
 #include "match/scenes/SceneProxy.h"
 
-#include "match/MatchShell.h"
+#include "match/scenes/ISceneResources.h"
 
 namespace tg
 {
+namespace
+{
+
+ISceneResources* SceneResources() { return Scenes().PersistentRoot().GetInChildren<ISceneResources>(); }
+
+} // namespace
 
 void SceneProxy::LoadScene(std::string p_sceneName, OnSceneLoadedDelegate p_onLoaded)
 {
@@ -14,6 +20,14 @@ void SceneProxy::LoadScene(std::string p_sceneName, OnSceneLoadedDelegate p_onLo
     proxy->LoadSceneAsynch(std::move(p_sceneName), std::move(p_onLoaded));
 }
 
+void SceneProxy::ReloadActiveScene()
+{
+    // Its pictures are there already, but its old self is about to give them up.
+    if (ISceneResources* resources = SceneResources(); resources && Instance())
+        resources->LoadSceneResources(Scenes().ActiveSceneName());
+    Scenes().LoadAsync(Scenes().ActiveSceneName());
+}
+
 void SceneProxy::LoadSceneAsynch(std::string p_sceneName, OnSceneLoadedDelegate p_onLoaded)
 {
     StartRoutine(Load(std::move(p_sceneName), std::move(p_onLoaded)));
@@ -22,11 +36,12 @@ void SceneProxy::LoadSceneAsynch(std::string p_sceneName, OnSceneLoadedDelegate 
 Routine SceneProxy::Load(std::string p_sceneName, OnSceneLoadedDelegate p_onLoaded)
 {
     const std::string previous = Scenes().ActiveSceneName();
-    MatchShell::Current().OnLoadSceneResources.Raise(p_sceneName);
+    if (ISceneResources* resources = SceneResources())
+        resources->LoadSceneResources(p_sceneName);
     const auto load = Scenes().LoadAsync(p_sceneName, false);
     do
         co_await NextFrame{};
-    while (!MatchShell::Current().AreSceneResourcesReady());
+    while (SceneResources() && !SceneResources()->IsReady());
 
     load->allowActivation = true;
     s_previousSceneName = previous;
@@ -47,9 +62,8 @@ void SceneProxy::OnDisable()
 
 void SceneProxy::HandleSceneUnloaded(const std::string& p_sceneName)
 {
-    // A scene that is loaded again still needs its pictures.
-    if (p_sceneName != Scenes().ActiveSceneName())
-        MatchShell::Current().OnUnloadSceneResources.Raise(p_sceneName);
+    if (ISceneResources* resources = SceneResources())
+        resources->UnloadSceneResources(p_sceneName);
 }
 
 } // namespace tg

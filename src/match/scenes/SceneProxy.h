@@ -15,6 +15,8 @@ public:
 
     /// Ignored, callback and all, while that very scene is loading.
     static void LoadScene(std::string p_sceneName, OnSceneLoadedDelegate p_onLoaded = {});
+    /// At the start of the next frame. The previous scene stays what it was.
+    static void ReloadActiveScene();
     static std::string PreviousSceneName() { return Instance()->s_previousSceneName; }
 
     /// `LoadScene` without the check for a repeat.

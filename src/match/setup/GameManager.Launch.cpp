@@ -1,10 +1,11 @@
+#include "match/setup/GameManager.h"
 #include "match/MatchShell.h"
 #include "match/network/HostMigrationController.h"
 #include "match/network/TG_NetworkManager.h"
 #include "match/online/OnlineMatchFinder.h"
 #include "match/online/S_CurrentGame.h"
 #include "match/scenes/SceneProxy.h"
-#include "match/setup/GameManager.h"
+#include "platform/engine/core/Format.h"
 #include "services/account/S_User.h"
 
 namespace tg
@@ -90,7 +91,8 @@ void GameManager::LaunchLocalGame()
     else if (m_gameStartAction == GameStartAction::JOIN)
         started = Network().JoinLocalGame(Strings::Trim(LocalIPToJoin), m_localPort);
     if (!started)
-        LeaveGame(true, "Impossible de lancer la partie", Format("GameMode : {0} ({1})", GameMode(), m_gameStartAction));
+        LeaveGame(true, "Impossible de lancer la partie",
+                  Format("GameMode : {0} ({1})", GameMode(), m_gameStartAction));
 }
 
 void GameManager::LaunchOnlineGame()
@@ -127,7 +129,7 @@ void GameManager::HandleEndResearch()
 {
     m_gameStartAction = GameStartAction::CREATE;
     m_matchConfig.m_gameMode = GameMode::Online;
-    SetMatchName(S_User::Instance()->UserName());
+    SetMatchName(S_User::Instance()->Username());
     MatchPassword.clear();
     LaunchOnlineGame();
 }
@@ -136,8 +138,9 @@ void GameManager::HandleMatchCreatedOrJoined()
 {
     const TG_NetworkManager& network = Network();
     if (GameMode() != GameMode::Local && network.CurrentMatch())
-        S_CurrentGame::Instance()->JoinGame(network.CurrentMatchname(), network.Domain, network.CurrentMatch()->networkId,
-                                            GameMode(), network.server() != nullptr, network.CurrentMatchPassword());
+        S_CurrentGame::Instance()->JoinGame(network.CurrentMatchname(), network.Domain,
+                                            network.CurrentMatch()->networkId, GameMode(), network.server() != nullptr,
+                                            network.CurrentMatchPassword());
     m_networkIdToJoin = 0;
     m_matchNameToJoin.clear();
     m_matchPwd.clear();

@@ -2,6 +2,7 @@
 
 #include "match/network/TG_NetworkManager.h"
 #include "match/online/OnlineMatchFinder.h"
+#include "platform/engine/core/Format.h"
 #include "rules/state/Game.h"
 #include "services/settings/S_Settings.h"
 

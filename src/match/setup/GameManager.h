@@ -9,8 +9,8 @@ namespace tg
 class OnlineMatchFinder;
 struct MatchInfoSnapshot;
 
-/// The match manager: holds the set-up of the next match, remembers the user's last one, and turns a menu's request into
-/// a match scene and, once that is up, into a host or a client.
+/// The match manager: holds the set-up of the next match, remembers the user's last one, and turns a menu's request
+/// into a match scene and, once that is up, into a host or a client.
 class GameManager final : public Singleton<GameManager>
 {
 public:
@@ -76,7 +76,10 @@ public:
     std::string AddCustomizedMatchAttributes(const std::string& p_displayName, bool p_withPassword,
                                              bool p_randomMonuments) const;
     static std::optional<MatchAttributes> ExtractCustomizedMatchAttributes(std::string_view p_name);
-    static bool IsValidMatchName(std::string_view p_name) { return ExtractCustomizedMatchAttributes(p_name).has_value(); }
+    static bool IsValidMatchName(std::string_view p_name)
+    {
+        return ExtractCustomizedMatchAttributes(p_name).has_value();
+    }
 
     Event<tg::GameMode> OnGameModeChange;
     Event<int> OnPlayerNumberChange;

@@ -61,7 +61,8 @@ std::vector<int> FlexNumberPlayerAndExtensionFromMatchDomain(int p_domain, bool 
     const GameExtension allowed =
         Standard | (p_chieftainsEnabled ? Chieftains : Standard) | (p_harborsEnabled ? Harbors : Standard);
     std::vector<int> domains;
-    for (const GameExtension mix : {Standard, Standard | Chieftains, Standard | Harbors, Standard | Chieftains | Harbors})
+    for (const GameExtension mix :
+         {Standard, Standard | Chieftains, Standard | Harbors, Standard | Chieftains | Harbors})
         if (HasFlag(allowed, mix))
             AddEveryTableSize(domains, WithExtensions(p_domain, ToInt(mix)));
     return domains;

@@ -25,8 +25,8 @@ public:
     /// That of the active match scene, or null.
     static GameStepController* Instance();
 
-    /// `RegisterDelegate(ActionView::WAR, {this, &View::HandleWar})`. Each time the view is called, the step waits until
-    /// it reports through `OnStepActionDone`, unregisters or is destroyed.
+    /// `RegisterDelegate(ActionView::WAR, {this, &View::HandleWar})`. Each time the view is called, the step waits
+    /// until it reports through `OnStepActionDone`, unregisters or is destroyed.
     void RegisterDelegate(ActionView p_kind, OnUpdateViewDelegate p_callback);
     void UnregisterDelegate(ActionView p_kind, const OnUpdateViewDelegate& p_callback);
     void OnStepActionDone(ActionView p_kind, const Object* p_subscriber);

@@ -8,8 +8,9 @@ std::vector<StepActions> StepActions::Templates()
     using enum ActionView;
     using Step = GameStepType;
 
-    const std::vector afterPowers = {GOLD_UPDATE,      SHIELDS_UPDATE,        DEBTS_UPDATE,        DIPLOMACY_TOKEN_UPDATE,
-                                     UPDATE_WAR_TOKEN, UPDATE_SPECIAL_POWERS, SHOW_TABLE_IF_ACTION};
+    const std::vector afterPowers = {
+        GOLD_UPDATE,      SHIELDS_UPDATE,        DEBTS_UPDATE,        DIPLOMACY_TOKEN_UPDATE,
+        UPDATE_WAR_TOKEN, UPDATE_SPECIAL_POWERS, SHOW_TABLE_IF_ACTION};
 
     // A step opens at most one full-screen panel, and last: a second one would close the first before it had reported.
     return {

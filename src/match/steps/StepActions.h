@@ -8,7 +8,8 @@
 namespace tg
 {
 
-TG_ENUM(StepActionState, WAITING, WAITING_MASTER, EXECUTING_STEP, STEP_EXECUTED, EXECUTING_UI_ACTIONS, WAITING_UI, DONE);
+TG_ENUM(StepActionState, WAITING, WAITING_MASTER, EXECUTING_STEP, STEP_EXECUTED, EXECUTING_UI_ACTIONS, WAITING_UI,
+        DONE);
 
 /// The kinds of display work that a step asks of the views. The two `SHOW_TABLE_IF_` kinds are raised as `SHOW_TABLE`,
 /// when a human has a decision to take or debts to pay.

@@ -44,8 +44,7 @@ void TG_Player::ApplyCardActionPowers()
 {
     if (!RequireHost(*this) || m_nextAction->ActionType != CardActionType::PLAY)
         return;
-    // A peer that became the host after the choice has never priced this hand, and takes the card from the rules.
-    if (m_IA->HandCards().empty())
+    if (m_choiceInherited)
         m_IA->CLoneCard(m_nextAction->CardID);
     else
         m_IA->PlayHandCard(m_nextAction->CardID);
@@ -53,8 +52,10 @@ void TG_Player::ApplyCardActionPowers()
 
 void TG_Player::ClearNextAction()
 {
-    if (RequireHost(*this))
-        m_nextAction = CardAction();
+    if (!RequireHost(*this))
+        return;
+    m_nextAction = CardAction();
+    m_choiceInherited = false;
 }
 
 std::vector<int> TG_Player::GetClonableCards() const

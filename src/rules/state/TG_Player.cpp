@@ -100,6 +100,13 @@ void TG_Player::SyncPlayer(Game& p_game)
     HA_CancelLastAction();
 }
 
+void TG_Player::TakeOverAsHost()
+{
+    m_waitingForPlayerAction = {};
+    m_choiceInherited = m_nextAction->IsPlayable();
+    ComputeResources();
+}
+
 void TG_Player::ComputeResources()
 {
     m_IA->UpdatePlayerResources();

@@ -134,6 +134,9 @@ public:
     bool VarSyncReady() const { return m_varSyncReady; }
     /// Binds the game and, in a running match, rebuilds what this peer derives from the replicated state.
     void SyncPlayer(Game& p_game);
+    /// This peer has become the host in mid-match: rebuilds what only a host keeps, and will ask again for a waiting
+    /// decision.
+    void TakeOverAsHost();
 
     /// These bring the rules agent up to date.
     void ComputeResources();
@@ -582,6 +585,8 @@ private:
     std::vector<ScoreByTheme> m_scoresByTheme;
     /// The last decision that this peer handed over, so that it does not do so twice.
     PlayerAction m_waitingForPlayerAction;
+    /// This turn's card was chosen under another host, so the agent may never have priced it.
+    bool m_choiceInherited = false;
     bool m_varSyncReady = false;
 };
 
