@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/core/Enum.h"
 #include "platform/engine/core/Geometry.h"
 
 #include <span>
@@ -9,23 +10,8 @@
 namespace tg
 {
 
-enum class Key
-{
-    /// Also the back key.
-    Escape,
-    Enter,
-    Tab,
-    Backspace,
-    Delete,
-    Left,
-    Right,
-    Home,
-    End,
-    SelectAll,
-    Copy,
-    Cut,
-    Paste
-};
+/// `Escape` is also the back key.
+TG_ENUM(Key, Escape, Enter, Tab, Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Cut, Paste);
 
 /// Positions are world coordinates, as everywhere in the input layer.
 struct PointerInput

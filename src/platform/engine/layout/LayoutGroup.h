@@ -36,6 +36,7 @@ class LinearLayoutGroup : public LayoutGroup
 public:
     explicit LinearLayoutGroup(Axis p_axis, float p_spacing = 0) : m_axis(p_axis), m_spacing(p_spacing) {}
 
+    Axis axis() const { return m_axis; }
     float spacing() const { return m_spacing; }
     void SetSpacing(float p_spacing) { Change(m_spacing, p_spacing); }
     bool ControlsChildSize() const override { return m_controlsChildSize; }

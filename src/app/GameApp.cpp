@@ -1,0 +1,78 @@
+#include "app/GameApp.h"
+
+#include "framework/Configuration.h"
+#include "framework/trace/Trace.h"
+#include "scenes/SceneCatalog.h"
+#include "scenes/kit/Elements.h"
+
+#include <nlohmann/json.hpp>
+#include <thread>
+#include <unistd.h>
+
+namespace tg
+{
+namespace
+{
+
+/// Holds when the display does not pace the frames: under software OpenGL, or while minimised.
+constexpr std::chrono::microseconds SHORTEST_FRAME{16'000};
+
+EngineOptions CheckedEngineOptions(const GameOptions& p_options, const GameHost& p_host)
+{
+    const std::filesystem::path assets = Engine::DefaultAssetFolder();
+    std::error_code error;
+    if (!std::filesystem::is_directory(assets / "bundles", error))
+        throw std::runtime_error("The game's assets are missing from " + assets.string());
+    std::filesystem::create_directories(p_options.dataFolder, error);
+    if (error || access(p_options.dataFolder.c_str(), W_OK | X_OK) != 0)
+        throw std::runtime_error("Cannot write to the data folder " + p_options.dataFolder.string());
+    return {
+        .dataFolder = std::filesystem::absolute(p_options.dataFolder), .clock = p_host.clock, .seed = p_options.seed};
+}
+
+template <class T> void OverrideIfGiven(const std::string& p_key, const std::optional<T>& p_value)
+{
+    if (p_value)
+        Configuration::Override(p_key, *p_value);
+}
+
+} // namespace
+
+GameApp::GameApp(const GameOptions& p_options, const GameHost& p_host)
+    : m_engine(CheckedEngineOptions(p_options, p_host))
+{
+    Trace::Configure(TraceConfig::ForGame());
+    OverrideIfGiven("port", p_options.port);
+    OverrideIfGiven("server", p_options.server);
+    OverrideIfGiven("caFile", p_options.caFile);
+
+    SceneCatalog::Register();
+    if (p_options.scene && !Scenes().IsRegistered(*p_options.scene))
+        throw std::runtime_error("There is no scene named " + *p_options.scene);
+
+    m_window.emplace(WindowOptions{"Tollgard", p_options.size, p_options.fullscreen, p_host.offscreen});
+    if (p_host.sound)
+        m_audio.emplace(*p_host.sound);
+
+    SceneCatalog::Start(p_options.scene);
+    if (const SpritePtr icon = Art("WindowIcon"))
+        m_window->SetIcon(*icon);
+}
+
+void GameApp::Frame()
+{
+    m_window->PollEvents();
+    m_engine.Frame();
+}
+
+void GameApp::Run()
+{
+    while (!m_engine.IsQuitRequested())
+    {
+        const auto earliestEnd = std::chrono::steady_clock::now() + SHORTEST_FRAME;
+        Frame();
+        std::this_thread::sleep_until(earliestEnd);
+    }
+}
+
+} // namespace tg
