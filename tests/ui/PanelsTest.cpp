@@ -1,0 +1,165 @@
+#include "platform/engine/draw/Image.h"
+#include "platform/engine/draw/Text.h"
+#include "support/EngineTest.h"
+#include "ui/panels/AnimatorExtension.h"
+#include "ui/panels/FlashMessage.h"
+#include "ui/panels/ScreenManager.h"
+#include "ui/panels/SendParameterChildren.h"
+#include "ui/panels/UIMessages.h"
+
+namespace tg
+{
+namespace
+{
+
+struct PanelsTest : EngineTest
+{
+    Animator& Panel(const char* p_name)
+    {
+        Node& node = m_root.AddChild(p_name).SetActive(false);
+        return node.Add<Animator>().OpenClose(AnimationClip().Lasting(0.3f), AnimationClip().Lasting(0.3f));
+    }
+
+    /// The names of the active panels, bottom first.
+    std::string Shown() const
+    {
+        std::string names;
+        for (const Animator* panel : m_root.GetAllInChildren<Animator>())
+            names += panel->name();
+        return names;
+    }
+
+    void OpenFully(Animator& p_panel)
+    {
+        m_manager.OpenPanel(p_panel);
+        RunFor(1);
+    }
+
+    Node& m_root = Node::Create("Group");
+    ScreenManager& m_manager = m_root.Add<ScreenManager>();
+    Animator& m_a = Panel("A");
+    Animator& m_b = Panel("B");
+    Animator& m_c = Panel("C");
+};
+
+TEST_F(PanelsTest, TheTimingDecidesWhetherPanelsOverlap)
+{
+    OpenFully(m_b);
+    m_manager.OpenPanel(m_b);
+    EXPECT_TRUE(m_b.GetBool("Open"));
+
+    m_manager.OpenPanel(m_c);
+    RunFor(0.2);
+    EXPECT_EQ(Shown(), "B");
+    RunFor(0.3);
+    EXPECT_EQ(Shown(), "C");
+
+    m_manager.OpenPanelImmediate(m_a);
+    RunFor(0.2);
+    EXPECT_EQ(Shown(), "CA");
+    m_manager.OpenPanelImmediate(m_c);
+    RunFor(1);
+    EXPECT_EQ(Shown(), "C") << "reopened while it was closing";
+}
+
+TEST_F(PanelsTest, OfThreeRequestsInOneFrameOnlyTheLastEndsOpen)
+{
+    for (const OpenTiming first : EnumValues<OpenTiming>())
+        for (const OpenTiming second : EnumValues<OpenTiming>())
+            for (const OpenTiming third : EnumValues<OpenTiming>())
+            {
+                m_manager.OpenPanel(m_a, first);
+                m_manager.OpenPanel(m_b, second);
+                m_manager.OpenPanel(m_c, third);
+                RunFor(1);
+                EXPECT_EQ(Shown(), "C") << first << " " << second << " " << third;
+                EXPECT_TRUE(m_c.CurrentState().IsName(ScreenManager::HashOpenState));
+            }
+}
+
+TEST_F(PanelsTest, APanelMayAskForAnotherAsItWakes)
+{
+    struct Redirect : Component
+    {
+        void OnEnable() override { node().GetInParent<ScreenManager>()->OpenPanel(target); }
+        Ref<Animator> target;
+    };
+    m_a.node().Add<Redirect>().target = m_b;
+    OpenFully(m_a);
+    EXPECT_EQ(Shown(), "B");
+}
+
+TEST_F(PanelsTest, AManagerSwitchedOffInMidChangeWorksAgain)
+{
+    OpenFully(m_a);
+    m_manager.OpenPanel(m_b);
+    Frames();
+    m_root.SetActive(false).SetActive(true);
+    OpenFully(m_c);
+    EXPECT_EQ(Shown(), "C");
+
+    m_manager.m_cleanOnDisable = true;
+    m_manager.m_initiallyOpen = m_a;
+    m_root.SetActive(false).SetActive(true);
+    EXPECT_EQ(Shown(), "A");
+}
+
+TEST_F(PanelsTest, AWaitForAStateEndsWithItsClipOrAtOnce)
+{
+    int calls = 0;
+    const auto wait = [&] {
+        m_manager.StartRoutine(AnimatorExtension::CallWhenStateReached(m_a, [&] { ++calls; }, ScreenManager::HashOpenState));
+    };
+    wait();
+    m_manager.OpenPanel(m_a);
+    RunFor(0.25);
+    EXPECT_EQ(calls, 0);
+    RunFor(0.2);
+    EXPECT_EQ(calls, 1);
+    wait();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(PanelsTest, AParameterIsHandedToTheChildrenWhenAStateIsLeft)
+{
+    m_a.Layer().Behaviour("Closed", std::make_shared<SendParameterChildren>("Open"));
+    const Animator& child = m_a.node().AddChild("Child").Add<Animator>().OpenClose();
+    OpenFully(m_a);
+    EXPECT_TRUE(child.GetBool("Open"));
+}
+
+TEST_F(PanelsTest, AToastIsLiteralAndStaysForItsTimeAfterTheLatestMessage)
+{
+    auto& toast = m_root.Add<UIMessages>();
+    toast.m_popupAnimator = m_a;
+    toast.m_backgroundColor = m_a.node().Add<Image>();
+    toast.m_popupMsg = m_a.node().AddChild("Message").Add<Text>();
+    toast.m_colorError = Color::Rgb(0xff0000);
+    toast.m_popupShowTime = 2;
+
+    toast.ShowMessage("First", "", UIMessages::MessageType::Info);
+    RunFor(1.5);
+    toast.ShowMessage("Host", "<size=900>left</size> {0}", UIMessages::MessageType::Error);
+    RunFor(1.9);
+    EXPECT_EQ(toast.m_popupMsg->PlainText(), "Host : <size=900>left</size> {0}");
+    EXPECT_EQ(toast.m_backgroundColor->m_color, toast.m_colorError);
+    EXPECT_TRUE(m_a.GetBool("Open"));
+    RunFor(0.6);
+    EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(PanelsTest, AFlashMessageRestartsItsTime)
+{
+    auto& flash = Node::Create("Flash").Add<Text>().node().Add<FlashMessage>();
+    for (const char* text : {"Saving", "Saved"})
+    {
+        flash.UpdateText(text);
+        RunFor(0.6);
+        EXPECT_TRUE(flash.node().IsActiveSelf());
+    }
+    RunFor(0.45);
+    EXPECT_FALSE(flash.node().IsActiveSelf());
+}
+
+} // namespace
+} // namespace tg
