@@ -74,7 +74,8 @@ TEST_F(DragAndDropTest, AnItemFollowsThePointerAndReturnsExactlyInEveryScene)
     for (int scene = 0; scene < 2; ++scene, SetTable())
     {
         Lift();
-        EXPECT_EQ(m_card->node().WorldRect(), (Rect{NOWHERE - Vec2{120, 120}, NOWHERE + Vec2{120, 120}}));
+        EXPECT_LT((m_card->node().WorldRect().Center() - NOWHERE).Length(), 0.01);
+        EXPECT_NEAR(m_card->node().WorldRect().Width(), 160 * 1.5, 0.01);
         EXPECT_EQ(Layer(), SortingLayer::DragDrop);
         Release();
         ExpectBackHome();

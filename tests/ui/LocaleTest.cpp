@@ -138,7 +138,7 @@ TEST_F(LocaleTest, ALabelFindsTheShippedTableByName)
     S_DataBase::Instance()->LoadDatabase();
     FontSwitcher& label = Label("Name", nullptr);
     label.UpdateDatabase("CardNames");
-    label.UpdateText("100");
+    label.UpdateText("ID0100");
     const std::string english = label.text();
     EXPECT_EQ(english, S_DataBase::Instance()->GetCard(100)->Name());
 

@@ -1,8 +1,11 @@
+#include "platform/engine/draw/Bitmap.h"
 #include "platform/engine/draw/Image.h"
+#include "platform/engine/draw/Screen.h"
 #include "platform/engine/draw/Text.h"
 #include "support/EngineTest.h"
 #include "ui/panels/AnimatorExtension.h"
 #include "ui/panels/FlashMessage.h"
+#include "ui/panels/ScreenBlur.h"
 #include "ui/panels/ScreenManager.h"
 #include "ui/panels/SendParameterChildren.h"
 #include "ui/panels/UIMessages.h"
@@ -159,6 +162,36 @@ TEST_F(PanelsTest, AFlashMessageRestartsItsTime)
     }
     RunFor(0.45);
     EXPECT_FALSE(flash.node().IsActiveSelf());
+}
+
+TEST_F(PanelsTest, TheBlurGrowsFromStillToStill)
+{
+    struct HalfWhiteDisplay : Display
+    {
+        Vec2 PixelSize() const override { return {128, 64}; }
+        std::string Clipboard() const override { return {}; }
+        void SetClipboard(const std::string&) override {}
+        bool OpenURL(const std::string&) override { return false; }
+
+        Bitmap Capture(int) override
+        {
+            Bitmap picture(128, 64, {0, 0, 0, 255});
+            for (int y = 0; y < picture.height; ++y)
+                std::fill_n(&picture.At(0, y), picture.width / 2, Color32{255, 255, 255, 255});
+            return picture;
+        }
+    } display;
+    Screen::SetDisplay(&display);
+    ScreenBlur& blur = *ScreenBlur::Instance();
+    blur.RenderBlur(5, 2, 9, 1);
+    Frames(6);
+    Screen::SetDisplay(nullptr);
+
+    ASSERT_TRUE(blur.Texture("_Blur0") && blur.Texture("_Blur4"));
+    EXPECT_FALSE(blur.Texture("_Blur5") || blur.IsRendering());
+    const Bitmap first = blur.Texture("_Blur0")->LoadPixels();
+    EXPECT_EQ(first.width, 64);
+    EXPECT_GT(blur.Texture("_Blur4")->LoadPixels().At(38, 16).r, first.At(38, 16).r);
 }
 
 } // namespace
