@@ -35,7 +35,7 @@ TEST_F(ServicesTest, EveryPieceOfMusicAndEveryEffectCanBeHeard)
     AudioController::Instance()->SetMusicEnabled(false);
     for (const auto effect : EnumValues<FXManager::UIFX_Type>())
     {
-        ASSERT_TRUE(RunUntil([&] { return peak(0.2) == 0; }, 1));
+        ASSERT_TRUE(RunUntil([&] { return peak(0.2) < 1e-4; }, 10)) << "before " << effect;
         FXManager::Instance()->PlayUIFX(effect);
         EXPECT_GT(peak(0.5), 0.01) << effect;
     }

@@ -84,7 +84,8 @@ TEST_F(InputTest, ASwipeBelongsToWhereItStarted)
 {
     using enum GestureDirection;
     GestureDirection direction = None;
-    m_hub.AddSwipeListener(m_card, [&](const GestureRecognizer& p_swipe) { direction = Tactile::GetGestureDirection(p_swipe); });
+    m_hub.AddSwipeListener(
+        m_card, [&](const GestureRecognizer& p_swipe) { direction = Tactile::GetGestureDirection(p_swipe); });
     Drag(TABLE, CARD);
     EXPECT_EQ(direction, None);
     Drag(CARD, TABLE);
@@ -98,8 +99,9 @@ TEST_F(InputTest, ASwipeBelongsToWhereItStarted)
 TEST_F(InputTest, TheKeyboardMasksAPasswordAndReportsHowItClosed)
 {
     auto& controller = Node::Create("Lobby").Add<TouchScreenKeyboardController>();
-    controller.OnTouchScreenKeyboardClosed.Add(
-        [this](TouchScreenKeyboardResult p_result, const std::string& p_text) { m_log += Format("{0}:{1} ", p_result, p_text); });
+    controller.OnTouchScreenKeyboardClosed.Add([this](TouchScreenKeyboardResult p_result, const std::string& p_text) {
+        m_log += Format("{0}:{1} ", p_result, p_text);
+    });
     controller.node().Add<AndroidBackButton>().OnAndroidBackButton.Add([this] { m_log += "back"; });
     EXPECT_FALSE(controller.OpenPasswordKeyboard("", "")) << "no keyboard yet";
 

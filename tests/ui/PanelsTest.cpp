@@ -111,7 +111,8 @@ TEST_F(PanelsTest, AWaitForAStateEndsWithItsClipOrAtOnce)
 {
     int calls = 0;
     const auto wait = [&] {
-        m_manager.StartRoutine(AnimatorExtension::CallWhenStateReached(m_a, [&] { ++calls; }, ScreenManager::HashOpenState));
+        m_manager.StartRoutine(AnimatorExtension::CallWhenStateReached(
+            m_a, [&] { ++calls; }, ScreenManager::HashOpenState));
     };
     wait();
     m_manager.OpenPanel(m_a);

@@ -39,7 +39,10 @@ struct MusicTest : EngineTest
         return {Tones::Level(capture, CALM), Tones::Level(capture, TENSE)};
     }
 
-    static auto Levels(double p_calm, double p_tense) { return Pair(DoubleNear(p_calm, 0.06), DoubleNear(p_tense, 0.06)); }
+    static auto Levels(double p_calm, double p_tense)
+    {
+        return Pair(DoubleNear(p_calm, 0.06), DoubleNear(p_tense, 0.06));
+    }
 
     static std::vector<float> Positions()
     {

@@ -29,10 +29,11 @@ TEST_F(WidgetsTest, ASpriteIsLaidIntoItsParentByItsMode)
         Vec2 size;
         Rect crop;
     };
-    for (const auto& [mode, cut, size, crop] : {Case{AspectMode::None, false, {100, 100}, WHOLE},
-                                                {AspectMode::FitInParent, true, {100, 50}, WHOLE},
-                                                {AspectMode::EnvelopeParent, false, {200, 100}, WHOLE},
-                                                {AspectMode::EnvelopeParent, true, {100, 100}, {{0.25f, 0}, {0.75f, 1}}}})
+    for (const auto& [mode, cut, size, crop] :
+         {Case{AspectMode::None, false, {100, 100}, WHOLE},
+          {AspectMode::FitInParent, true, {100, 50}, WHOLE},
+          {AspectMode::EnvelopeParent, false, {200, 100}, WHOLE},
+          {AspectMode::EnvelopeParent, true, {100, 100}, {{0.25f, 0}, {0.75f, 1}}}})
     {
         Node& parent = Box({0, 100});
         auto& image = parent.AddChild("Picture").Add<Image>();
@@ -59,7 +60,8 @@ TEST_F(WidgetsTest, CellsPaddingsAndFillersFollowTheirRectangle)
     column.node().Add<RelativePaddingAndSpacing>(0.05f, 0.25f);
 
     Node& row = Box({400, 100});
-    const auto fitted = [&](float p_ratio) -> auto& {
+    const auto fitted = [&](float p_ratio) -> auto&
+    {
         return row.AddChild("Cell").Add<AspectRatioFitter>(AspectRatioFitter::Mode::HeightControlsWidth, p_ratio);
     };
     fitted(1);

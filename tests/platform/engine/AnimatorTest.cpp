@@ -77,7 +77,8 @@ TEST_F(AnimatorTest, EventsComeInOrderOnEveryLapEvenInALongFrame)
 {
     std::string heard;
     m_animator.Layer().State(
-        "Loop", AnimationClip().Call(0.06f, [&] { heard += 'b'; }).Call(0.02f, [&] { heard += 'a'; }).Lasting(0.1f).Looping());
+        "Loop",
+        AnimationClip().Call(0.06f, [&] { heard += 'b'; }).Call(0.02f, [&] { heard += 'a'; }).Lasting(0.1f).Looping());
     m_clock->Advance(0.21);
     Frames();
     EXPECT_EQ(heard, "ababa");
@@ -86,10 +87,11 @@ TEST_F(AnimatorTest, EventsComeInOrderOnEveryLapEvenInALongFrame)
 TEST_F(AnimatorTest, AnEventMaySwitchItsNodeOffAndATargetMayVanish)
 {
     Node& child = m_node.AddChild("Child");
-    m_animator.Layer().State("Play", AnimationClip()
-                                         .Move(child, {{1, {100, 0}}})
-                                         .Call(0.5f, [&] { m_node.SetActive(false); })
-                                         .Call(0.5f, [] { FAIL() << "called after the reset"; }));
+    m_animator.Layer().State(
+        "Play",
+        AnimationClip().Move(child, {{1, {100, 0}}}).Call(0.5f, [&] { m_node.SetActive(false); }).Call(0.5f, [] {
+            FAIL() << "called after the reset";
+        }));
     child.Destroy();
     RunFor(1);
     EXPECT_FALSE(m_node.IsActiveSelf());
