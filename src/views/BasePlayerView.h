@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/steps/StepActions.h"
 #include "platform/engine/core/Event.h"
 #include "ui/sorting/BaseSortingLayer.h"
 
@@ -10,7 +11,6 @@ namespace tg
 
 class Game;
 class TG_Player;
-enum class ActionView : int;
 
 /// Whatever a parent can hand its player down to.
 class IPlayerView

@@ -7,12 +7,9 @@
 namespace tg
 {
 
-namespace
+PictoPaymentType GetPictoForPaymentType(PaymentType p_paymentType, bool p_costInGold)
 {
-
-PictoPaymentType PictoOf(const Payment& p_payment)
-{
-    switch (p_payment.Type)
+    switch (p_paymentType)
     {
     case PaymentType::Unavaiable: return PictoPaymentType::Unavailable;
     case PaymentType::AlreadyPlayed: return PictoPaymentType::Doublon;
@@ -20,14 +17,12 @@ PictoPaymentType PictoOf(const Payment& p_payment)
     case PaymentType::NotEnoughGold: return PictoPaymentType::NotEnoughGold;
     case PaymentType::Buyable:
     case PaymentType::BuyableWithoutMarketCost: return PictoPaymentType::Gold;
-    case PaymentType::SelfPayable: return p_payment.TotalGold() != 0 ? PictoPaymentType::Gold : PictoPaymentType::Free;
+    case PaymentType::SelfPayable: return p_costInGold ? PictoPaymentType::Gold : PictoPaymentType::Free;
     case PaymentType::Free: return PictoPaymentType::Free;
     case PaymentType::Chainable: return PictoPaymentType::Chained;
     default: return PictoPaymentType::None;
     }
 }
-
-} // namespace
 
 void CostMiniView::InitializePicto(PictoPaymentType p_pictoPaymentType, bool p_showValue, int p_value)
 {
@@ -47,7 +42,7 @@ void CostMiniView::InitializePicto(PictoPaymentType p_pictoPaymentType, bool p_s
 
 void CostMiniView::ShowPayment(const Payment& p_payment)
 {
-    const PictoPaymentType picto = PictoOf(p_payment);
+    const PictoPaymentType picto = GetPictoForPaymentType(p_payment.Type, p_payment.TotalGold() != 0);
     const bool costsGold = picto == PictoPaymentType::Gold;
     InitializePicto(picto, costsGold, costsGold ? p_payment.TotalGold() : 0);
 }

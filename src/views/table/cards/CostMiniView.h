@@ -10,6 +10,8 @@ namespace tg
 class Image;
 class Text;
 
+PictoPaymentType GetPictoForPaymentType(PaymentType p_paymentType, bool p_costInGold);
+
 /// The badge that says how a card or a step would be paid, or why it cannot be.
 class CostMiniView final : public BaseSortingLayer
 {
