@@ -1,0 +1,146 @@
+#include "scenes/table/BoardTemplates.h"
+
+#include "scenes/table/CardTemplates.h"
+#include "scenes/table/TablePieces.h"
+#include "views/screen/help/PopupTrigger.h"
+#include "views/table/bars/AgeInfosView.h"
+#include "views/table/bars/InfoBarView.h"
+#include "views/table/bars/MilitaryBarView.h"
+#include "views/table/bars/PlayerGoldCountView.h"
+#include "views/table/bars/SpecialPowersView.h"
+#include "views/table/board/DiscardView.h"
+
+namespace tg
+{
+
+using namespace TablePieces;
+
+namespace
+{
+
+const TextLook COUNT = theme::Digits.Tinted(Color::White()).Outlined(theme::Ink, 0.11f);
+
+template <class View> View& AddCounter(Node& p_parent)
+{
+    const auto root = Box(p_parent, "Count").Aspect(1);
+    auto& view = root.Add<View>();
+    view.m_spriteRenderer = EmptyPicture(root, "Picto");
+    view.m_text = PlainLabel(root, "Value", COUNT, "0").Anchors({0.1f, 0.17f}, {0.9f, 0.81f});
+    return view;
+}
+
+Node& MakeCounterWithHelp(Node& p_parent)
+{
+    Node& counter = MakeElementCountView(p_parent);
+    counter.Add<PopupTrigger>(PopupTrigger::PopupType::ElementCount);
+    return counter;
+}
+
+Node& MakeMilitaryPictoView(Node& p_parent)
+{
+    const auto root = Box(p_parent, "Token").Aspect(0.86f);
+    root.Add<MilitaryPictoView>().m_spriteRenderer = EmptyPicture(root, "Picto").Anchors({-0.08f, 0}, {1.08f, 1});
+    return root;
+}
+
+Node& MakeMilitaryTokensView(Node& p_parent)
+{
+    const auto row = Row(p_parent, "Tokens", 0);
+    auto& view = row.Add<MilitaryTokensView>();
+    view.m_layoutGroup = row;
+    view.m_militaryPictoTemplate = MakeMilitaryPictoView;
+    return row;
+}
+
+Node& MakeSpecialPowerView(Node& p_parent)
+{
+    const auto root = Box(p_parent, "SpecialPower").Aspect(2.2f);
+    auto& view = root.Add<SpecialPowerView>();
+    view.m_vfx = Picture(root, "Glow").Stretched().Tint(theme::Gold.WithAlpha(0.7f)).Inset(-6);
+    const auto holder = Box(root, "Pictos").Inset(2);
+    view.m_powersViewTemplate = MakePowersView;
+    view.m_powersViewAnimator = holder.Add<Animator>();
+    view.m_powersViewAnimator->Layer().State(
+        "Breathe",
+        AnimationClip().Scale(holder, {{0, 0.94f}, {0.9f, 1, Ease::InOut}, {1.8f, 0.94f, Ease::InOut}}).Looping());
+    root.Add<PopupTrigger>(PopupTrigger::PopupType::PowersView);
+    return root;
+}
+
+Node& MakeDiscardView(Node& p_parent)
+{
+    const auto root = Box(p_parent, "DiscardPile").Aspect(1);
+    auto& view = root.Add<DiscardView>();
+    view.m_discardImage = EmptyPicture(root, "Picto");
+    view.m_discardText = PlainLabel(root, "Count", COUNT).Anchors({0.15f, 0.04f}, {0.85f, 0.58f});
+    return root;
+}
+
+/// A row on a tray.
+Widget<LinearLayoutGroup> Bar(Node& p_parent, std::string p_name, float p_spacing)
+{
+    const auto bar = Row(p_parent, std::move(p_name), p_spacing).Padding(10, 4);
+    Tray(bar);
+    return bar;
+}
+
+/// Says what an empty bar is for.
+template <class Content> void AddEmptyCaption(Node& p_bar, const std::string& p_key)
+{
+    ShowWhile(Label(p_bar, p_key, Caption).Floating().Inset(6, 0),
+              [&p_bar] { return !p_bar.GetInChildren<Content>(); });
+}
+
+} // namespace
+
+Node& MakeElementCountView(Node& p_parent) { return AddCounter<ElementCountView>(p_parent).node(); }
+
+Node& MakeInfoBarView(Node& p_parent)
+{
+    const auto bar = Bar(p_parent, "InfoBar", 8);
+    auto& view = bar.Add<InfoBarView>();
+    view.m_elementCountTemplate = MakeCounterWithHelp;
+    return bar;
+}
+
+Node& MakeMilitaryBarView(Node& p_parent)
+{
+    const auto bar = Bar(p_parent, "MilitaryBar", 0);
+    AddEmptyCaption<MilitaryPictoView>(bar, "TXT_NoWarTokens");
+    auto& view = bar.Add<MilitaryBarView>();
+    view.m_tokensTemplate = MakeMilitaryTokensView;
+    view.m_victoryTransform = Row(bar, "Victories");
+    Box(bar, "Gap").Flex();
+    view.m_defeatTransform = Row(bar, "Defeats");
+    return bar;
+}
+
+Node& MakeSpecialPowersView(Node& p_parent)
+{
+    const auto bar = Bar(p_parent, "SpecialPowersBar", 6);
+    AddEmptyCaption<SpecialPowerView>(bar, "TXT_NoFreeBuilds");
+    auto& view = bar.Add<SpecialPowersView>();
+    view.m_specialPowerParent = bar;
+    view.m_specialPowerTemplate = MakeSpecialPowerView;
+    return bar;
+}
+
+Node& MakeAgeInfosView(Node& p_parent)
+{
+    const auto root = Box(p_parent, "AgeInfos");
+    auto& view = root.Add<AgeInfosView>();
+    view.m_ageBackground = EmptyPicture(root, "Banner").Stretched();
+    view.m_discardTransform = Box(root, "Discard").Right(0.27f).Inset(0, 8, 8, 8);
+    view.m_discardTemplate = MakeDiscardView;
+
+    const auto age = Box(root, "CurrentAge").Left(0.73f);
+    view.m_currentAgeView = age.Add<CurrentAgeView>();
+    view.m_currentAgeView->m_rotationImage = EmptyPicture(age, "Rotation").Left(0.35f).Inset(8, 8, 0, 8);
+    view.m_currentAgeView->m_ageText =
+        Label(age, "", theme::Heading.Outlined(theme::Ink, 0.1f).With(&TextStyle::wrap, false))
+            .Right(0.65f)
+            .Inset(4, 6);
+    return root;
+}
+
+} // namespace tg
