@@ -1,7 +1,9 @@
 #include "rules/state/GameStats.h"
 
-#include "framework/Framework.h"
 #include "framework/utilities/JsonHelper.h"
+#include "platform/engine/core/Format.h"
+#include "services/account/S_User.h"
+#include "services/cloud/CloudDB.h"
 
 namespace tg::GameStats
 {
@@ -40,8 +42,6 @@ constexpr Counter HOLDINGS[] = {{"gold", "Or", &PlayerStats::gold},
                                 {"defeatToken", "Défaites", &PlayerStats::defeatToken},
                                 {"shields", "Boucliers", &PlayerStats::shields}};
 
-PerEngine<Account> s_account;
-
 } // namespace
 
 nlohmann::ordered_json PlayerStats::ToDictionary() const
@@ -57,7 +57,7 @@ nlohmann::ordered_json PlayerStats::ToDictionary() const
             record[p_key] = *json;
     };
 
-    record["timestamp"] = {{".sv", "timestamp"}};
+    record["timestamp"] = cloud::ServerTimestamp();
     for (const Counter& counter : MATCH)
         record[counter.key] = this->*counter.value;
     record["monumentFace"] = std::string(1, monumentFace);
@@ -95,12 +95,15 @@ std::string PlayerStats::ToString() const
     return text;
 }
 
-void SetAccount(Account p_account) { *s_account = std::move(p_account); }
-
 bool SaveGameStats(const PlayerStats& p_stats)
 {
-    return s_account->push &&
-           s_account->push(Format("{0}/{1}", gameStatsKey, s_account->userID), p_stats.ToDictionary());
+    const S_User& user = *S_User::Instance();
+    if (!user.IsConnected() || !user.DB())
+        return false;
+    const CloudDB::Reference records = user.DB()->GetReference(Format("{0}/{1}", gameStatsKey, user.UserUID()));
+    if (records)
+        records->Push().SetValue(p_stats.ToDictionary());
+    return records.has_value();
 }
 
 } // namespace tg::GameStats

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -58,17 +57,6 @@ struct PlayerStats
     int defeatToken = 0;
     int shields = 0;
 };
-
-/// Where the records of the signed-in user go.
-struct Account
-{
-    std::string userID;
-    /// Begins the write of a new child under that path; false when the database gives none.
-    std::function<bool(const std::string& p_path, const nlohmann::ordered_json& p_record)> push;
-};
-
-/// An empty account on signing out.
-void SetAccount(Account p_account);
 
 /// True when the write has begun; its outcome is not reported. False while nobody is signed in.
 bool SaveGameStats(const PlayerStats& p_stats);

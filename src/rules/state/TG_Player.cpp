@@ -1,5 +1,6 @@
 #include "rules/state/TG_Player.h"
 
+#include "platform/engine/draw/RichText.h"
 #include "rules/agent/TG_IA.h"
 #include "rules/database/S_DataBase.h"
 #include "rules/state/HostOnly.h"
@@ -61,7 +62,10 @@ std::string TG_Player::DisplayedName() const
     return monument ? monument->Name() : "Player";
 }
 
-std::string TG_Player::FormatedName() const { return Format("<{0}>{1}</{0}>", isIA() ? "i" : "b", DisplayedName()); }
+std::string TG_Player::FormatedName() const
+{
+    return Format("<{0}>{1}</{0}>", isIA() ? "i" : "b", RichText::Escape(DisplayedName()));
+}
 
 std::string TG_Player::ToString() const
 {

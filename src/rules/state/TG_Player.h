@@ -98,7 +98,7 @@ public:
     const std::string& Name() const { return m_name; }
     /// The name, or else that of the Monument.
     std::string DisplayedName() const;
-    /// Rich text: italic for the computer, bold for a human.
+    /// Rich text: italic for the computer, bold for a human. Markup in the name is shown as typed.
     std::string FormatedName() const;
     int Avatar() const { return m_avatar; }
     int Order() const { return m_order; }

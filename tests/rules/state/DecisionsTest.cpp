@@ -158,6 +158,7 @@ TEST_F(Decisions, ALateCommandDoesNotCostThePlayedCardItsPowers)
 TEST_F(Decisions, ANewHostAppliesACardChosenUnderTheOldOne)
 {
     Guest().SetNextAction({PLAY, PURSE, {PaymentType::Free, 0}});
+    Guest().TakeOverAsHost();
     CarryOut(Guest());
     EXPECT_EQ(Guest().Gold(), 7);
 }
