@@ -1,5 +1,6 @@
 #include "scenes/developer/DeveloperScenes.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/services/SceneSound.h"
 #include "ui/input/DragItem.h"
 #include "ui/input/Tactile.h"
 
@@ -52,6 +53,16 @@ void Panels(Node& p_root, Node& p_buttons)
     });
 }
 
+void Sound(Node& p_root, Node& p_buttons)
+{
+    SceneAudio& music = SceneSound::ForMatch(p_root);
+    RoundButton(p_buttons, "Music").Named("NextMusic").OnClick(music, [&music] {
+        music.SetMusicBank(SceneAudio::MusicBank::HighIntensity, 1, AudioController::TransitionType::Normal);
+    });
+    AudioController* audio = AudioController::Instance();
+    Switch(p_buttons, "Music", audio->MusicEnabled())->OnStateChange.Add(audio, &AudioController::SetMusicEnabled);
+}
+
 } // namespace
 
 void PlaygroundScene(Node& p_root)
@@ -64,6 +75,7 @@ void PlaygroundScene(Node& p_root)
 
     const auto buttons = Row(page, "Buttons");
     Panels(p_root, buttons);
+    Sound(p_root, buttons);
     RoundButton(buttons, "Refresh").Named("Reload").OnClick(p_root, [] { Scenes().LoadAsync("Playground"); });
 }
 

@@ -133,6 +133,7 @@ Widget<SwitchToggle> Switch(Node& p_parent, std::string p_name, bool p_on)
     const auto on = Box(face, "On").Right(0.5f);
     auto& toggle = button.Add<SwitchToggle>();
     toggle.m_initialState = p_on;
+    toggle.OnAwake();
     toggle.m_imageBackground = face;
     toggle.m_positionToggleOff = off;
     toggle.m_positionToggleOn = on;

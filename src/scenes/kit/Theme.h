@@ -20,8 +20,11 @@ struct TextLook
     TextLook Right() const { return Aligned(Align::Right); }
     TextLook Bold() const { return With(&TextStyle::bold, true); }
     TextLook Italic() const { return With(&TextStyle::italic, true); }
-    /// For names that players choose: ends in an ellipsis when it is too long.
-    TextLook OneLine() const { return With(&TextStyle::wrap, false).With(&TextStyle::ellipsis, true); }
+    /// For names that players choose: shrinks a little when it is too long, then ends in an ellipsis.
+    TextLook OneLine() const
+    {
+        return DownTo(0.8f * style.size).With(&TextStyle::wrap, false).With(&TextStyle::ellipsis, true);
+    }
     TextLook Outlined(Color p_color = Color::Rgb(0x241a17), float p_width = 0.08f) const
     {
         return With(&TextStyle::outline, p_width).With(&TextStyle::outlineColor, p_color);

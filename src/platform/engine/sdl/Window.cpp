@@ -5,6 +5,12 @@
 #include "platform/engine/sdl/SdlEvents.h"
 #include "platform/engine/sdl/SdlGraphics.h"
 
+#include <variant>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tg
 {
 namespace
@@ -14,6 +20,13 @@ constexpr Vec2 DEFAULT_SIZE{1600, 900};
 /// The screens are laid out for these; a window beyond them gets bars.
 constexpr float MIN_RATIO = 4.f / 3;
 constexpr float MAX_RATIO = 2.2f;
+
+/// The OpenGL driver never frees what it allocates as it starts and first draws.
+#ifdef __SANITIZE_ADDRESS__
+using IgnoreLeaks = __lsan::ScopedDisabler;
+#else
+using IgnoreLeaks = std::monostate;
+#endif
 
 [[noreturn]] void Fail(const std::string& p_reason) { throw std::runtime_error("Cannot open a window: " + p_reason); }
 
@@ -126,6 +139,7 @@ void Window::PollEvents()
 
 void Window::Draw()
 {
+    [[maybe_unused]] const IgnoreLeaks ofTheDriver;
     Paint(SortingLayer::Count);
     m_backend->graphics.Present();
 }
@@ -142,6 +156,7 @@ void Window::SetIcon(const Sprite& p_icon)
 
 Bitmap Window::Capture(int p_belowLayer)
 {
+    [[maybe_unused]] const IgnoreLeaks ofTheDriver;
     Paint(p_belowLayer);
     return m_backend->graphics.ReadPixels();
 }
@@ -166,6 +181,7 @@ bool Window::OpenURL(const std::string& p_url) { return !m_options.offscreen && 
 
 Window::Backend& Window::Opened()
 {
+    [[maybe_unused]] const IgnoreLeaks ofTheDriver;
     if (!m_backend)
         m_backend = std::make_unique<Backend>(m_options);
     return *m_backend;

@@ -1,0 +1,153 @@
+"""The engine, the UI framework and the kit together, as a player meets them."""
+
+import os
+import subprocess
+
+import pytest
+from driver import BIN, DriverError
+from PIL import Image
+
+
+def centre(node):
+    x, y, width, height = node["rect"]
+    return x + width / 2, y + height / 2
+
+
+def test_a_card_follows_the_pointer_then_returns_or_drops_in_every_scene(launch):
+    game = launch("--scene", "Playground")
+    for _ in range(2):
+        home = game.node("Hand/Card")
+        game.press("Card")
+        game.move((700, 950))
+        assert centre(game.node("Card")) == pytest.approx((700, 950), abs=0.1)
+        game.release()
+        assert game.node("Hand/Card")["rect"] == pytest.approx(home["rect"], abs=0.01)
+
+        game.drag("Card", to="Zone")
+        assert game.sees("Zone/Card")
+        game.tap("Reload")
+        game.wait("Hand/Card")
+
+
+def test_of_three_panels_asked_for_at_once_one_opens_and_covers_the_rest(launch):
+    game = launch("--scene", "Playground")
+    game.tap("OpenThree")
+    game.advance(2)
+    assert [name for name in ("First", "Second", "Third") if game.sees(name)] == ["Third"]
+    with pytest.raises(DriverError, match="covered by Third"):
+        game.tap("Reload", timeout=0)
+
+
+def test_half_a_second_is_a_long_press_and_less_is_not(launch):
+    game = launch("--scene", "Playground")
+    game.hold("Pad", 0.4)
+    assert game.node("Gesture")["text"] == "Nothing yet"
+    game.hold("Pad", 0.5)
+    assert game.node("Gesture")["text"] == "Long press"
+    game.swipe("Pad", "left")
+    assert game.node("Gesture")["text"] == "Swipe Left"
+
+
+def test_the_music_crosses_over_without_a_gap_and_the_switch_mutes_it(launch):
+    plain, crossing = (launch("--scene", "Playground", "--sound") for _ in range(2))
+    for game, button in ((plain, "Pad"), (crossing, "NextMusic")):
+        game.advance(3)
+        game.tap(button)
+    old, mixed = plain.listen(3), crossing.listen(3)
+    assert min(mixed) > 0.001
+    assert mixed[20:] != pytest.approx(old[20:], rel=0.05)
+
+    crossing.tap("Music")
+    crossing.advance(1)
+    assert max(crossing.listen(1)) < 0.0002
+
+
+def test_the_language_comes_from_the_locale_then_from_the_players_choice(launch, tmp_path):
+    assert launch("--scene", "Controls", env={"LANG": "fr_CA.UTF-8"}).texts("Link") == ["Annuler"]
+
+    game = launch("--scene", "Controls", data_dir=tmp_path)
+    assert game.texts("Link") == ["Cancel"]
+    game.tap("Language")
+    game.tap("DropdownList/*", text="Français")
+    game.wait("Link/Label", text="Annuler")
+    game.close()
+    assert launch("--scene", "Controls", data_dir=tmp_path).texts("Link") == ["Annuler"]
+
+
+def test_text_fields_edit_paste_and_keep_their_secrets(launch):
+    game = launch("--scene", "Controls")
+    game.fill("Name", "<b>Écluse")
+    for key, shift in (("Home", False), ("Delete", False), ("End", False), ("Left", True), ("Left", True), ("Cut", False)):
+        game.key(key, shift)
+    game.key("Tab")
+    game.type("pass")
+    for key in ("Backspace", "SelectAll", "Copy"):
+        game.key(key)
+    assert game.texts("Password") == ["•••"]
+    game.key("Tab")
+    game.key("Home")
+    game.key("Paste")
+    assert game.node("Name/Text")["text"] == "seb>Éclu"
+
+
+def test_a_list_scrolls_by_wheel_and_by_throw_and_stays_within_its_ends(launch):
+    game = launch("--scene", "Controls")
+    top = game.node("Entry0")["rect"]
+    game.swipe("List", "up")
+    thrown = game.node("List/Content")["rect"][1]
+    game.advance(0.5)
+    assert game.node("List/Content")["rect"][1] > thrown + 100
+
+    game.wheel("List", 100)
+    assert game.node("Entry19")["rect"][1] == pytest.approx(game.node("List")["rect"][1], abs=0.1)
+    game.wheel("List", -100)
+    game.swipe("List", "down")
+    game.advance(2)
+    assert game.node("Entry0")["rect"] == pytest.approx(top, abs=0.1)
+
+
+def test_controls_answer_the_pointer_unless_they_are_dead(launch):
+    game = launch("--scene", "Controls")
+    game.tap("SecondTab")
+    assert [node["path"].split("/")[-3] for node in game.nodes("Active")] == ["SecondTab"]
+    game.tap("SwitchOff")
+    assert game.node("SwitchOff/Face")["sprite"] == "SwitchON"
+    game.drag("Slider", to=(1900, 500))
+    assert game.node("Progress/Fill")["rect"] == pytest.approx(game.node("Progress/Track")["rect"], abs=0.1)
+
+    game.press("OpenDialog")
+    game.move((5, 5))
+    game.release()
+    game.advance(1)
+    assert not game.sees("Dialog")
+    game.tap("Language")
+    game.key("Escape")
+    assert not game.sees("DropdownList")
+    with pytest.raises(DriverError, match="not interactable"):
+        game.tap("DeadButton", timeout=0)
+
+
+@pytest.mark.parametrize("size", [(1600, 900), (1024, 768)])
+def test_every_control_draws_and_no_label_overflows(launch, tmp_path, size):
+    game = launch("--scene", "Controls", "--size", "{}x{}".format(*size))
+    assert game.screenshot(tmp_path / "controls.png") == []
+    picture = Image.open(tmp_path / "controls.png")
+    x, y, width, height = (length * size[1] / 1080 for length in game.node("OpenDialog")["rect"])
+    red, _, blue, _ = picture.getpixel((x + width / 8, size[1] - y - height / 2))
+    assert picture.size == size and red > 200 > 120 > blue
+
+
+@pytest.mark.parametrize(
+    "options, complaint",
+    [
+        (["--size", "wide"], "--size"),
+        (["--server", "nowhere"], "HOST:PORT"),
+        (["--data-dir", "/dev/null/data"], "data folder"),
+        (["--scene", "Nowhere"], "no scene named Nowhere"),
+    ],
+)
+def test_a_bad_start_gives_one_clear_line(tmp_path, options, complaint):
+    command = [BIN / "tollgard", "--data-dir", tmp_path, *options]
+    result = subprocess.run(command, capture_output=True, text=True, timeout=120, env={**os.environ, "DISPLAY": ""})
+    assert result.returncode != 0
+    assert complaint in result.stderr and result.stderr.count("\n") == 1

@@ -1,0 +1,203 @@
+#include "platform/engine/draw/AssetBundle.h"
+#include "platform/engine/draw/BlurredBackdrop.h"
+#include "platform/engine/draw/Image.h"
+#include "platform/engine/draw/Mask.h"
+#include "platform/engine/draw/RichText.h"
+#include "platform/engine/draw/Text.h"
+#include "platform/engine/draw/Typesetter.h"
+#include "platform/engine/sdl/Window.h"
+#include "support/EngineTest.h"
+
+#include <fstream>
+
+namespace tg
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color RED = Color::Rgb(0xff0000);
+constexpr Color GREEN = Color::Rgb(0x00ff00);
+constexpr Color BLUE = Color::Rgb(0x0000ff);
+
+/// A pixel is two canvas units.
+class DrawingTest : public EngineTest
+{
+protected:
+    static Image& Paint(Node& p_parent, Color p_color)
+    {
+        Image& image = p_parent.AddChild("Paint").Add<Image>();
+        image.m_solid = true;
+        image.m_color = p_color;
+        return image;
+    }
+
+    /// The channels at a world point, as 0xRRGGBB rounded to none (00), half (88) or full (ff).
+    static int ColorAt(Vec2 p_point)
+    {
+        const Color32 pixel = Screen::Capture()->At(int(p_point.x / 2), int((1080 - p_point.y) / 2));
+        const auto level = [](int p_channel) { return p_channel < 40 ? 0 : p_channel < 215 ? 0x88 : 0xff; };
+        return level(pixel.r) << 16 | level(pixel.g) << 8 | level(pixel.b);
+    }
+
+    Window m_window{{.size = Vec2{960, 540}, .offscreen = true}};
+    Node& m_root = Scenes().ActiveRoot();
+};
+
+TEST_F(DrawingTest, LayerThenOrderThenTreeDecideButNothingSinksBeneathItsParent)
+{
+    Image& first = Paint(m_root, RED);
+    Image& second = Paint(m_root, GREEN);
+    EXPECT_EQ(ColorAt({9, 9}), 0x00ff00);
+    first.m_sortingOrder = 5;
+    EXPECT_EQ(ColorAt({9, 9}), 0xff0000);
+    Image& late = Paint(first.node(), BLUE);
+    EXPECT_EQ(ColorAt({9, 9}), 0x0000ff);
+    auto& canvas = second.node().Add<Canvas>(SortingLayer::Inherit, 6);
+    EXPECT_EQ(ColorAt({9, 9}), 0x00ff00);
+    canvas.m_sorting.order = 1000;
+    first.m_sortingLayerID = SortingLayer::NameToID("DragDrop");
+    EXPECT_EQ(ColorAt({9, 9}), 0x0000ff);
+    late.node().Destroy();
+    EXPECT_EQ(ColorAt({9, 9}), 0xff0000);
+}
+
+TEST_F(DrawingTest, GroupsMasksAndRoundCornersShapeWhatShows)
+{
+    Paint(m_root, BLUE);
+    Node& window = m_root.AddChild("Window").Place({}, {200, 200});
+    Image& image = Paint(window, RED);
+    image.node().Inset(-100);
+    Mask& mask = window.Add<Mask>();
+    EXPECT_EQ(ColorAt({190, 100}), 0xff0000);
+    EXPECT_EQ(ColorAt({210, 100}), 0x0000ff);
+
+    Bitmap topHalf(8, 8);
+    std::fill_n(topHalf.pixels.begin(), 32, Color32{255, 255, 255, 255});
+    mask.m_sprite = Sprite::FromBitmap("TopHalf", topHalf);
+    EXPECT_EQ(ColorAt({100, 170}), 0xff0000);
+    EXPECT_EQ(ColorAt({100, 30}), 0x0000ff);
+
+    mask.SetEnabled(false);
+    image.m_cornerRadius = 200;
+    EXPECT_EQ(ColorAt({280, 280}), 0x0000ff);
+    auto& group = window.Add<CanvasGroup>();
+    group.m_alpha = 0.5f;
+    EXPECT_EQ(ColorAt({100, 100}), 0x880088);
+    group.m_alpha = 1;
+    group.m_grey = true;
+    EXPECT_EQ(ColorAt({100, 100}), 0x888888);
+}
+
+TEST_F(DrawingTest, APictureIsReadOnceAndOnlyWhenItShowsAndShrinksWithoutShimmer)
+{
+    int reads = 0;
+    const auto stripes = std::make_shared<Sprite>("Stripes", Vec2{1, 1}, Edges{}, [&] {
+        ++reads;
+        Bitmap bitmap(256, 256, {0, 0, 0, 255});
+        for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4)
+            bitmap.pixels[i] = {255, 255, 255, 255};
+        return bitmap;
+    });
+    m_root.AddChild("Small").Place({}, {32, 32}).Add<Image>(stripes);
+    Node& cover = Paint(m_root, RED).node();
+    Frames();
+    EXPECT_EQ(ColorAt({16, 16}), 0xff0000);
+    EXPECT_EQ(reads, 0);
+
+    cover.SetActive(false);
+    EXPECT_EQ(ColorAt({16, 16}), 0x888888);
+    EXPECT_EQ(ColorAt({10, 10}), 0x888888);
+    EXPECT_EQ(reads, 1);
+}
+
+TEST_F(DrawingTest, ABackdropBlursWhatWasBeneathIt)
+{
+    Paint(m_root, RED);
+    Paint(m_root, BLUE).node().Anchors({0, 0}, {1, 0.5f});
+    m_root.AddChild("Blur").Add<BlurredBackdrop>();
+    EXPECT_EQ(ColorAt({900, 544}), 0x880088);
+    EXPECT_EQ(ColorAt({900, 900}), 0xff0000);
+}
+
+TEST_F(DrawingTest, AnyTextDrawsAtAnyScale)
+{
+    using namespace std::string_literals;
+    Text& label = m_root.AddChild("Label")
+                      .Place(Align::Center, {300, 80})
+                      .Add<Text>("", TextStyle{.minSize = 10, .ellipsis = true, .outline = 0.1f});
+    for (const std::string& text :
+         {"<size=1e30><size=nan>W</b></size></size></size><color=#12"s, "\xff\xc0\x80\xed\xa0\x80 \xf0\x9f\x8f\xb0"s,
+          "\0\n\n\r\t"s, std::string(3000, 'm')})
+    {
+        label.SetText(text);
+        for (const float scale : {1.f, 0.f, -40.f})
+        {
+            label.node().SetScale(scale);
+            EXPECT_TRUE(Screen::Capture());
+        }
+    }
+}
+
+TEST_F(DrawingTest, OnlyWebAddressesReachTheBrowser)
+{
+    struct Browser : Display
+    {
+        Vec2 PixelSize() const override { return {}; }
+        Bitmap Capture(int) override { return {}; }
+        std::string Clipboard() const override { return {}; }
+        void SetClipboard(const std::string&) override {}
+        bool OpenURL(const std::string&) override { return true; }
+    } browser;
+    Screen::SetDisplay(&browser);
+    EXPECT_TRUE(Screen::OpenURL("HTTPS://example.org/a?b=c"));
+    for (const char* url : {"file:///etc/passwd", "--help", " http://a", "http://a b", "httpx://a", ""})
+        EXPECT_FALSE(Screen::OpenURL(url)) << url;
+}
+
+using TextTest = EngineTest;
+
+TEST_F(TextTest, BrokenAndEscapedTagsShowAsWritten)
+{
+    for (const auto& [markup, shown] :
+         std::vector<std::pair<std::string, std::string>>{{"<B>a</b><i>b<br><size=80%>c<color=#ff000080>d", "ab\ncd"},
+                                                          {"1 < 2 <b", "1 < 2 <b"},
+                                                          {"<color=nope>a<size=-1>", "<color=nope>a<size=-1>"},
+                                                          {"</color>a<<b>>", "a<>"}})
+    {
+        EXPECT_EQ(RichText::Strip(markup), shown);
+        EXPECT_EQ(RichText::Strip(RichText::Escape(markup + "<lt>")), markup + "<lt>");
+    }
+    const auto nested = RichText::Parse("<size=20><color=#ff0000><b>a</b></color>b</size>c", 40);
+    EXPECT_TRUE(nested[0].bold && nested[0].color == RED);
+    EXPECT_TRUE(!nested[1].bold && !nested[1].color && nested[1].scale == 0.5f && nested[2].scale == 1);
+}
+
+TEST_F(TextTest, ATextShrinksRatherThanSplitAWordThenOverflowsOrIsCut)
+{
+    const TextBlock shrunk = Typesetter("Steeplejacks", {.size = 60, .minSize = 10}).Set({200, 500});
+    EXPECT_LT(shrunk.fontSize, 45);
+    EXPECT_EQ(shrunk.glyphs.front().pen.y, shrunk.glyphs.back().pen.y);
+    EXPECT_FALSE(shrunk.overflows);
+
+    EXPECT_TRUE(Typesetter("The Thousand Arches", {.size = 60, .minSize = 50}).Set({200, 60}).overflows);
+    const TextBlock cut = Typesetter("The Thousand Arches", {.size = 60, .ellipsis = true}).Set({200, 60});
+    EXPECT_EQ(cut.glyphs.back().code, U'…');
+    EXPECT_LE(cut.end.x, 200);
+}
+
+TEST_F(TextTest, AMissingFontOrABadBundleIsReportedAndTheGameGoesOn)
+{
+    EXPECT_TRUE(Node::Create("Label").Add<Text>("Toll", TextStyle{.font = "Nowhere"}).Block().glyphs.empty());
+    std::ofstream(DataFolder() / "corrupt.hd") << "PK\3\4 and no more";
+    EXPECT_FALSE(AssetBundle::Open(DataFolder() / "corrupt.hd"));
+    EXPECT_FALSE(AssetBundle::Open(DataFolder() / "missing.hd"));
+    EXPECT_FALSE(Bitmap::Decode("\x89PNG\r\n"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nowhere"), HasSubstr("corrupt.hd"), HasSubstr("missing.hd")));
+}
+
+} // namespace
+
+} // namespace tg
