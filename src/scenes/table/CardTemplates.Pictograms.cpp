@@ -1,8 +1,7 @@
 #include "scenes/table/CardTemplates.h"
 
-#include "platform/engine/layout/LayoutElement.h"
-#include "platform/engine/layout/LayoutGroup.h"
-#include "scenes/table/CardPieces.h"
+#include "platform/engine/layout/ScaleToFit.h"
+#include "scenes/kit/Kit.h"
 #include "views/table/cards/CostMiniView.h"
 #include "views/table/cards/CostView.h"
 #include "views/table/powers/PowerRangeView.h"
@@ -14,7 +13,7 @@ namespace tg
 namespace
 {
 
-using namespace CardPieces;
+Widget<Image> Mark(Node& p_parent, const std::string& p_sprite) { return Picture(p_parent, ImageProxy::BUNDLE_UI_INGAME, p_sprite); }
 
 Node& Zone(Node& p_parent, std::string p_name, Vec2 p_min, Vec2 p_max)
 {
@@ -44,7 +43,7 @@ Node& MakeSeparatorView(Node& p_parent)
 {
     Node& node = LineItem(p_parent, "Separator", 30);
     node.Add<SeparatorView>();
-    Art(node, "Stroke", "Separator").node().Place(Align::Center, {36, 96});
+    Mark(node, "Separator").Place(Align::Center, {36, 96});
     return node;
 }
 
@@ -53,9 +52,9 @@ Node& MakePowerRangeView(Node& p_parent)
 {
     Node& node = p_parent.AddChild("Range");
     auto& view = node.Add<PowerRangeView>();
-    view.m_leftArrow = Art(node, "Left", "RangeLeft").node().Place(Align::Left, {56, 56}, {-42, 0});
-    view.m_rightArrow = Art(node, "Right", "RangeRight").node().Place(Align::Right, {56, 56}, {42, 0});
-    view.m_midArrow = Art(node, "Self", "RangeSelf").node().Place(Align::BottomLeft, {48, 48}, {26, -28});
+    view.m_leftArrow = Mark(node, "RangeLeft").Place(Align::Left, {56, 56}, {-42, 0});
+    view.m_rightArrow = Mark(node, "RangeRight").Place(Align::Right, {56, 56}, {42, 0});
+    view.m_midArrow = Mark(node, "RangeSelf").Place(Align::BottomLeft, {48, 48}, {26, -28});
     view.CleanRange();
     return node;
 }
@@ -66,7 +65,7 @@ CostView& CostGrid(Node& p_parent, Vec2 p_side, float p_maxScale, Edges p_paddin
     auto& view = node.Add<CostView>();
     view.m_elementCountTemplate = MakePictoView;
 
-    Node& grid = Scaled(node, "Grid", {}, p_side, p_maxScale);
+    Node& grid = ScaleToFit::Hold(node, "Grid", {}, p_side, p_maxScale);
     grid.Add<ContentSizeFitter>(true, true);
     view.m_gridLayout = grid.Add<GridLayoutGroup>();
     view.m_gridLayout->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
@@ -75,12 +74,7 @@ CostView& CostGrid(Node& p_parent, Vec2 p_side, float p_maxScale, Edges p_paddin
     return view;
 }
 
-Node& WithBackground(CostView& p_view, Image& p_background)
-{
-    p_view.m_background = p_background.node().SetActive(false);
-    p_view.m_background->Add<LayoutElement>().m_ignoreLayout = true;
-    return p_view.node();
-}
+
 
 } // namespace
 
@@ -90,21 +84,14 @@ Node& MakePictoView(Node& p_parent)
     auto& view = node.Add<PictoView>();
     view.m_PictoTemplate = MakePictoView;
     view.m_ratioFitter = node.Add<AspectRatioFitter>();
-    view.m_spriteRenderer = Slot(node, "Picture", Image::Mode::Fit);
+    view.m_spriteRenderer = EmptyPicture(node, "Picture");
 
     // The number is as large as its rectangle allows, and so follows the size of the pictogram.
-    const TextStyle digits{.font = "Digits",
-                           .size = 160,
-                           .minSize = 4,
-                           .wrap = false,
-                           .lineHeight = 1,
-                           .outline = 0.1f,
-                           .outlineColor = CREAM};
-    view.m_text = Lettering(node, "Count", digits, PictoView::DefaultTextColor, 1);
-    view.m_text->node().Anchors({0.1f, 0.19f}, {0.9f, 0.83f}).SetActive(false);
+    const TextLook digits = theme::Digits.Tinted(PictoView::DefaultTextColor).Outlined(theme::Parchment, 0.1f);
+view.m_text = PlainLabel(node, "Count", digits).Anchors({0.1f, 0.19f}, {0.9f, 0.83f}).Order(1).Hidden();
     view.m_cornerAnchors = {{-0.14f, -0.08f}, {0.46f, 0.62f}};
-    view.m_whiteOutlineMaterial = CREAM;
-    view.m_blackOutlineMaterial = INK;
+    view.m_whiteOutlineMaterial = theme::Parchment;
+    view.m_blackOutlineMaterial = theme::Ink;
 
     view.m_transformLeftFlag = Zone(node, "LeftFlag", {-0.32f, 0.3f}, {0.34f, 0.96f});
     view.m_transformRightFlag = Zone(node, "RightFlag", {0.66f, 0}, {1.28f, 0.62f});
@@ -119,7 +106,7 @@ Node& MakePowersView(Node& p_parent)
     view.m_separatorTemplate = MakeSeparatorView;
     view.m_powerRangeTemplate = MakePowerRangeView;
 
-    Node& drawing = Scaled(node, "Drawing", {100, 100});
+    Node& drawing = ScaleToFit::Hold(node, "Drawing", {100, 100});
     view.m_powersContainer = drawing.AddChild("Line1");
     view.m_powersContainer_Line2 = drawing.AddChild("Line2");
     view.m_powerRangeTransform = drawing.AddChild("Arrows").Place(Align::TopLeft, {});
@@ -129,15 +116,17 @@ Node& MakePowersView(Node& p_parent)
 Node& MakeCostView(Node& p_parent)
 {
     CostView& view = CostGrid(p_parent, Align::TopLeft, 1, {3, 12, 3, 2});
-    Image& banner = Art(view.m_gridLayout->node(), "Banner", "CostBanner");
-    banner.m_detailScale = 0.5f;
-    return WithBackground(view, banner);
+    const auto banner = Mark(view.m_gridLayout->node(), "CostBanner").Floating().Hidden();
+banner->m_detailScale = 0.5f;
+view.m_background = banner;
+return view.node();
 }
 
 Node& MakeStepCostView(Node& p_parent)
 {
     CostView& view = CostGrid(p_parent, Align::Center, 1.6f, {6, 4, 4, 4});
-    return WithBackground(view, Plate(view.m_gridLayout->node(), "Plate", Color::Rgb(0xf1e4c3), 8));
+    view.m_background = Fill(view.m_gridLayout->node(), "Plate", theme::Parchment).Rounded(8).Floating().Hidden();
+return view.node();
 }
 
 Node& MakeCostMiniView(Node& p_parent)
@@ -146,20 +135,14 @@ Node& MakeCostMiniView(Node& p_parent)
     Node& node = p_parent.AddChild("PaymentBadge");
     auto& view = node.Add<CostMiniView>();
 
-    Node& badge = Scaled(node, "Badge", {HEIGHT, HEIGHT}, Align::BottomLeft, 1);
+    Node& badge = ScaleToFit::Hold(node, "Badge", {HEIGHT, HEIGHT}, Align::BottomLeft, 1);
     badge.Add<ContentSizeFitter>(true, false);
     badge.Add<LinearLayoutGroup>(Axis::X, 1).SetPadding({6, 4, 6, 4});
 
-    Node& rim = Plate(badge, "Rim", CREAM, 12).node();
-    rim.Add<LayoutElement>().m_ignoreLayout = true;
-    view.m_backgroundImage = Plate(rim, "Background", Color::White(), 10);
-    view.m_backgroundImage->node().Inset(2);
-
-    view.m_text =
-        Lettering(badge, "Value", {.font = "Digits", .size = 32, .wrap = false, .lineHeight = 1}, Color::White(), 1);
-    view.m_text->node().SetActive(false);
-    view.m_pictoImage = Slot(badge, "Picture", Image::Mode::Fit, 1);
-    view.m_pictoImage->node().Add<LayoutElement>().SetPreferred(Axis::X, 34);
+    Node& rim = Fill(badge, "Rim", theme::Parchment).Rounded(12).Floating();
+view.m_backgroundImage = Fill(rim, "Background", Color::White()).Rounded(10).Inset(2);
+view.m_text = PlainLabel(badge, "Value", theme::Digits.Sized(32).Tinted(Color::White())).Order(1).Hidden();
+view.m_pictoImage = EmptyPicture(badge, "Picture").Width(34).Order(1);
     return node;
 }
 

@@ -1,15 +1,8 @@
 #include "scenes/table/CardTemplates.h"
 
-#include "platform/engine/animation/Animator.h"
-#include "platform/engine/controls/ScrollRect.h"
-#include "platform/engine/draw/Mask.h"
-#include "platform/engine/input/HitArea.h"
-#include "platform/engine/layout/Fitters.h"
-#include "platform/engine/layout/LayoutGroup.h"
-#include "scenes/table/CardPieces.h"
+#include "platform/engine/layout/ScaleToFit.h"
+#include "scenes/kit/Kit.h"
 #include "ui/input/DragItem.h"
-#include "ui/locale/FontSwitcher.h"
-#include "ui/pictures/AutoLoadImage.h"
 #include "views/table/cards/CardView.h"
 #include "views/table/cards/ChainToView.h"
 #include "views/table/cards/ChieftainsHandView.h"
@@ -23,8 +16,6 @@ namespace tg
 namespace
 {
 
-using namespace CardPieces;
-
 constexpr Vec2 FACE{200, 310};
 /// The patterned header of a card's frame, which shows the card's colour wherever there is no frame.
 constexpr Rect HEADER_CROP{{0.07f, 0.79f}, {0.93f, 0.965f}};
@@ -36,17 +27,19 @@ class HoverFlag final : public Component, public IHoverHandler
     void OnPointerExit(const PointerEventData&) override { node().Get<Animator>()->SetBool("Hover", false); }
 };
 
-FontSwitcher& Name(Node& p_parent, TextStyle p_style, int p_order)
+/// A long name takes two close lines.
+Widget<FontSwitcher> Name(Node& p_parent, const TextLook& p_look)
 {
-    return Lettering(p_parent, "Name", std::move(p_style), CREAM, p_order).node().Add<FontSwitcher>();
+return Label(p_parent, "", p_look.With(&TextStyle::lineHeight, 0.92f)).Named("Name");
 }
 
-Image& ColourField(Node& p_parent, float p_radius)
+/// Sand shows while there is no card.
+Widget<Image> ColourField(Node& p_parent)
 {
-    Image& field = Slot(p_parent, "Colour", Image::Mode::Cover);
-    field.m_crop = HEADER_CROP;
-    field.m_cornerRadius = p_radius;
-    return field;
+Fill(p_parent, "Sand", Color::Rgb(0xc9b07a)).Rounded(5);
+const auto field = EmptyPicture(p_parent, "Colour").Cover().Rounded(5);
+field->m_crop = HEADER_CROP;
+return field;
 }
 
 Node& MakeChainToView(Node& p_parent)
@@ -55,23 +48,18 @@ Node& MakeChainToView(Node& p_parent)
     auto& view = node.Add<ChainToView>();
     view.m_aspectRatio = node.Add<AspectRatioFitter>(AspectRatioFitter::Mode::WidthControlsHeight, 4);
 
-    Plate(node, "Plate", INK.WithAlpha(0.86f), 4);
-    view.m_lineTop = Plate(node, "LineTop", CREAM, 2);
-    view.m_lineTop->node().Anchors({0, 1}, {1, 1}).SetOffsets({0, -4}, {});
-    view.m_lineBot = Plate(node, "LineBottom", CREAM, 2);
-    view.m_lineBot->node().Anchors({0, 0}, {1, 0}).SetOffsets({}, {0, 4});
-    view.m_defaultLineColor = CREAM;
+    Fill(node, "Plate", theme::Ink.WithAlpha(0.86f)).Rounded(4);
+view.m_lineTop = Fill(node, "LineTop", theme::Parchment).Rounded().Dock(Align::Top, 4);
+view.m_lineBot = Fill(node, "LineBottom", theme::Parchment).Rounded().Dock(Align::Bottom, 4);
+    view.m_defaultLineColor = theme::Parchment;
     view.m_blueLineColor = Color::Rgb(0x3d8be6);
     view.m_greenLineColor = Color::Rgb(0x4fbb6a);
     view.m_yellowLineColor = Color::Rgb(0xf0bd35);
     view.m_redLineColor = Color::Rgb(0xe2493c);
 
-    Image& link = Slot(node, "Link", Image::Mode::Fit, 1);
-    link.node().Place(Align::Left, {24, 24}, {-16, 0}).Add<AutoLoadImage>(ImageProxy::SpecialPicto::IsChained);
+    Picture(node, ImageProxy::BUNDLE_UI_INGAME, "Payment_Chained").Named("Link").Place(Align::Left, {24, 24}, {-16, 0}).Order(1);
 
-    view.m_cardName =
-        Name(node, {.size = 14, .minSize = 10, .bold = true, .align = Align::Left, .lineHeight = 0.92f}, 1);
-    view.m_cardName->node().Anchors({0.06f, 0.1f}, {0.62f, 0.9f});
+    view.m_cardName = Name(node, theme::Body.Sized(14).DownTo(10).Bold().Left()).Anchors({0.06f, 0.1f}, {0.62f, 0.9f}).Order(1);
     view.m_powersTransform = node.AddChild("PowersHolder").Anchors({0.6f, 0.1f}, {0.98f, 0.9f});
     view.m_powersTemplate = MakePowersView;
     return node;
@@ -96,15 +84,12 @@ Node& MakeCardView(Node& p_parent)
     auto& view = node.Add<CardView>();
     SetBorderColors(view);
 
-    Node& face = Scaled(node, "Face", FACE).AddChild("Body");
-    view.m_illustrationRenderer = Slot(face, "Illustration", Image::Mode::Stretch);
-    view.m_illustrationRenderer->node().Anchors({0.02f, 0.015f}, {0.98f, 0.985f});
-    view.m_backgroundRenderer = Slot(face, "Frame", Image::Mode::Stretch, 1);
-    view.m_borderRenderer = Slot(face, "Border", Image::Mode::Stretch, 2);
-    view.m_borderRenderer->m_color = view.m_defaultBorderColor;
+    Node& face = ScaleToFit::Hold(node, "Face", FACE).AddChild("Body");
+    view.m_illustrationRenderer = EmptyPicture(face, "Illustration").Stretched().Anchors({0.02f, 0.015f}, {0.98f, 0.985f});
+    view.m_backgroundRenderer = EmptyPicture(face, "Frame").Stretched().Order(1);
+    view.m_borderRenderer = EmptyPicture(face, "Border").Stretched().Tint(view.m_defaultBorderColor).Order(2);
 
-    view.m_cardNameText = Name(face, {.font = "Title", .size = 22, .minSize = 16, .lineHeight = 0.92f}, 2);
-    view.m_cardNameText->node().Anchors({0.05f, 0.022f}, {0.95f, 0.142f});
+    view.m_cardNameText = Name(face, theme::Heading.Sized(23).DownTo(16)).Order(2).Anchors({0.05f, 0.022f}, {0.95f, 0.142f});
 
     view.m_powersTransform = face.AddChild("PowersHolder").Anchors({0.05f, 0.772f}, {0.95f, 0.972f});
     view.m_powersTemplate = MakePowersView;
@@ -112,8 +97,7 @@ Node& MakeCardView(Node& p_parent)
     view.m_costTemplate = MakeCostView;
 
     // The view moves one corner of each of these two to suit the screen.
-    view.m_costMiniViewTransform =
-        face.AddChild("BadgeHolder").Anchors({0.04f, 0.16f}, {0.4f, 0.25f}).Inset(0, 0, -10, -32);
+    view.m_costMiniViewTransform = face.AddChild("BadgeHolder").Anchors({0.04f, 0.16f}, {0.4f, 0.25f}).Inset(0, 0, -10, -32);
     view.m_costMiniViewTemplate = MakeCostMiniView;
     view.m_chainToTransform = face.AddChild("Chains").Anchors({0.65f, 0.15f}, {0.965f, 0.66f}).Inset(0, 3, 0, 0);
     view.m_chainToTransform->Add<LinearLayoutGroup>(Axis::Y, 3).SetAlignment(Align::Bottom);
@@ -134,10 +118,8 @@ Node& MakeHandCardView(Node& p_parent)
 
     Node& body = *node.Find("Body");
     auto& animator = node.Add<Animator>();
-    animator.Layer().State("Dealt",
-                           AnimationClip().Opacity(body, {{0, 0}, {0.2f, 1}}).Move(body, {{0, {0, -40}}, {0.25f, {}}}));
-    animator.Layer("Pointer").Flag("Hover", AnimationClip().Scale(body, {{0.15f, 1.04f}}),
-                                   AnimationClip().Scale(body, {{0.15f, 1}}));
+    animator.Layer().State("Dealt", AnimationClip().Opacity(body, {{0, 0}, {0.2f, 1}}).Move(body, {{0, {0, -40}}, {0.25f, {}}}));
+    animator.Layer("Pointer").Flag("Hover", AnimationClip().Scale(body, {{0.15f, 1.04f}}), AnimationClip().Scale(body, {{0.15f, 1}}));
     node.Add<HoverFlag>();
     return node;
 }
@@ -149,25 +131,20 @@ Node& MakeMiniCardView(Node& p_parent)
     view.m_popupTrigger = node.Add<PopupTrigger>();
 
     Node& body = node.AddChild("Body");
-    Plate(body, "Edge", INK, 8);
+    Fill(body, "Edge", theme::Ink).Rounded(7);
     Node& inner = body.AddChild("Inner").Inset(2);
-    Plate(inner, "MonumentColour", Color::Rgb(0xc9b07a), 6);
-    view.m_colorRenderer = ColourField(inner, 6);
+    view.m_colorRenderer = ColourField(inner);
 
-    view.m_spriteRenderer = Slot(inner, "Illustration", Image::Mode::Cover, 1);
-    view.m_spriteRenderer->m_cornerRadius = 5;
-    view.m_spriteRenderer->node().Anchors({0, 0}, {0.29f, 1}).Inset(2, 2, 0, 2);
-    view.m_originSpriteRenderer = Slot(inner, "Origin", Image::Mode::Fit, 2);
+    view.m_spriteRenderer = EmptyPicture(inner, "Illustration").Cover().Rounded(4).Left(0.29f).Inset(2, 2, 0, 2).Order(1);
+    view.m_originSpriteRenderer = EmptyPicture(inner, "Origin").Anchors({0, 0}, {0.26f, 0.6f}).Order(2);
     view.m_originSpriteRenderer->m_focus = Align::BottomLeft;
-    view.m_originSpriteRenderer->node().Anchors({0, 0}, {0.26f, 0.6f});
+    
 
     view.m_powersTransform = inner.AddChild("PowersHolder").Anchors({0.3f, 0.03f}, {0.99f, 0.97f});
     view.m_powersTemplate = MakePowersView;
 
     view.m_animator = node.Add<Animator>();
-    view.m_animator->Layer()
-        .State("Idle", AnimationClip().Scale(body, {{0, 1}}))
-        .OnTrigger("popup", AnimationClip().Scale(body, {{0, 0.3f}, {0.3f, 1, Ease::OutBack}}));
+    view.m_animator->Layer().State("Idle", AnimationClip().Scale(body, {{0, 1}})).OnTrigger("popup", AnimationClip().Scale(body, {{0, 0.3f}, {0.3f, 1, Ease::OutBack}}));
     return node;
 }
 
@@ -177,29 +154,16 @@ Node& MakeHorizontalCardView(Node& p_parent)
     auto& view = node.Add<HorizontalCardView>();
     view.m_popupTrigger = node.Add<PopupTrigger>();
 
-    Plate(node, "Edge", INK, 6);
+    Fill(node, "Edge", theme::Ink).Rounded(6);
     Node& inner = node.AddChild("Inner").Inset(1.5f);
     Node& left = inner.AddChild("Left").Anchors({0, 0}, {0.62f, 1});
-    view.m_spriteRenderer = Slot(left, "Illustration", Image::Mode::Cover);
-    view.m_spriteRenderer->m_cornerRadius = 5;
     // Dimmed, so that the name reads on any picture.
-    view.m_spriteRenderer->m_color = Color::Rgb(0x858585);
-
-    view.m_cardName = Name(left,
-                           {.size = 20,
-                            .minSize = 15,
-                            .bold = true,
-                            .align = Align::Left,
-                            .ellipsis = true,
-                            .lineHeight = 0.95f,
-                            .outline = 0.08f,
-                            .outlineColor = INK},
-                           1);
-    view.m_cardName->node().Inset(7, 0, 2, 0);
+view.m_spriteRenderer = EmptyPicture(left, "Illustration").Cover().Rounded(5).Tint(Color::Rgb(0x858585));
+const TextLook name = theme::Body.Sized(20).DownTo(15).Bold().Left().Outlined().With(&TextStyle::ellipsis, true);
+view.m_cardName = Name(left, name).Inset(7, 0, 2, 0).Order(1);
 
     Node& right = inner.AddChild("Right").Anchors({0.62f, 0}, {1, 1}).Inset(1.5f, 0, 0, 0);
-    Plate(right, "PlainColour", Color::Rgb(0xc9b07a), 5);
-    view.m_colorRenderer = ColourField(right, 5);
+    view.m_colorRenderer = ColourField(right);
     view.m_powersTransform = right.AddChild("PowersHolder").Inset(2, 1, 2, 1);
     view.m_powersTemplate = MakePowersView;
     return node;
@@ -228,8 +192,7 @@ Node& MakeChieftainsHandView(Node& p_parent)
     Node& node = p_parent.AddChild("ChieftainsHand");
     auto& view = node.Add<ChieftainsHandView>();
     view.m_chieftainsHandTransform = node;
-    view.m_chieftainsHandTemplate = [](Node& p_holder) -> Node& {
-        return MakePlayerHandView(p_holder).SetName("Picked");
+    view.m_chieftainsHandTemplate = [](Node& p_holder) -> Node& { return MakePlayerHandView(p_holder).SetName("Picked");
     };
     return node;
 }

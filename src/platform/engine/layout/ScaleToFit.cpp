@@ -5,6 +5,12 @@
 namespace tg
 {
 
+Node& ScaleToFit::Hold(Node& p_parent, std::string p_name, Vec2 p_size, Vec2 p_side, float p_maxScale)
+{
+    p_parent.Add<ScaleToFit>(p_maxScale);
+    return p_parent.AddChild(std::move(p_name)).Place(p_side, p_size);
+}
+
 std::optional<Extent> ScaleToFit::Measure(Axis p_axis, std::optional<float> p_across) const
 {
     const Vec2 size = node().ChildCount() > 0 ? node().Child(0).Size() : Vec2{};
