@@ -16,6 +16,7 @@ namespace
 constexpr const char* FIRST_SCENE = "Controls";
 
 constexpr std::pair<const char*, void (*)(Node&)> SCENES[] = {
+    {"CardViewer", CardViewerScene},
     {"Controls", ControlsScene},
     {"Playground", PlaygroundScene},
 };

@@ -7,6 +7,8 @@ class Node;
 
 // Scenes for `--scene NAME`, which players never see.
 
+/// Every card and Monument step of the rules, a page at a time.
+void CardViewerScene(Node& p_root);
 /// Every control of the kit.
 void ControlsScene(Node& p_root);
 /// Dragging, panels and gestures, to try by hand or through the driver.

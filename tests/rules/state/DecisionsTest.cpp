@@ -1,6 +1,6 @@
 #include "rules/agent/TG_IA.h"
 #include "rules/model/GameEvent.h"
-#include "rules/state/TableTest.h"
+#include "support/TableTest.h"
 
 namespace tg
 {

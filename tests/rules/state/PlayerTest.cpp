@@ -1,7 +1,7 @@
 #include "rules/model/GameEvent.h"
 #include "rules/state/GameStats.h"
 #include "rules/state/ScientificCombinaison.h"
-#include "rules/state/TableTest.h"
+#include "support/TableTest.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "rules/state/TableTest.h"
+#include "support/TableTest.h"
 
 namespace tg
 {
