@@ -47,7 +47,9 @@ void CardViewerScene(Node& p_root)
     for (const char* face : {"FaceA", "FaceB"})
         monuments.m_faceRows.push_back(Row(faces, face, GAP).Flex());
 
-    PrimaryButton(foot, "TXT_CardViewerNext").OnClick(cards, &CardsParser_v2::ShowNextCards).OnClick(monuments, &MonumentsViewer::ShowNextMonument);
+    PrimaryButton(foot, "TXT_CardViewerNext")
+        .OnClick(cards, &CardsParser_v2::ShowNextCards)
+        .OnClick(monuments, &MonumentsViewer::ShowNextMonument);
     MakePopupHelpView(p_root);
 }
 

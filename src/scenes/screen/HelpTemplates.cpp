@@ -1,7 +1,7 @@
 #include "scenes/screen/HelpTemplates.h"
 
-#include "scenes/table/BoardTemplates.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/table/BoardTemplates.h"
 #include "scenes/table/CardTemplates.h"
 #include "views/screen/help/MonumentHelpView.h"
 #include "views/screen/help/PopupHelpView.h"
@@ -20,9 +20,9 @@ template <class View> View& MonumentPreview(Node& p_parent, float p_pictureShare
     Fill(node, "Plate", theme::Teal).Rounded(12);
 
     const auto picture = EmptyPicture(node, "Illustration").Cover().Rounded(8).Top(p_pictureShare).Inset(6, 0, 6, 6);
-view.m_spriteRenderer = picture;
-Node& plate = Fill(picture, "NamePlate", theme::Ink.WithAlpha(0.78f)).Rounded(8).Dock(Align::Bottom, 62).Order(1);
-view.m_monumentName = PlainLabel(plate, "Name", theme::Heading.Sized(26)).Inset(8, 2).Order(2);
+    view.m_spriteRenderer = picture;
+    Node& plate = Fill(picture, "NamePlate", theme::Ink.WithAlpha(0.78f)).Rounded(8).Dock(Align::Bottom, 62).Order(1);
+    view.m_monumentName = PlainLabel(plate, "Name", theme::Heading.Sized(26)).Inset(8, 2).Order(2);
     return view;
 }
 
@@ -60,15 +60,17 @@ Node& MakePopupHelpView(Node& p_parent)
     Node& content = node.AddChild("Content");
     view.m_popupTransform = content;
     DropShadow(content);
-Plate(content, "Panel", "PanelParchment");
+    Plate(content, "Panel", "PanelParchment");
 
     Node& ratio = content.AddChild("PreviewRoom").Anchors({0, 0}, {0.52f, 1}).Inset(20, 20, 0, 20).AddChild("Ratio");
     view.m_previewRatio = ratio.Add<AspectRatioFitter>();
     view.m_previewTransform = ratio.AddChild("Preview");
 
-    view.m_textComponent = PlainLabel(content, "Description", theme::Body.Left().Tinted(theme::Ink)).Right(0.48f).Inset(16, 24, 22, 24);
+    view.m_textComponent =
+        PlainLabel(content, "Description", theme::Body.Left().Tinted(theme::Ink)).Right(0.48f).Inset(16, 24, 22, 24);
 
-    node.Add<Animator>().Layer().State( "Appear", AnimationClip().Opacity(content, {{0, 0}, {0.15f, 1}}).Scale(content, {{0, 0.92f}, {0.18f, 1}}));
+    node.Add<Animator>().Layer().State(
+        "Appear", AnimationClip().Opacity(content, {{0, 0}, {0.15f, 1}}).Scale(content, {{0, 0.92f}, {0.18f, 1}}));
     return node;
 }
 

@@ -13,7 +13,10 @@ namespace tg
 namespace
 {
 
-Widget<Image> Mark(Node& p_parent, const std::string& p_sprite) { return Picture(p_parent, ImageProxy::BUNDLE_UI_INGAME, p_sprite); }
+Widget<Image> Mark(Node& p_parent, const std::string& p_sprite)
+{
+    return Picture(p_parent, ImageProxy::BUNDLE_UI_INGAME, p_sprite);
+}
 
 Node& Zone(Node& p_parent, std::string p_name, Vec2 p_min, Vec2 p_max)
 {
@@ -74,8 +77,6 @@ CostView& CostGrid(Node& p_parent, Vec2 p_side, float p_maxScale, Edges p_paddin
     return view;
 }
 
-
-
 } // namespace
 
 Node& MakePictoView(Node& p_parent)
@@ -88,7 +89,7 @@ Node& MakePictoView(Node& p_parent)
 
     // The number is as large as its rectangle allows, and so follows the size of the pictogram.
     const TextLook digits = theme::Digits.Tinted(PictoView::DefaultTextColor).Outlined(theme::Parchment, 0.1f);
-view.m_text = PlainLabel(node, "Count", digits).Anchors({0.1f, 0.19f}, {0.9f, 0.83f}).Order(1).Hidden();
+    view.m_text = PlainLabel(node, "Count", digits).Anchors({0.1f, 0.19f}, {0.9f, 0.83f}).Order(1).Hidden();
     view.m_cornerAnchors = {{-0.14f, -0.08f}, {0.46f, 0.62f}};
     view.m_whiteOutlineMaterial = theme::Parchment;
     view.m_blackOutlineMaterial = theme::Ink;
@@ -117,16 +118,16 @@ Node& MakeCostView(Node& p_parent)
 {
     CostView& view = CostGrid(p_parent, Align::TopLeft, 1, {3, 12, 3, 2});
     const auto banner = Mark(view.m_gridLayout->node(), "CostBanner").Floating().Hidden();
-banner->m_detailScale = 0.5f;
-view.m_background = banner;
-return view.node();
+    banner->m_detailScale = 0.5f;
+    view.m_background = banner;
+    return view.node();
 }
 
 Node& MakeStepCostView(Node& p_parent)
 {
     CostView& view = CostGrid(p_parent, Align::Center, 1.6f, {6, 4, 4, 4});
     view.m_background = Fill(view.m_gridLayout->node(), "Plate", theme::Parchment).Rounded(8).Floating().Hidden();
-return view.node();
+    return view.node();
 }
 
 Node& MakeCostMiniView(Node& p_parent)
@@ -140,9 +141,9 @@ Node& MakeCostMiniView(Node& p_parent)
     badge.Add<LinearLayoutGroup>(Axis::X, 1).SetPadding({6, 4, 6, 4});
 
     Node& rim = Fill(badge, "Rim", theme::Parchment).Rounded(12).Floating();
-view.m_backgroundImage = Fill(rim, "Background", Color::White()).Rounded(10).Inset(2);
-view.m_text = PlainLabel(badge, "Value", theme::Digits.Sized(32).Tinted(Color::White())).Order(1).Hidden();
-view.m_pictoImage = EmptyPicture(badge, "Picture").Width(34).Order(1);
+    view.m_backgroundImage = Fill(rim, "Background", Color::White()).Rounded(10).Inset(2);
+    view.m_text = PlainLabel(badge, "Value", theme::Digits.Sized(32).Tinted(Color::White())).Order(1).Hidden();
+    view.m_pictoImage = EmptyPicture(badge, "Picture").Width(34).Order(1);
     return node;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/engine/layout/ScaleToFit.h"
 #include "scenes/kit/Kit.h"
 #include "ui/input/DragItem.h"
+#include "ui/pictures/ImageProxy.h"
 #include "views/table/cards/CardView.h"
 #include "views/table/cards/ChainToView.h"
 #include "views/table/cards/ChieftainsHandView.h"
@@ -30,16 +31,16 @@ class HoverFlag final : public Component, public IHoverHandler
 /// A long name takes two close lines.
 Widget<FontSwitcher> Name(Node& p_parent, const TextLook& p_look)
 {
-return Label(p_parent, "", p_look.With(&TextStyle::lineHeight, 0.92f)).Named("Name");
+    return Label(p_parent, "", p_look.With(&TextStyle::lineHeight, 0.92f)).Named("Name");
 }
 
 /// Sand shows while there is no card.
 Widget<Image> ColourField(Node& p_parent)
 {
-Fill(p_parent, "Sand", Color::Rgb(0xc9b07a)).Rounded(5);
-const auto field = EmptyPicture(p_parent, "Colour").Cover().Rounded(5);
-field->m_crop = HEADER_CROP;
-return field;
+    Fill(p_parent, "Sand", Color::Rgb(0xc9b07a)).Rounded(5);
+    const auto field = EmptyPicture(p_parent, "Colour").Cover().Rounded(5);
+    field->m_crop = HEADER_CROP;
+    return field;
 }
 
 Node& MakeChainToView(Node& p_parent)
@@ -49,17 +50,21 @@ Node& MakeChainToView(Node& p_parent)
     view.m_aspectRatio = node.Add<AspectRatioFitter>(AspectRatioFitter::Mode::WidthControlsHeight, 4);
 
     Fill(node, "Plate", theme::Ink.WithAlpha(0.86f)).Rounded(4);
-view.m_lineTop = Fill(node, "LineTop", theme::Parchment).Rounded().Dock(Align::Top, 4);
-view.m_lineBot = Fill(node, "LineBottom", theme::Parchment).Rounded().Dock(Align::Bottom, 4);
+    view.m_lineTop = Fill(node, "LineTop", theme::Parchment).Rounded().Dock(Align::Top, 4);
+    view.m_lineBot = Fill(node, "LineBottom", theme::Parchment).Rounded().Dock(Align::Bottom, 4);
     view.m_defaultLineColor = theme::Parchment;
     view.m_blueLineColor = Color::Rgb(0x3d8be6);
     view.m_greenLineColor = Color::Rgb(0x4fbb6a);
     view.m_yellowLineColor = Color::Rgb(0xf0bd35);
     view.m_redLineColor = Color::Rgb(0xe2493c);
 
-    Picture(node, ImageProxy::BUNDLE_UI_INGAME, "Payment_Chained").Named("Link").Place(Align::Left, {24, 24}, {-16, 0}).Order(1);
+    Picture(node, ImageProxy::BUNDLE_UI_INGAME, "Payment_Chained")
+        .Named("Link")
+        .Place(Align::Left, {24, 24}, {-16, 0})
+        .Order(1);
 
-    view.m_cardName = Name(node, theme::Body.Sized(14).DownTo(10).Bold().Left()).Anchors({0.06f, 0.1f}, {0.62f, 0.9f}).Order(1);
+    view.m_cardName =
+        Name(node, theme::Body.Sized(14).DownTo(10).Bold().Left()).Anchors({0.06f, 0.1f}, {0.62f, 0.9f}).Order(1);
     view.m_powersTransform = node.AddChild("PowersHolder").Anchors({0.6f, 0.1f}, {0.98f, 0.9f});
     view.m_powersTemplate = MakePowersView;
     return node;
@@ -85,11 +90,13 @@ Node& MakeCardView(Node& p_parent)
     SetBorderColors(view);
 
     Node& face = ScaleToFit::Hold(node, "Face", FACE).AddChild("Body");
-    view.m_illustrationRenderer = EmptyPicture(face, "Illustration").Stretched().Anchors({0.02f, 0.015f}, {0.98f, 0.985f});
+    view.m_illustrationRenderer =
+        EmptyPicture(face, "Illustration").Stretched().Anchors({0.02f, 0.015f}, {0.98f, 0.985f});
     view.m_backgroundRenderer = EmptyPicture(face, "Frame").Stretched().Order(1);
     view.m_borderRenderer = EmptyPicture(face, "Border").Stretched().Tint(view.m_defaultBorderColor).Order(2);
 
-    view.m_cardNameText = Name(face, theme::Heading.Sized(23).DownTo(16)).Order(2).Anchors({0.05f, 0.022f}, {0.95f, 0.142f});
+    view.m_cardNameText =
+        Name(face, theme::Heading.Sized(23).DownTo(16)).Order(2).Anchors({0.05f, 0.022f}, {0.95f, 0.142f});
 
     view.m_powersTransform = face.AddChild("PowersHolder").Anchors({0.05f, 0.772f}, {0.95f, 0.972f});
     view.m_powersTemplate = MakePowersView;
@@ -97,7 +104,8 @@ Node& MakeCardView(Node& p_parent)
     view.m_costTemplate = MakeCostView;
 
     // The view moves one corner of each of these two to suit the screen.
-    view.m_costMiniViewTransform = face.AddChild("BadgeHolder").Anchors({0.04f, 0.16f}, {0.4f, 0.25f}).Inset(0, 0, -10, -32);
+    view.m_costMiniViewTransform =
+        face.AddChild("BadgeHolder").Anchors({0.04f, 0.16f}, {0.4f, 0.25f}).Inset(0, 0, -10, -32);
     view.m_costMiniViewTemplate = MakeCostMiniView;
     view.m_chainToTransform = face.AddChild("Chains").Anchors({0.65f, 0.15f}, {0.965f, 0.66f}).Inset(0, 3, 0, 0);
     view.m_chainToTransform->Add<LinearLayoutGroup>(Axis::Y, 3).SetAlignment(Align::Bottom);
@@ -118,8 +126,10 @@ Node& MakeHandCardView(Node& p_parent)
 
     Node& body = *node.Find("Body");
     auto& animator = node.Add<Animator>();
-    animator.Layer().State("Dealt", AnimationClip().Opacity(body, {{0, 0}, {0.2f, 1}}).Move(body, {{0, {0, -40}}, {0.25f, {}}}));
-    animator.Layer("Pointer").Flag("Hover", AnimationClip().Scale(body, {{0.15f, 1.04f}}), AnimationClip().Scale(body, {{0.15f, 1}}));
+    animator.Layer().State("Dealt",
+                           AnimationClip().Opacity(body, {{0, 0}, {0.2f, 1}}).Move(body, {{0, {0, -40}}, {0.25f, {}}}));
+    animator.Layer("Pointer").Flag("Hover", AnimationClip().Scale(body, {{0.15f, 1.04f}}),
+                                   AnimationClip().Scale(body, {{0.15f, 1}}));
     node.Add<HoverFlag>();
     return node;
 }
@@ -135,16 +145,18 @@ Node& MakeMiniCardView(Node& p_parent)
     Node& inner = body.AddChild("Inner").Inset(2);
     view.m_colorRenderer = ColourField(inner);
 
-    view.m_spriteRenderer = EmptyPicture(inner, "Illustration").Cover().Rounded(4).Left(0.29f).Inset(2, 2, 0, 2).Order(1);
+    view.m_spriteRenderer =
+        EmptyPicture(inner, "Illustration").Cover().Rounded(4).Left(0.29f).Inset(2, 2, 0, 2).Order(1);
     view.m_originSpriteRenderer = EmptyPicture(inner, "Origin").Anchors({0, 0}, {0.26f, 0.6f}).Order(2);
     view.m_originSpriteRenderer->m_focus = Align::BottomLeft;
-    
 
     view.m_powersTransform = inner.AddChild("PowersHolder").Anchors({0.3f, 0.03f}, {0.99f, 0.97f});
     view.m_powersTemplate = MakePowersView;
 
     view.m_animator = node.Add<Animator>();
-    view.m_animator->Layer().State("Idle", AnimationClip().Scale(body, {{0, 1}})).OnTrigger("popup", AnimationClip().Scale(body, {{0, 0.3f}, {0.3f, 1, Ease::OutBack}}));
+    view.m_animator->Layer()
+        .State("Idle", AnimationClip().Scale(body, {{0, 1}}))
+        .OnTrigger("popup", AnimationClip().Scale(body, {{0, 0.3f}, {0.3f, 1, Ease::OutBack}}));
     return node;
 }
 
@@ -158,9 +170,9 @@ Node& MakeHorizontalCardView(Node& p_parent)
     Node& inner = node.AddChild("Inner").Inset(1.5f);
     Node& left = inner.AddChild("Left").Anchors({0, 0}, {0.62f, 1});
     // Dimmed, so that the name reads on any picture.
-view.m_spriteRenderer = EmptyPicture(left, "Illustration").Cover().Rounded(5).Tint(Color::Rgb(0x858585));
-const TextLook name = theme::Body.Sized(20).DownTo(15).Bold().Left().Outlined().With(&TextStyle::ellipsis, true);
-view.m_cardName = Name(left, name).Inset(7, 0, 2, 0).Order(1);
+    view.m_spriteRenderer = EmptyPicture(left, "Illustration").Cover().Rounded(5).Tint(Color::Rgb(0x858585));
+    const TextLook name = theme::Body.Sized(20).DownTo(15).Bold().Left().Outlined().With(&TextStyle::ellipsis, true);
+    view.m_cardName = Name(left, name).Inset(7, 0, 2, 0).Order(1);
 
     Node& right = inner.AddChild("Right").Anchors({0.62f, 0}, {1, 1}).Inset(1.5f, 0, 0, 0);
     view.m_colorRenderer = ColourField(right);
@@ -192,7 +204,8 @@ Node& MakeChieftainsHandView(Node& p_parent)
     Node& node = p_parent.AddChild("ChieftainsHand");
     auto& view = node.Add<ChieftainsHandView>();
     view.m_chieftainsHandTransform = node;
-    view.m_chieftainsHandTemplate = [](Node& p_holder) -> Node& { return MakePlayerHandView(p_holder).SetName("Picked");
+    view.m_chieftainsHandTemplate = [](Node& p_holder) -> Node& {
+        return MakePlayerHandView(p_holder).SetName("Picked");
     };
     return node;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "support/EngineTest.h"
 #include "support/RulesData.h"
 #include "views/table/powers/PowersView.h"

@@ -64,15 +64,15 @@ TEST_F(CardViewsTest, BorderAndBadgeTellThePayment)
     using enum PaymentType;
     auto& view = Make<CardView>(MakeCardView);
     view.SetCard(card(HUT));
-    for (const auto& [type, gold, border, badge] : {
-             Case{AlreadyPlayed, 0, &CardView::m_unplayableBorderColor, "Payment_Doublon"},
-             {NotEnoughGold, 4, &CardView::m_unplayableBorderColor, "Payment_NotEnoughGold"},
-             {Buyable, 4, &CardView::m_playableCardBorderColor, "Payment_Gold-4"},
-             {SelfPayable, 2, &CardView::m_selfBuyableBorderColor, "Payment_Gold-2"},
-             {SelfPayable, 0, &CardView::m_freeCardBorderColor, "Payment_Free"},
-             {BuyableWithoutMarketCost, 0, &CardView::m_buyableWithoutMarketBorderColor, "Payment_Gold0"},
-             {Chainable, 0, &CardView::m_chainedBorderColor, "Payment_Chained"},
-             {Undefined, 0, &CardView::m_defaultBorderColor, ""}})
+    for (const auto& [type, gold, border, badge] :
+         {Case{AlreadyPlayed, 0, &CardView::m_unplayableBorderColor, "Payment_Doublon"},
+          {NotEnoughGold, 4, &CardView::m_unplayableBorderColor, "Payment_NotEnoughGold"},
+          {Buyable, 4, &CardView::m_playableCardBorderColor, "Payment_Gold-4"},
+          {SelfPayable, 2, &CardView::m_selfBuyableBorderColor, "Payment_Gold-2"},
+          {SelfPayable, 0, &CardView::m_freeCardBorderColor, "Payment_Free"},
+          {BuyableWithoutMarketCost, 0, &CardView::m_buyableWithoutMarketBorderColor, "Payment_Gold0"},
+          {Chainable, 0, &CardView::m_chainedBorderColor, "Payment_Chained"},
+          {Undefined, 0, &CardView::m_defaultBorderColor, ""}})
     {
         Payment payment(type, 0);
         payment.SelfGold = gold;

@@ -24,7 +24,9 @@ protected:
         m_help.OnShowPopup.Add([this](bool p_visible) { m_events.push_back(p_visible ? "shown" : "closed"); });
         m_help.OnEndGesture.Add([this] { m_events.push_back("lifted"); });
         for (int i = 0; i < 2; ++i)
-            Instantiate<CardView>(MakeHandCardView, m_stage.AddChild("Room").Place(Align::BottomLeft, {200, 310}, {i * 200.f, 0})).SetCard(&m_rules.Cards()[i]);
+            Instantiate<CardView>(MakeHandCardView,
+                                  m_stage.AddChild("Room").Place(Align::BottomLeft, {200, 310}, {i * 200.f, 0}))
+                .SetCard(&m_rules.Cards()[i]);
     }
 
     void Point(Phase p_phase, Vec2 p_position, double p_seconds = 0.1)

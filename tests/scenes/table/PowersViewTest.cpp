@@ -29,7 +29,8 @@ template <class T> Power With(Power p_power, T Power::*p_field, T p_value)
     return p_power;
 }
 
-Power Effect(PowerEffect p_effect, Element p_subject, std::vector<Element> p_elements, TG_Range p_source = TG_Range::Self)
+Power Effect(PowerEffect p_effect, Element p_subject, std::vector<Element> p_elements,
+             TG_Range p_source = TG_Range::Self)
 {
     Power power = Gain(std::move(p_elements), 1);
     power.m_effect = p_effect;
@@ -48,7 +49,8 @@ protected:
         if (const std::string second = Describe(*m_view.m_powersContainer_Line2); !second.empty())
             text += " | " + second;
         if (const auto* range = m_view.node().GetInChildren<PowerRangeView>())
-            for (const auto& [arrow, sign] : {std::pair{range->m_leftArrow, " <"}, {range->m_midArrow, " v"}, {range->m_rightArrow, " >"}})
+            for (const auto& [arrow, sign] :
+                 {std::pair{range->m_leftArrow, " <"}, {range->m_midArrow, " v"}, {range->m_rightArrow, " >"}})
                 text += arrow->IsActiveSelf() ? sign : "";
         return text;
     }
@@ -70,16 +72,22 @@ TEST_F(PowersViewTest, DrawsEachShapeOfPower)
         {{Gain({VictoryPoint}, 1, {"58in5"})}, "White(BotRight VictoryPoint1) < v >"},
         {{Gain({VictoryPoint}, 3, {"53in1", "55in1"})}, "Blue Yellow | VictoryPoint3"},
         {{With(Gain({Coin}, 2, {"51in4"}), &Power::m_condMode, ListMode::Or)}, " | Coin2"},
-        {{With(Gain({Coin}, 2, {"53"}), &Power::m_timing, PowerTime::CardPlayed)}, "Blue(LeftFlag OnEventArrow)(BotRight Coin2)"},
+        {{With(Gain({Coin}, 2, {"53"}), &Power::m_timing, PowerTime::CardPlayed)},
+         "Blue(LeftFlag OnEventArrow)(BotRight Coin2)"},
         {{With(Gain({Coin}, 3, {"Chained"}), &Power::m_timing, PowerTime::CardPlayed)}, "IsChained(BotRight Coin3)"},
-        {{With(Effect(FreeCost, Building, {Card}), &Power::m_frequency, PowerFrequency::OncePerAge)}, "Building(RightFlag OncePerAge)(TopLeft Free)"},
+        {{With(Effect(FreeCost, Building, {Card}), &Power::m_frequency, PowerFrequency::OncePerAge)},
+         "Building(RightFlag OncePerAge)(TopLeft Free)"},
         {{Effect(PlayCard, Undefined, {White})}, "White"},
         {{Effect(ClonePower, Purple, {Purple}, TG_Range::BothNeightbours)}, "Purple BothNeighbour"},
         {{Effect(CutCost, Blue, {Resource})}, "Blue(TopLeft Resource-1)"},
         {{Effect(CutCost, Red, {Resource, Coin})}, "Red(TopLeft Free)"},
-        {{Effect(SetCommerceCost, RawMaterial, {Coin}, LEFT), Effect(SetCommerceCost, RawMaterial, {Coin}, RIGHT)}, "Coin1 | RawMaterial < >"},
-        {{Gain({Coin}, 2, {"55in5"}), Gain({VictoryPoint}, 1, {"55in5"})}, "Yellow(BotRight VictoryPoint1)(BotLeft Coin2)"},
-        {{With(Gain({Coin}, 1), &Power::m_destination, RIGHT), Gain({Coin}, 6), With(Gain({Coin}, 2), &Power::m_destination, LEFT)}, "Coin2 Coin6 Coin1"},
+        {{Effect(SetCommerceCost, RawMaterial, {Coin}, LEFT), Effect(SetCommerceCost, RawMaterial, {Coin}, RIGHT)},
+         "Coin1 | RawMaterial < >"},
+        {{Gain({Coin}, 2, {"55in5"}), Gain({VictoryPoint}, 1, {"55in5"})},
+         "Yellow(BotRight VictoryPoint1)(BotLeft Coin2)"},
+        {{With(Gain({Coin}, 1), &Power::m_destination, RIGHT), Gain({Coin}, 6),
+          With(Gain({Coin}, 2), &Power::m_destination, LEFT)},
+         "Coin2 Coin6 Coin1"},
         {{With(Gain({Coin}, 1), &Power::m_id, 44)}, "Zenadra"},
         {{With(Gain({Coin}, 1), &Power::m_id, 41)}, ""},
     };

@@ -17,7 +17,8 @@ public:
     explicit ScaleToFit(float p_maxScale = UNLIMITED) : m_maxScale(p_maxScale) {}
 
     /// Gives `p_parent` this component, and answers a new child of that size for it to scale.
-    static Node& Hold(Node& p_parent, std::string p_name, Vec2 p_size, Vec2 p_side = {0.5f, 0.5f}, float p_maxScale = UNLIMITED);
+    static Node& Hold(Node& p_parent, std::string p_name, Vec2 p_size, Vec2 p_side = {0.5f, 0.5f},
+                      float p_maxScale = UNLIMITED);
 
     /// In a row or column it asks for the shape of its first child.
     std::optional<Extent> Measure(Axis p_axis, std::optional<float> p_across) const override;
