@@ -12,12 +12,6 @@ bool IsReserved(unsigned char p_char)
     return p_char < ' ' || p_char == 0x7F || std::string_view(".$#[]/").find(p_char) != std::string_view::npos;
 }
 
-double Rank(const Query& p_query, const Json& p_child)
-{
-    const Json& value = ValueAt(p_child, p_query.orderBy);
-    return !p_query.orderBy.empty() && value.is_number() ? value.get<double>() : -HUGE_VAL;
-}
-
 template <class T> void ReadOptional(const Json& p_json, const char* p_key, std::optional<T>& p_field)
 {
     if (p_json.contains(p_key))
@@ -39,7 +33,7 @@ bool IsValidKey(std::string_view p_key)
 
 bool IsValidPath(std::string_view p_path)
 {
-    return std::cmp_less(std::ranges::count(p_path, '/'), MAX_TREE_DEPTH) &&
+    return p_path.size() <= MAX_PATH_BYTES && std::cmp_less(std::ranges::count(p_path, '/'), MAX_TREE_DEPTH) &&
            std::ranges::all_of(SplitPath(p_path), IsValidKey);
 }
 
@@ -135,9 +129,15 @@ Json Query::ToJson() const
     return json;
 }
 
+double Query::Rank(const Json& p_child) const
+{
+    const Json& value = ValueAt(p_child, orderBy);
+    return !orderBy.empty() && value.is_number() ? value.get<double>() : -HUGE_VAL;
+}
+
 bool Query::IsInRange(const std::string& p_key, const Json& p_child) const
 {
-    const double rank = Rank(*this, p_child);
+    const double rank = Rank(p_child);
     if (startAt && rank < *startAt)
         return false;
     return !endAt || rank < *endAt || (rank == *endAt && (!endKey || p_key <= *endKey));
@@ -148,7 +148,7 @@ std::vector<std::string> Query::OrderedKeys(const Json& p_node) const
     std::vector<std::pair<double, std::string>> ranked;
     if (p_node.is_object())
         for (const auto& [key, child] : p_node.items())
-            ranked.emplace_back(Rank(*this, child), key);
+            ranked.emplace_back(Rank(child), key);
     std::ranges::sort(ranked);
     const auto keys = ranked | std::views::values;
     return {keys.begin(), keys.end()};

@@ -9,6 +9,7 @@ namespace tg::cloud
 {
 
 inline constexpr std::size_t MAX_KEY_BYTES = 256;
+inline constexpr std::size_t MAX_PATH_BYTES = 1024;
 inline constexpr std::size_t MAX_TREE_DEPTH = 32;
 
 /// Not empty, and free of control characters and of . $ # [ ] /
@@ -33,6 +34,7 @@ struct Query
     Json ToJson() const;
 
     bool operator==(const Query&) const = default;
+    double Rank(const Json& p_child) const;
     bool IsInRange(const std::string& p_key, const Json& p_child) const;
     std::vector<std::string> OrderedKeys(const Json& p_node) const;
 

@@ -1,0 +1,101 @@
+#include "server/Serve.h"
+
+#include "server/accounts/AccountService.h"
+#include "server/content/ContentService.h"
+#include "server/support/Files.h"
+#include "server/support/Log.h"
+#include "server/transport/Certificate.h"
+#include "server/tree/TreeService.h"
+
+#include <iostream>
+#include <sys/resource.h>
+
+namespace tg::server
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+
+constexpr int HASHING_THREADS = 2;
+
+void AllowManyConnections()
+{
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0)
+    {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
+
+std::optional<cloud::Endpoint> PublicAddress(const Settings& p_settings)
+{
+    const auto address = cloud::Endpoint::Parse(p_settings.publicAddress);
+    if (!address && !p_settings.publicAddress.empty())
+        throw std::runtime_error("The setting 'publicAddress' must be HOST or HOST:PORT");
+    return address;
+}
+
+Gateway::Options GatewayOptions(const ServeOptions& p_options, const Settings& p_settings)
+{
+    const auto milliseconds = [](double p_seconds) { return std::chrono::milliseconds(std::llround(p_seconds * 1000)); };
+    Gateway::Options options{.address = p_options.listen.host,
+                             .port = p_options.listen.port,
+                             .certificateFile = p_options.dataFolder / p_settings.certificateFile,
+                             .keyFile = p_options.dataFolder / p_settings.keyFile,
+                             .openingTime = milliseconds(p_settings.openingSeconds),
+                             .silenceTime = milliseconds(p_settings.silenceSeconds),
+                             .maxConnectionsPerAddress = p_settings.connectionsPerAddress,
+                             .maxUnsentBytes = p_settings.unsentKiB * std::size_t(1024)};
+    if (p_settings.certificateFile.empty())
+    {
+        options.certificateFile = p_options.dataFolder / "cert.pem";
+        options.keyFile = p_options.dataFolder / "key.pem";
+        if (!std::filesystem::exists(options.certificateFile))
+            MakeCertificate(options.certificateFile, options.keyFile,
+                            PublicAddress(p_settings).value_or(p_options.listen).host);
+    }
+    return options;
+}
+
+} // namespace
+
+void Serve(const ServeOptions& p_options)
+{
+    // First made and so last released: a game that waits for it then finds the data folder free.
+    std::optional<FileLock> users;
+    if (!p_options.whileLocked.empty())
+        users.emplace(p_options.whileLocked);
+    FileLock folder(p_options.dataFolder / "server.lock");
+    if (!folder.TryLock())
+        throw std::runtime_error("Another server is using " + p_options.dataFolder.string());
+
+    AllowManyConnections();
+    const Settings settings = Settings::Load(p_options.dataFolder);
+    Store store(p_options.dataFolder);
+    Gateway gateway(GatewayOptions(p_options, settings));
+    const cloud::Endpoint address{p_options.listen.host, gateway.Port()};
+    Api api(gateway, settings.requestsPerSecond);
+    Workers hashers(gateway, HASHING_THREADS);
+    const Context context{p_options.dataFolder, settings, store, gateway, api, hashers};
+
+    AccountService accounts(context, "https://" + PublicAddress(settings).value_or(address).ToString());
+    TreeService tree(context);
+    ContentService content(context);
+
+    gateway.Route("/health", [](const HttpRequest&, const auto& p_respond) { p_respond({.body = "ok\n"}); });
+    if (users)
+        gateway.Every(200ms, [&] {
+            if (users->TryLock())
+                gateway.Stop();
+        });
+
+    ReplaceFile(p_options.dataFolder / "address", address.ToString() + '\n');
+    std::cout << address.ToString() << std::endl;
+    Log("Listening on " + address.ToString());
+    gateway.Run();
+    std::filesystem::remove(p_options.dataFolder / "address");
+    Log("Stopped");
+}
+
+} // namespace tg::server

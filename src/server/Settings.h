@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace tg::server
+{
+
+/// What an operator can set in server.json in the data folder, under these names.
+struct Settings
+{
+    /// The defaults when there is no file. Throws for an unknown name or a value of the wrong kind.
+    static Settings Load(const std::filesystem::path& p_dataFolder);
+
+    /// HOST or HOST:PORT as players reach the server, for the links in mails. Empty for the address it listens on.
+    std::string publicAddress;
+    /// PEM files. Left empty, a self-signed cert.pem and its key.pem are made in the data folder.
+    std::string certificateFile;
+    std::string keyFile;
+
+    /// Such as "smtp://mail.example.org:587"; TLS is required. Left empty, mails become files in outbox/.
+    std::string smtpUrl;
+    std::string smtpUser;
+    std::string smtpPassword;
+    /// Empty for the system's roots.
+    std::string smtpCaFile;
+    std::string mailFrom = "tollgard@localhost";
+
+    /// The cost of one Argon2id hash.
+    int passwordPasses = 2;
+    int passwordMemoryKiB = 65536;
+    /// A session ends when it has not been resumed for this long.
+    int sessionSeconds = 60 * 86400;
+    /// The life of a mailed link and of an identity token.
+    int linkSeconds = 3600;
+
+    /// From one network address in ten minutes: wrong passwords for one account, and for all together.
+    int failedSignInsPerAccount = 5;
+    int failedSignInsPerAddress = 50;
+    /// From one network address in an hour.
+    int newAccountsPerAddress = 20;
+    int mailsPerAddress = 20;
+
+    int connectionsPerAddress = 200;
+    /// For the handshakes.
+    double openingSeconds = 10;
+    /// A client that answers no ping for this long is gone.
+    double silenceSeconds = 30;
+    /// Large and slow requests count for several; see `SocketRoute`.
+    double requestsPerSecond = 100;
+    /// A client that leaves more than this unread is dropped.
+    int unsentKiB = 8192;
+    /// The most that one read of the database may give.
+    int readKiB = 2048;
+    /// Older analytics events are deleted.
+    int eventsKept = 1'000'000;
+};
+
+} // namespace tg::server

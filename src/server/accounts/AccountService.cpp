@@ -1,0 +1,297 @@
+#include "server/accounts/AccountService.h"
+
+#include "server/accounts/Mailer.h"
+#include "server/support/Log.h"
+#include "server/support/Secrets.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tg::server
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+using std::chrono::seconds;
+namespace method = cloud::method;
+
+/// Strict, because the address goes into a mail's header and an SMTP command.
+std::string CheckedEmail(const Json& p_args)
+{
+    constexpr std::size_t MAX_LENGTH = 254;
+    const std::string email = p_args.at("email");
+    if (email.empty())
+        throw Error(Code::MissingEmail, "An e-mail address is needed");
+
+    const auto fits = [](unsigned char p_char) {
+        return std::isalnum(p_char) || std::string_view("@.!#$%&'*+-/=?^_{|}~").find(p_char) != std::string_view::npos;
+    };
+    const std::size_t at = email.find('@');
+    const std::size_t dot = email.rfind('.');
+    if (email.size() > MAX_LENGTH || !std::ranges::all_of(email, fits) || std::ranges::count(email, '@') != 1 ||
+        at == 0 || dot == email.npos || dot < at + 2 || dot + 1 == email.size())
+        throw Error(Code::InvalidEmail, "This is not an e-mail address");
+    return email;
+}
+
+std::string GivenPassword(const Json& p_args)
+{
+    const std::string password = p_args.at("password");
+    if (password.empty())
+        throw Error(Code::MissingPassword, "A password is needed");
+    return password;
+}
+
+void Require(bool p_condition, Code p_code, const char* p_message)
+{
+    if (!p_condition)
+        throw Error(p_code, p_message);
+}
+
+Json Describe(const Account& p_account)
+{
+    return {{"uid", p_account.uid}, {"email", p_account.email}, {"verified", p_account.verified}};
+}
+
+} // namespace
+
+AccountService::AccountService(const Context& p_context, std::string p_site)
+    : m_context(p_context), m_accounts(p_context.store.accounts), m_site(std::move(p_site)),
+      m_failuresPerAccount(p_context.settings.failedSignInsPerAccount, 10min),
+      m_failuresPerAddress(p_context.settings.failedSignInsPerAddress, 10min),
+      m_newAccounts(p_context.settings.newAccountsPerAddress, 1h), m_mails(p_context.settings.mailsPerAddress, 1h),
+      m_postmen(p_context.gateway, 2)
+{
+    Api& api = m_context.api;
+    api.HandleLater(method::CreateUser, std::bind_front(&AccountService::Create, this));
+    api.Handle(method::SignInAnonymously, std::bind_front(&AccountService::CreateAnonymous, this));
+    api.HandleLater(method::SignIn, std::bind_front(&AccountService::SignIn, this));
+    api.Handle(method::Resume, std::bind_front(&AccountService::Resume, this));
+    api.Handle(method::SignOut, std::bind_front(&AccountService::SignOut, this));
+    api.Handle(method::GetUser, std::bind_front(&AccountService::GetUser, this));
+    api.Handle(method::GetIdToken, std::bind_front(&AccountService::GetIdToken, this));
+    api.HandleLater(method::Reauthenticate, std::bind_front(&AccountService::Reauthenticate, this));
+    api.HandleLater(method::SetPassword, std::bind_front(&AccountService::SetPassword, this));
+    api.Handle(method::SetEmail, std::bind_front(&AccountService::SetEmail, this));
+    api.Handle(method::DeleteUser, std::bind_front(&AccountService::Delete, this));
+    api.HandleLater(method::SendVerification, std::bind_front(&AccountService::SendVerification, this));
+    api.HandleLater(method::SendReset, std::bind_front(&AccountService::SendReset, this));
+    api.WhenPeerLeaves([this](Peer& p_peer) { m_sessions.erase(p_peer.id()); });
+    ServePages();
+
+    m_context.gateway.Every(1min, [this] {
+        for (const std::string& uid : m_accounts.DeleteExpiredTokens())
+            EnforceRevocations(uid);
+    });
+}
+
+// Sessions
+
+void AccountService::Create(const Reply& p_reply, const Json& p_args)
+{
+    const std::string email = CheckedEmail(p_args);
+    const std::string password = GivenPassword(p_args);
+    Require(IsStrongEnough(password), Code::WeakPassword, "The password is too short");
+    m_newAccounts.Take(p_reply.peer().Address());
+    Hash(password, [=, this](const auto& p_hash) {
+        p_reply.With([&] { return OpenSession(m_accounts.Create(email, p_hash.get())); });
+    });
+}
+
+Json AccountService::CreateAnonymous(Peer& p_peer, const Json&)
+{
+    m_newAccounts.Take(p_peer.Address());
+    return OpenSession(m_accounts.Create("", ""));
+}
+
+void AccountService::SignIn(const Reply& p_reply, const Json& p_args)
+{
+    CheckPassword(p_reply, p_args, std::bind_front(&AccountService::OpenSession, this));
+}
+
+Json AccountService::OpenSession(const Account& p_account)
+{
+    return {{"user", Describe(p_account)},
+            {"token", m_accounts.Issue(TokenKind::Session, p_account.uid, seconds(m_context.settings.sessionSeconds))}};
+}
+
+Json AccountService::Resume(Peer& p_peer, const Json& p_args)
+{
+    const std::string token = p_args.at("token");
+    const auto account = m_accounts.Holder(TokenKind::Session, token);
+    Require(account.has_value(), Code::NotSignedIn, "The session has ended");
+    m_accounts.Prolong(token, seconds(m_context.settings.sessionSeconds));
+    m_sessions[p_peer.id()] = {&p_peer, token};
+    p_peer.SetUid(account->uid);
+    return Describe(*account);
+}
+
+Json AccountService::SignOut(Peer&, const Json& p_args)
+{
+    const std::string token = p_args.at("token");
+    if (const auto account = m_accounts.Holder(TokenKind::Session, token))
+    {
+        m_accounts.Revoke(token);
+        EnforceRevocations(account->uid);
+    }
+    return {};
+}
+
+void AccountService::EnforceRevocations(const std::string& p_uid)
+{
+    std::vector<Peer*> ousted;
+    for (const auto& [id, session] : m_sessions)
+        if (session.peer->uid() == p_uid && !m_accounts.Holder(TokenKind::Session, session.token))
+            ousted.push_back(session.peer);
+    for (Peer* peer : ousted)
+    {
+        m_sessions.erase(peer->id());
+        peer->Notify(cloud::notice::SessionEnded, {{"uid", peer->uid()}});
+        peer->SetUid({});
+    }
+}
+
+AccountService::Session& AccountService::SessionOf(const Peer& p_peer)
+{
+    Require(m_sessions.contains(p_peer.id()), Code::NotSignedIn, "Nobody is signed in");
+    return m_sessions.at(p_peer.id());
+}
+
+// The signed-in user's account
+
+Account AccountService::AccountOf(const Peer& p_peer) { return m_accounts.Find(p_peer.RequireUid()).value(); }
+
+Json AccountService::GetUser(Peer& p_peer, const Json&) { return Describe(AccountOf(p_peer)); }
+
+Json AccountService::GetIdToken(Peer& p_peer, const Json&)
+{
+    return m_accounts.Issue(TokenKind::Identity, p_peer.RequireUid(), seconds(m_context.settings.linkSeconds));
+}
+
+Json AccountService::SetEmail(Peer& p_peer, const Json& p_args)
+{
+    m_accounts.SetEmail(p_peer.RequireUid(), CheckedEmail(p_args));
+    return Describe(AccountOf(p_peer));
+}
+
+Json AccountService::Delete(Peer& p_peer, const Json&)
+{
+    const std::string uid = p_peer.RequireUid();
+    m_accounts.Delete(uid);
+    EnforceRevocations(uid);
+    return {};
+}
+
+// Passwords
+
+bool AccountService::IsStrongEnough(const std::string& p_password)
+{
+    const auto beginsCharacter = [](unsigned char p_byte) { return (p_byte & 0xC0) != 0x80; };
+    return std::cmp_greater_equal(std::ranges::count_if(p_password, beginsCharacter), MIN_PASSWORD_LENGTH);
+}
+
+void AccountService::Hash(std::string p_password, std::function<void(std::shared_future<std::string>)> p_then)
+{
+    const int passes = m_context.settings.passwordPasses;
+    const std::size_t memory = m_context.settings.passwordMemoryKiB * std::size_t(1024);
+    m_context.hashers.Run([=] { return HashPassword(p_password, passes, memory); }, std::move(p_then));
+}
+
+void AccountService::CheckPassword(const Reply& p_reply, const Json& p_args, std::function<Json(const Account&)> p_then)
+{
+    const auto account = m_accounts.FindByEmail(CheckedEmail(p_args));
+    const std::string password = GivenPassword(p_args);
+
+    // An attempt counts as failed until it has succeeded, so that guesses sent together are limited too. They are
+    // counted against the hash, so that a player who resets the password can use it at once.
+    const std::string address = p_reply.peer().Address();
+    m_failuresPerAddress.Take(address);
+    Require(account.has_value(), Code::UserNotFound, "No account has this address");
+    const std::string target = address + account->passwordHash;
+    m_failuresPerAccount.Take(target);
+
+    const auto judge = [=, this](const std::shared_future<bool>& p_matches) {
+        p_reply.With([&] {
+            const auto current = m_accounts.Find(account->uid);
+            Require(p_matches.get() && current && current->passwordHash == account->passwordHash, Code::WrongPassword,
+                    "Wrong password");
+            m_failuresPerAddress.GiveBack(address);
+            m_failuresPerAccount.GiveBack(target);
+            return p_then(*current);
+        });
+    };
+    m_context.hashers.Run([=] { return IsPasswordOf(account->passwordHash, password); }, judge);
+}
+
+void AccountService::Reauthenticate(const Reply& p_reply, const Json& p_args)
+{
+    p_reply.peer().RequireUid();
+    CheckPassword(p_reply, p_args, [this, p_reply](const Account& p_account) {
+        Require(p_account.uid == p_reply.peer().uid(), Code::PermissionDenied, "This is another user's password");
+        SessionOf(p_reply.peer()).confirmed = true;
+        return Json();
+    });
+}
+
+void AccountService::SetPassword(const Reply& p_reply, const Json& p_args)
+{
+    Session& session = SessionOf(p_reply.peer());
+    const std::string password = GivenPassword(p_args);
+    Require(IsStrongEnough(password), Code::WeakPassword, "The password is too short");
+    Require(std::exchange(session.confirmed, false), Code::RequiresRecentSignIn, "Confirm the old password first");
+
+    Hash(password, [this, p_reply, token = session.token](const auto& p_hash) {
+        p_reply.With([&] {
+            const auto account = m_accounts.Holder(TokenKind::Session, token);
+            Require(account.has_value(), Code::NotSignedIn, "The session has ended");
+            m_accounts.SetPassword(account->uid, p_hash.get(), token);
+            EnforceRevocations(account->uid);
+            return Json();
+        });
+    });
+}
+
+// Mails
+
+void AccountService::SendVerification(const Reply& p_reply, const Json&)
+{
+    const Account account = AccountOf(p_reply.peer());
+    Require(!account.email.empty(), Code::MissingEmail, "The account has no e-mail address");
+    m_mails.Take(p_reply.peer().Address());
+    MailLink(p_reply, account, TokenKind::Verification);
+}
+
+void AccountService::SendReset(const Reply& p_reply, const Json& p_args)
+{
+    const auto account = m_accounts.FindByEmail(CheckedEmail(p_args));
+    m_mails.Take(p_reply.peer().Address());
+    Require(account.has_value(), Code::UserNotFound, "No account has this address");
+    MailLink(p_reply, *account, TokenKind::Reset);
+}
+
+void AccountService::MailLink(const Reply& p_reply, const Account& p_account, TokenKind p_kind)
+{
+    const bool isReset = p_kind == TokenKind::Reset;
+    const std::string purpose = isReset ? "Choose a new Tollgard password" : "Confirm your address for Tollgard";
+    const std::string link = m_site + (isReset ? "/reset?token=" : "/verify?token=") +
+                             m_accounts.Issue(p_kind, p_account.uid, seconds(m_context.settings.linkSeconds));
+    const Mail mail{p_account.email, purpose,
+                    purpose + " by opening this link:\n\n" + link +
+                        "\n\nIt works once, and not for long. If you did not ask for it, ignore this mail.\n"};
+
+    const auto send = [mail, settings = m_context.settings, outbox = m_context.dataFolder / "outbox"] {
+        try
+        {
+            SendMail(mail, settings, outbox);
+        }
+        catch (const std::exception& exception)
+        {
+            Log(std::string("Cannot send a mail: ") + exception.what());
+            throw Error(Code::MailFailure, "The mail could not be sent");
+        }
+        return Json();
+    };
+    m_postmen.Run(send, [p_reply](const auto& p_sent) { p_reply.With([&] { return p_sent.get(); }); });
+}
+
+} // namespace tg::server

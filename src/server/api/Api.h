@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/cloud/protocol/Protocol.h"
+#include "server/transport/Gateway.h"
+
+#include <map>
+
+namespace tg::server
+{
+
+using cloud::Code;
+using cloud::Error;
+using cloud::Json;
+
+class Api;
+
+/// One connected game.
+class Peer final : public SocketHandler, public std::enable_shared_from_this<Peer>
+{
+public:
+    Peer(Api& p_api, Socket& p_socket, std::int64_t p_id);
+
+    /// No other connection of this run has it.
+    std::int64_t id() const { return m_id; }
+    const std::string& Address() const { return m_address; }
+    /// Empty while signed out.
+    const std::string& uid() const { return m_uid; }
+    /// Throws `Code::NotSignedIn`.
+    const std::string& RequireUid() const;
+    void SetUid(std::string p_uid);
+
+    bool IsConnected() const { return m_socket != nullptr; }
+    /// Both do nothing once the peer has left.
+    void Send(const Json& p_message);
+    void Notify(const char* p_notice, Json p_args);
+
+private:
+    void OnMessage(std::string_view p_message) override;
+    void OnClosed() override;
+
+    Api& m_api;
+    Socket* m_socket;
+    std::int64_t m_id;
+    std::string m_address;
+    std::string m_uid;
+};
+
+/// The answer that one request is owed. It may be kept, and keeps its peer.
+class Reply
+{
+public:
+    Reply(Peer& p_peer, std::int64_t p_request) : m_peer(p_peer.shared_from_this()), m_request(p_request) {}
+
+    Peer& peer() const { return *m_peer; }
+    /// Answers with what the function gives, or with what it throws.
+    void With(const std::function<Json()>& p_answer) const;
+    /// Answers only if the function throws.
+    void Guard(const std::function<void()>& p_work) const;
+
+private:
+    std::shared_ptr<Peer> m_peer;
+    std::int64_t m_request;
+};
+
+/// Hands each request to the service that has registered its method. A handler fails by throwing `Error`; an argument
+/// that is missing or of the wrong type fails the request by itself.
+class Api
+{
+public:
+    using Handler = std::function<Json(Peer&, const Json& p_args)>;
+    /// For what must leave the network thread. The peer's later requests do not wait for it.
+    using LateHandler = std::function<void(const Reply&, const Json& p_args)>;
+
+    Api(Gateway& p_gateway, double p_requestsPerSecond);
+
+    void Handle(const char* p_method, Handler p_handler);
+    void HandleLater(const char* p_method, LateHandler p_handler) { m_handlers[p_method] = std::move(p_handler); }
+
+    /// The peer signed in or out, or became another user.
+    void WhenUserChanges(std::function<void(Peer&)> p_action) { m_userChanged.push_back(std::move(p_action)); }
+    /// Services must forget the peer here.
+    void WhenPeerLeaves(std::function<void(Peer&)> p_action) { m_peerLeft.push_back(std::move(p_action)); }
+
+private:
+    friend class Peer;
+
+    std::map<std::string, LateHandler> m_handlers;
+    std::vector<std::function<void(Peer&)>> m_userChanged;
+    std::vector<std::function<void(Peer&)>> m_peerLeft;
+    std::int64_t m_lastPeer = 0;
+};
+
+} // namespace tg::server

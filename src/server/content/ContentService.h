@@ -1,0 +1,27 @@
+#pragma once
+
+#include "server/Context.h"
+
+#include <set>
+
+namespace tg::server
+{
+
+/// Files, remote configuration, analytics and push topics. None needs a sign-in, but only an administrator uploads.
+class ContentService
+{
+public:
+    explicit ContentService(const Context& p_context);
+
+private:
+    Json Download(Peer&, const Json& p_args);
+    Json Upload(Peer& p_peer, const Json& p_args);
+    Json LogEvent(Peer&, const Json& p_args);
+    Json Subscribe(Peer& p_peer, const Json& p_args);
+    void DeliverPushes();
+
+    Store& m_store;
+    std::map<Peer*, std::set<std::string>> m_topics;
+};
+
+} // namespace tg::server

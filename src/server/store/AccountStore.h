@@ -1,0 +1,60 @@
+#pragma once
+
+#include "server/store/Sqlite.h"
+
+#include <chrono>
+
+namespace tg::server
+{
+
+struct Account
+{
+    std::string uid;
+    /// In lower case. This and the hash are empty for an anonymous account.
+    std::string email;
+    std::string passwordHash;
+    bool verified = false;
+    bool administrator = false;
+};
+
+/// The numbers are stored.
+enum class TokenKind
+{
+    Session = 1,
+    Identity = 2,
+    Verification = 3,
+    Reset = 4
+};
+
+/// Accounts, and the tokens issued for them, of which only fingerprints are kept.
+class AccountStore
+{
+public:
+    explicit AccountStore(Sqlite& p_database) : m_database(p_database) {}
+
+    std::optional<Account> Find(const std::string& p_uid);
+    std::optional<Account> FindByEmail(const std::string& p_email);
+
+    /// These two throw `cloud::Code::EmailAlreadyInUse`.
+    Account Create(const std::string& p_email, const std::string& p_passwordHash);
+    /// The new address is unverified, and links mailed to the old one stop working.
+    void SetEmail(const std::string& p_uid, const std::string& p_email);
+    /// Ends the sessions, but for that one, and the links to reset it.
+    void SetPassword(const std::string& p_uid, const std::string& p_passwordHash, const std::string& p_keptToken = {});
+    void MarkVerified(const std::string& p_uid);
+    void SetAdministrator(const std::string& p_uid, bool p_administrator);
+    void Delete(const std::string& p_uid);
+
+    std::string Issue(TokenKind p_kind, const std::string& p_uid, std::chrono::seconds p_life);
+    /// None for a token that is unknown, expired, revoked or of another kind.
+    std::optional<Account> Holder(TokenKind p_kind, const std::string& p_token);
+    void Prolong(const std::string& p_token, std::chrono::seconds p_life);
+    void Revoke(const std::string& p_token);
+    /// Answers the accounts that lost a session.
+    std::vector<std::string> DeleteExpiredTokens();
+
+private:
+    Sqlite& m_database;
+};
+
+} // namespace tg::server

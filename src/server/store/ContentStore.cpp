@@ -1,0 +1,108 @@
+#include "server/store/ContentStore.h"
+
+#include "platform/cloud/protocol/Tree.h"
+#include "server/support/Secrets.h"
+#include "server/support/Time.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tg::server
+{
+namespace
+{
+
+const std::string& Checked(const std::string& p_path)
+{
+    const auto isName = [](const std::string& p_name) {
+        return !p_name.empty() && p_name != "." && p_name != ".." &&
+               std::ranges::none_of(p_name, [](unsigned char p_char) { return p_char < ' ' || p_char == '\\'; });
+    };
+    if (p_path.empty() || p_path.size() > cloud::MAX_PATH_BYTES || !std::ranges::all_of(cloud::SplitPath(p_path), isName))
+        throw cloud::Error(cloud::Code::InvalidPath, "Illegal file name");
+    return p_path;
+}
+
+Sqlite::Rows Found(Sqlite::Rows p_row)
+{
+    if (!p_row.Next())
+        throw cloud::Error(cloud::Code::NotFound, "No such file");
+    return p_row;
+}
+
+} // namespace
+
+ContentStore::FileFacts ContentStore::PutFile(const std::string& p_path, std::string_view p_data)
+{
+    if (p_data.size() > MAX_FILE_BYTES)
+        throw cloud::Error(cloud::Code::TooLarge, p_path + " is too large");
+    m_database.Execute("REPLACE INTO files VALUES (?, ?, ?)", Checked(p_path), ToBase64(Md5(p_data)),
+                       Sqlite::Blob{p_data});
+    return Facts(p_path);
+}
+
+ContentStore::FileFacts ContentStore::Facts(const std::string& p_path)
+{
+    const auto row = Found(m_database.Query("SELECT length(data), md5 FROM files WHERE path = ?", Checked(p_path)));
+    return {row.Integer(0), row.Text(1)};
+}
+
+std::string ContentStore::FileData(const std::string& p_path)
+{
+    return Found(m_database.Query("SELECT data FROM files WHERE path = ?", Checked(p_path))).Text(0);
+}
+
+Json ContentStore::Config()
+{
+    Json values = cloud::DefaultRemoteConfig();
+    for (auto row = m_database.Query("SELECT key, value FROM config"); row.Next();)
+        values[row.Text(0)] = row.Text(1);
+    return values;
+}
+
+void ContentStore::SetConfig(const std::string& p_key, const std::optional<std::string>& p_value)
+{
+    if (p_value)
+        m_database.Execute("REPLACE INTO config VALUES (?, ?)", p_key, *p_value);
+    else
+        m_database.Execute("DELETE FROM config WHERE key = ?", p_key);
+}
+
+void ContentStore::QueuePush(const Push& p_push)
+{
+    m_database.Execute("INSERT INTO pushes VALUES (NULL, ?, ?, ?)", p_push.topic, p_push.title, p_push.body);
+}
+
+std::vector<ContentStore::Push> ContentStore::TakePushes()
+{
+    std::vector<Push> pushes;
+    std::int64_t last = 0;
+    for (auto row = m_database.Query("SELECT id, topic, title, body FROM pushes ORDER BY id"); row.Next();)
+    {
+        last = row.Integer(0);
+        pushes.push_back({row.Text(1), row.Text(2), row.Text(3)});
+    }
+    if (!pushes.empty())
+        m_database.Execute("DELETE FROM pushes WHERE id <= ?", last);
+    return pushes;
+}
+
+void ContentStore::AddEvent(const std::string& p_name, const Json& p_parameters)
+{
+    m_database.Execute("INSERT INTO events SELECT NULL, ?, ?, json_group_object(value ->> 0, value -> 1) FROM json_each(?)",
+                       Now(), p_name, cloud::Serialize(p_parameters));
+}
+
+void ContentStore::KeepLatestEvents(int p_count)
+{
+    m_database.Execute("DELETE FROM events WHERE id <= (SELECT max(id) FROM events) - ?", p_count);
+}
+
+void ContentStore::ForEachEvent(const std::function<void(const std::string&)>& p_visit)
+{
+    auto row = m_database.Query(
+        "SELECT json_object('time', time, 'name', name, 'parameters', json(parameters)) FROM events ORDER BY id");
+    while (row.Next())
+        p_visit(row.Text(0));
+}
+
+} // namespace tg::server

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/cloud/protocol/Protocol.h"
+#include "server/store/Sqlite.h"
+
+namespace tg::server
+{
+
+using cloud::Json;
+
+/// What the operator publishes and collects: files, the remote configuration, pushes and analytics events.
+class ContentStore
+{
+public:
+    static constexpr std::size_t MAX_FILE_BYTES = 4 << 20;
+
+    struct FileFacts
+    {
+        std::int64_t size = 0;
+        /// In Base64.
+        std::string md5;
+    };
+
+    struct Push
+    {
+        std::string topic;
+        std::string title;
+        std::string body;
+    };
+
+    explicit ContentStore(Sqlite& p_database) : m_database(p_database) {}
+
+    /// These throw `cloud::Error` for an illegal path, a missing file or one that is too large.
+    FileFacts PutFile(const std::string& p_path, std::string_view p_data);
+    FileFacts Facts(const std::string& p_path);
+    std::string FileData(const std::string& p_path);
+
+    /// The operator's values, which are texts, over the game's defaults.
+    Json Config();
+    /// None restores the default.
+    void SetConfig(const std::string& p_key, const std::optional<std::string>& p_value);
+
+    /// A push waits here on its way from the operator's command to the running server.
+    void QueuePush(const Push& p_push);
+    std::vector<Push> TakePushes();
+
+    /// The parameters are [name, value] pairs, and keep their order.
+    void AddEvent(const std::string& p_name, const Json& p_parameters);
+    void KeepLatestEvents(int p_count);
+    /// Each as one JSON object, oldest first.
+    void ForEachEvent(const std::function<void(const std::string&)>& p_visit);
+
+private:
+    Sqlite& m_database;
+};
+
+} // namespace tg::server

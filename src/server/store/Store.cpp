@@ -1,0 +1,51 @@
+#include "server/store/Store.h"
+
+namespace tg::server
+{
+namespace
+{
+
+/// A file's `user_version` is how many of these it has been through. Add to the list; never edit what is in it.
+constexpr std::array MIGRATIONS = {
+    R"(
+    CREATE TABLE accounts (
+        uid TEXT PRIMARY KEY, email TEXT UNIQUE, password_hash TEXT NOT NULL, created INTEGER NOT NULL,
+        verified INTEGER NOT NULL DEFAULT 0, administrator INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;
+    CREATE TABLE tokens (
+        fingerprint TEXT PRIMARY KEY, kind INTEGER NOT NULL, uid TEXT NOT NULL, expires INTEGER NOT NULL) WITHOUT ROWID;
+    CREATE INDEX tokens_by_uid ON tokens (uid);
+    CREATE INDEX tokens_by_expiry ON tokens (expires);
+
+    CREATE TABLE leaves (path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
+    CREATE TABLE removals (
+        peer INTEGER NOT NULL, path TEXT NOT NULL, uid TEXT NOT NULL, PRIMARY KEY (peer, path)) WITHOUT ROWID;
+
+    CREATE TABLE files (path TEXT PRIMARY KEY, md5 TEXT NOT NULL, data BLOB NOT NULL);
+    CREATE TABLE config (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
+    CREATE TABLE events (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, name TEXT NOT NULL, parameters TEXT NOT NULL);
+    CREATE TABLE pushes (id INTEGER PRIMARY KEY, topic TEXT NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL);
+    )",
+};
+
+std::size_t Version(Sqlite& p_database)
+{
+    auto row = p_database.Query("PRAGMA user_version");
+    return row.Next() ? row.Integer(0) : 0;
+}
+
+} // namespace
+
+Store::Store(const std::filesystem::path& p_dataFolder) : database(p_dataFolder / "tollgard.db")
+{
+    // A commit outlives the process however it ends. A power cut can lose the latest ones, but damages nothing.
+    database.ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    database.Transact([&] {
+        const std::size_t version = Version(database);
+        if (version > MIGRATIONS.size())
+            throw std::runtime_error("The data folder belongs to a newer server");
+        for (std::size_t next = version; next < MIGRATIONS.size(); ++next)
+            database.ExecuteScript(MIGRATIONS[next] + ("PRAGMA user_version = " + std::to_string(next + 1)));
+    });
+}
+
+} // namespace tg::server

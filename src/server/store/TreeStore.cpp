@@ -1,0 +1,156 @@
+#include "server/store/TreeStore.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tg::server
+{
+namespace
+{
+
+/// A leaf's row is named "/a/b/", so a node is one range of rows, and each child a run within it.
+struct Range
+{
+    explicit Range(const std::string& p_path) : first(p_path.empty() ? "/" : '/' + p_path + '/'), end(first)
+    {
+        ++end.back();
+    }
+
+    std::string first;
+    std::string end;
+};
+
+/// Keeps the children that a query wants as they stream past.
+class Selection
+{
+public:
+    Selection(const cloud::Query& p_query, std::size_t p_maxBytes) : m_query(p_query), m_maxBytes(p_maxBytes) {}
+
+    void AddLeaf(std::string_view p_path, std::string_view p_value)
+    {
+        const std::string_view key = p_path.substr(0, p_path.find('/'));
+        if (key != m_key)
+        {
+            CloseChild();
+            m_key = key;
+        }
+        m_child.bytes += p_path.size() + p_value.size();
+        RequireWithinLimit(m_child.bytes);
+        cloud::SetValueAt(m_child.value, p_path.substr(std::min(key.size() + 1, p_path.size())), Json::parse(p_value));
+    }
+
+    Json Finish()
+    {
+        CloseChild();
+        Json node;
+        for (auto& [place, child] : m_kept)
+            node[place.second] = std::move(child.value);
+        return node;
+    }
+
+private:
+    struct Child
+    {
+        Json value;
+        std::size_t bytes = 0;
+    };
+
+    void CloseChild()
+    {
+        Child child = std::exchange(m_child, {});
+        if (child.value.is_null() || !m_query.IsInRange(m_key, child.value))
+            return;
+        m_bytes += child.bytes;
+        const double rank = m_query.Rank(child.value);
+        m_kept.emplace(std::pair(rank, m_key), std::move(child));
+        if (m_query.limit && m_kept.size() > *m_query.limit)
+            m_bytes -= m_kept.extract(std::prev(m_kept.end())).mapped().bytes;
+        RequireWithinLimit(m_bytes);
+    }
+
+    void RequireWithinLimit(std::size_t p_bytes) const
+    {
+        if (p_bytes > m_maxBytes)
+            throw cloud::Error(cloud::Code::TooLarge, "The node is too large to be read at once");
+    }
+
+    const cloud::Query& m_query;
+    std::size_t m_maxBytes;
+    std::string m_key;
+    Child m_child;
+    std::map<std::pair<double, std::string>, Child> m_kept;
+    std::size_t m_bytes = 0;
+};
+
+} // namespace
+
+Json TreeStore::Read(const std::string& p_path, const cloud::Query& p_query, std::size_t p_maxBytes)
+{
+    const Range range(p_path);
+    Selection selection(p_query, p_maxBytes);
+    auto row =
+        m_database.Query("SELECT path, value FROM leaves WHERE path >= ? AND path < ? ORDER BY path", range.first, range.end);
+    while (row.Next())
+    {
+        const std::string_view below = row.View(0).substr(range.first.size());
+        if (below.empty())
+            return Json::parse(row.View(1));
+        selection.AddLeaf(below.substr(0, below.size() - 1), row.View(1));
+    }
+    return selection.Finish();
+}
+
+std::int64_t TreeStore::CountLeaves(const std::string& p_path)
+{
+    const Range range(p_path);
+    auto row = m_database.Query("SELECT count(*) FROM leaves WHERE path >= ? AND path < ?", range.first, range.end);
+    return row.Next() ? row.Integer(0) : 0;
+}
+
+void TreeStore::Write(const std::string& p_path, const Json& p_value)
+{
+    const Range range(p_path);
+    m_database.Execute("DELETE FROM leaves WHERE path >= ? AND path < ?", range.first, range.end);
+    if (p_value.is_null())
+        return;
+    // A leaf above gives way to its new children.
+    for (std::size_t end = 0; end + 1 < range.first.size(); end = range.first.find('/', end + 1))
+        m_database.Execute("DELETE FROM leaves WHERE path = ?", range.first.substr(0, end + 1));
+    Insert(range.first, p_value);
+}
+
+void TreeStore::Insert(const std::string& p_prefix, const Json& p_value)
+{
+    if (!p_value.is_object())
+        m_database.Execute("INSERT INTO leaves VALUES (?, ?)", p_prefix, cloud::Serialize(p_value));
+    else
+        for (const auto& [key, child] : p_value.items())
+            Insert(p_prefix + key + '/', child);
+}
+
+void TreeStore::AddRemoval(std::int64_t p_peer, const Removal& p_removal)
+{
+    m_database.Execute("REPLACE INTO removals VALUES (?, ?, ?)", p_peer, p_removal.path, p_removal.uid);
+}
+
+void TreeStore::CancelRemoval(std::int64_t p_peer, const std::string& p_path)
+{
+    m_database.Execute("DELETE FROM removals WHERE peer = ? AND path = ?", p_peer, p_path);
+}
+
+std::vector<TreeStore::Removal> TreeStore::Removals(std::int64_t p_peer)
+{
+    std::vector<Removal> removals;
+    for (auto row = m_database.Query("SELECT path, uid FROM removals WHERE peer = ?", p_peer); row.Next();)
+        removals.push_back({row.Text(0), row.Text(1)});
+    return removals;
+}
+
+std::vector<std::int64_t> TreeStore::PeersWithRemovals()
+{
+    std::vector<std::int64_t> peers;
+    for (auto row = m_database.Query("SELECT DISTINCT peer FROM removals"); row.Next();)
+        peers.push_back(row.Integer(0));
+    return peers;
+}
+
+} // namespace tg::server

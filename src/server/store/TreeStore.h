@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/cloud/protocol/Tree.h"
+#include "server/store/Sqlite.h"
+
+namespace tg::server
+{
+
+using cloud::Json;
+
+/// The JSON tree, a row for each leaf. An array is a leaf. Paths and keys must have been checked.
+class TreeStore
+{
+public:
+    /// A node to remove when a connection ends. Stored, so that it is removed after a crash too.
+    struct Removal
+    {
+        std::string path;
+        std::string uid;
+    };
+
+    explicit TreeStore(Sqlite& p_database) : m_database(p_database) {}
+
+    /// Throws `cloud::Code::TooLarge` beyond that size.
+    Json Read(const std::string& p_path, const cloud::Query& p_query = {}, std::size_t p_maxBytes = SIZE_MAX);
+    std::int64_t CountLeaves(const std::string& p_path);
+    /// Call it inside a transaction.
+    void Write(const std::string& p_path, const Json& p_value);
+
+    void AddRemoval(std::int64_t p_peer, const Removal& p_removal);
+    void CancelRemoval(std::int64_t p_peer, const std::string& p_path);
+    std::vector<Removal> Removals(std::int64_t p_peer);
+    std::vector<std::int64_t> PeersWithRemovals();
+
+private:
+    void Insert(const std::string& p_prefix, const Json& p_value);
+
+    Sqlite& m_database;
+};
+
+} // namespace tg::server

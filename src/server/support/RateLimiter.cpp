@@ -1,0 +1,31 @@
+#include "server/support/RateLimiter.h"
+
+#include "platform/cloud/protocol/Error.h"
+
+namespace tg::server
+{
+
+void RateLimiter::Take(const std::string& p_key)
+{
+    const auto now = Clock::now();
+    if (now >= m_nextSweep)
+    {
+        std::erase_if(m_windows, [&](const auto& p_entry) { return p_entry.second.end <= now; });
+        m_nextSweep = now + m_period;
+    }
+
+    Window& window = m_windows[p_key];
+    if (window.end <= now)
+        window = {now + m_period};
+    if (window.used >= m_tries)
+        throw cloud::Error(cloud::Code::TooManyRequests, "Too many attempts; try again later");
+    ++window.used;
+}
+
+void RateLimiter::GiveBack(const std::string& p_key)
+{
+    if (const auto found = m_windows.find(p_key); found != m_windows.end() && --found->second.used <= 0)
+        m_windows.erase(found);
+}
+
+} // namespace tg::server

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+
+namespace tg::server
+{
+
+/// Allows each key so many tries in a period, which starts at its first.
+class RateLimiter
+{
+public:
+    RateLimiter(int p_tries, std::chrono::seconds p_period) : m_tries(p_tries), m_period(p_period) {}
+
+    /// Throws `cloud::Code::TooManyRequests` when none is left.
+    void Take(const std::string& p_key);
+    void GiveBack(const std::string& p_key);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Window
+    {
+        Clock::time_point end;
+        int used = 0;
+    };
+
+    int m_tries;
+    std::chrono::seconds m_period;
+    std::map<std::string, Window> m_windows;
+    Clock::time_point m_nextSweep;
+};
+
+} // namespace tg::server

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tg::server
+{
+
+/// The server's end of a WebSocket. Neither operation ever calls back before it returns.
+class Socket
+{
+public:
+    /// A peer that does not take what it is sent is dropped.
+    virtual void Send(std::string p_message) = 0;
+    /// What was sent is still delivered.
+    virtual void Close() = 0;
+    virtual const std::string& Address() const = 0;
+
+protected:
+    ~Socket() = default;
+};
+
+class SocketHandler
+{
+public:
+    virtual ~SocketHandler() = default;
+
+    /// Throwing drops the connection.
+    virtual void OnMessage(std::string_view p_message) = 0;
+    /// The last call, after which the socket is gone. It is not made when the whole server stops.
+    virtual void OnClosed() = 0;
+};
+
+struct SocketRoute
+{
+    bool binary = false;
+    std::size_t maxMessageBytes = 0;
+    /// A message costs one unit, one more for each kilobyte, and one for each millisecond of work that it causes.
+    /// A peer may save up ten seconds' worth, and is dropped when it has spent everything.
+    double unitsPerSecond = 0;
+    std::function<std::shared_ptr<SocketHandler>(Socket&)> accept;
+};
+
+struct HttpRequest
+{
+    std::string method;
+    /// What follows the question mark.
+    std::string query;
+    std::string body;
+};
+
+struct HttpResponse
+{
+    int status = 200;
+    std::string contentType = "text/plain";
+    std::string body;
+};
+
+/// Answers at once or later, through the function it is given.
+using HttpRoute = std::function<void(const HttpRequest&, std::function<void(HttpResponse)>)>;
+
+/// The one TLS port, and the one thread on which every route and timer runs.
+class Gateway
+{
+public:
+    struct Options
+    {
+        std::string address;
+        std::uint16_t port = 0;
+        std::filesystem::path certificateFile;
+        std::filesystem::path keyFile;
+        /// For the handshakes and the HTTP request.
+        std::chrono::milliseconds openingTime{};
+        /// A silent peer is pinged halfway through, and dropped at the end.
+        std::chrono::milliseconds silenceTime{};
+        int maxConnectionsPerAddress = 0;
+        std::size_t maxUnsentBytes = 0;
+    };
+
+    /// Listens from here on; throws when it cannot.
+    explicit Gateway(Options p_options);
+    ~Gateway();
+
+    std::uint16_t Port() const;
+    void Route(const std::string& p_path, SocketRoute p_route);
+    void Route(const std::string& p_path, HttpRoute p_route);
+
+    /// The only operation that another thread may call.
+    void Post(std::function<void()> p_action);
+    void After(std::chrono::milliseconds p_delay, std::function<void()> p_action);
+    void Every(std::chrono::milliseconds p_period, std::function<void()> p_action);
+
+    /// Until `Stop`, SIGINT or SIGTERM. An action that throws is logged and the server goes on.
+    void Run();
+    void Stop();
+
+private:
+    struct Core;
+    class Connection;
+
+    std::unique_ptr<Core> m_core;
+};
+
+} // namespace tg::server

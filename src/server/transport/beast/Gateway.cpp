@@ -1,0 +1,358 @@
+// The server's only file that includes Beast, which is slow to compile: keep its other includes few.
+
+#include "server/transport/Gateway.h"
+
+#include "server/support/Log.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <list>
+#include <map>
+
+namespace tg::server
+{
+namespace
+{
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+namespace websocket = boost::beast::websocket;
+using namespace std::chrono_literals;
+using asio::ip::tcp;
+using boost::system::error_code;
+
+constexpr std::size_t MAX_HTTP_BYTES = 8192;
+constexpr double SAVED_SECONDS = 10;
+constexpr auto FAREWELL_TIME = 5s;
+
+/// This thread's own time, which does not count the waits of a busy machine.
+double WorkMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+std::string HttpText(const HttpResponse& p_response)
+{
+    const auto status = static_cast<http::status>(p_response.status);
+    return "HTTP/1.1 " + std::to_string(p_response.status) + ' ' + std::string(http::obsolete_reason(status)) +
+           "\r\nContent-Type: " + p_response.contentType + "; charset=utf-8" +
+           "\r\nContent-Length: " + std::to_string(p_response.body.size()) +
+           "\r\nCache-Control: no-store\r\nReferrer-Policy: no-referrer\r\nConnection: close\r\n\r\n" + p_response.body;
+}
+
+} // namespace
+
+struct Gateway::Core
+{
+    void Accept();
+    void After(std::chrono::milliseconds p_delay, std::function<void()> p_action);
+
+    Options options;
+    asio::ssl::context tls{asio::ssl::context::tls_server};
+    std::map<std::string, SocketRoute> socketRoutes;
+    std::map<std::string, HttpRoute> httpRoutes;
+    std::map<std::string, int> connectionsByAddress;
+    asio::io_context io{1};
+    tcp::acceptor acceptor{io};
+    asio::signal_set signals{io, SIGINT, SIGTERM};
+};
+
+class Gateway::Connection final : public Socket, public std::enable_shared_from_this<Connection>
+{
+public:
+    Connection(Core& p_core, tcp::socket p_socket, std::string p_address)
+        : m_core(p_core), m_address(std::move(p_address)), m_stream(std::move(p_socket), p_core.tls)
+    {
+    }
+
+    void Start()
+    {
+        if (++m_core.connectionsByAddress[m_address] > m_core.options.maxConnectionsPerAddress)
+            return Drop();
+        error_code ignored;
+        Tcp().set_option(tcp::no_delay(true), ignored);
+        SetDeadline(m_core.options.openingTime);
+        m_stream.next_layer().async_handshake(asio::ssl::stream_base::server, Then(&Connection::ReadRequest));
+    }
+
+    void Send(std::string p_message) override
+    {
+        if (m_dropped || m_closing)
+            return;
+        if (m_unsentBytes > m_core.options.maxUnsentBytes)
+            return Drop();
+        m_unsentBytes += p_message.size();
+        m_outbox.push_back(std::move(p_message));
+        if (m_outbox.size() == 1)
+            Write();
+    }
+
+    void Close() override
+    {
+        if (m_dropped || std::exchange(m_closing, true))
+            return;
+        SetDeadline(FAREWELL_TIME);
+        DismissHandler();
+        if (m_outbox.empty())
+            Write();
+    }
+
+    const std::string& Address() const override { return m_address; }
+
+private:
+    /// A completion handler that takes the next step unless this one failed.
+    struct Step
+    {
+        void operator()(error_code p_error, std::size_t = 0) const
+        {
+            if (p_error || self->m_dropped)
+                return self->Drop();
+            try
+            {
+                ((*self).*next)();
+            }
+            catch (...)
+            {
+                self->Drop();
+                throw;
+            }
+        }
+
+        std::shared_ptr<Connection> self;
+        void (Connection::*next)();
+    };
+
+    Step Then(void (Connection::*p_next)()) { return {shared_from_this(), p_next}; }
+    tcp::socket& Tcp() { return m_stream.next_layer().next_layer(); }
+
+    void SetDeadline(std::chrono::milliseconds p_time)
+    {
+        m_deadline.expires_after(p_time);
+        m_deadline.async_wait([self = shared_from_this()](error_code p_cancelled) {
+            if (!p_cancelled)
+                self->Drop();
+        });
+    }
+
+    void ReadRequest()
+    {
+        m_parser = std::make_unique<http::request_parser<http::string_body>>();
+        m_parser->header_limit(MAX_HTTP_BYTES);
+        m_parser->body_limit(MAX_HTTP_BYTES);
+        http::async_read(m_stream.next_layer(), m_buffer, *m_parser, Then(&Connection::Dispatch));
+    }
+
+    void Dispatch()
+    {
+        const auto& request = m_parser->get();
+        const std::string target(request.target());
+        const std::string path = target.substr(0, target.find('?'));
+
+        if (websocket::is_upgrade(request) && m_core.socketRoutes.contains(path))
+        {
+            m_route = &m_core.socketRoutes.at(path);
+            m_stream.set_option(websocket::stream_base::timeout{FAREWELL_TIME, m_core.options.silenceTime, true});
+            m_stream.read_message_max(m_route->maxMessageBytes);
+            m_stream.auto_fragment(false);
+            m_stream.binary(m_route->binary);
+            return m_stream.async_accept(request, Then(&Connection::Opened));
+        }
+        if (!m_core.httpRoutes.contains(path))
+            return Respond({.status = 404, .body = "Not found\n"});
+        m_core.httpRoutes.at(path)({std::string(request.method_string()),
+                                    target.substr(std::min(path.size() + 1, target.size())), request.body()},
+                                   [self = shared_from_this()](const HttpResponse& p_response) { self->Respond(p_response); });
+    }
+
+    void Respond(const HttpResponse& p_response)
+    {
+        asio::async_write(m_stream.next_layer(), asio::buffer(m_outbox.emplace_back(HttpText(p_response))),
+                          Then(&Connection::Responded));
+    }
+
+    void Responded() { m_stream.next_layer().async_shutdown(Then(&Connection::Drop)); }
+
+    void Opened()
+    {
+        m_deadline.cancel();
+        m_parser.reset();
+        m_units = SAVED_SECONDS * m_route->unitsPerSecond;
+        m_handler = m_route->accept(*this);
+        Read();
+    }
+
+    void Read()
+    {
+        m_buffer.clear();
+        m_buffer.shrink_to_fit();
+        m_stream.async_read(m_buffer, Then(&Connection::Received));
+    }
+
+    void Received()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> idle = now - std::exchange(m_lastMessage, now);
+        m_units = std::min(m_units + idle.count() * m_route->unitsPerSecond, SAVED_SECONDS * m_route->unitsPerSecond);
+
+        const double workBefore = WorkMilliseconds();
+        if (!m_closing)
+            m_handler->OnMessage({static_cast<const char*>(m_buffer.data().data()), m_buffer.size()});
+        m_units -= 1 + m_buffer.size() / 1024.0 + (WorkMilliseconds() - workBefore);
+        m_units < 0 ? Drop() : Read();
+    }
+
+    void Write()
+    {
+        if (!m_outbox.empty())
+            m_stream.async_write(asio::buffer(m_outbox.front()), Then(&Connection::Written));
+        else if (error_code ignored; m_closing)
+            // Closing with requests unread would reset the connection and lose the last messages.
+            Tcp().shutdown(tcp::socket::shutdown_send, ignored);
+    }
+
+    void Written()
+    {
+        m_unsentBytes -= m_outbox.front().size();
+        m_outbox.pop_front();
+        Write();
+    }
+
+    void Drop()
+    {
+        if (std::exchange(m_dropped, true))
+            return;
+        if (--m_core.connectionsByAddress[m_address] == 0)
+            m_core.connectionsByAddress.erase(m_address);
+        m_deadline.cancel();
+        const auto never = websocket::stream_base::none();
+        m_stream.set_option(websocket::stream_base::timeout{never, never, false});
+        error_code ignored;
+        Tcp().close(ignored);
+        DismissHandler();
+    }
+
+    void DismissHandler()
+    {
+        asio::post(m_core.io, [self = shared_from_this()] {
+            if (const auto handler = std::exchange(self->m_handler, nullptr))
+                handler->OnClosed();
+        });
+    }
+
+    Core& m_core;
+    const std::string m_address;
+    websocket::stream<asio::ssl::stream<tcp::socket>, false> m_stream;
+    asio::steady_timer m_deadline{m_core.io};
+    boost::beast::flat_buffer m_buffer;
+    std::unique_ptr<http::request_parser<http::string_body>> m_parser;
+    const SocketRoute* m_route = nullptr;
+    std::shared_ptr<SocketHandler> m_handler;
+    std::list<std::string> m_outbox;
+    std::size_t m_unsentBytes = 0;
+    double m_units = 0;
+    std::chrono::steady_clock::time_point m_lastMessage;
+    bool m_closing = false;
+    bool m_dropped = false;
+};
+
+void Gateway::Core::Accept()
+{
+    acceptor.async_accept([this](error_code p_error, tcp::socket p_socket) {
+        // Out of descriptors, most likely: trying again at once would spin.
+        if (p_error)
+            return After(100ms, [this] { Accept(); });
+        Accept();
+        if (const tcp::endpoint peer = p_socket.remote_endpoint(p_error); !p_error)
+            std::make_shared<Connection>(*this, std::move(p_socket), peer.address().to_string())->Start();
+    });
+}
+
+void Gateway::Core::After(std::chrono::milliseconds p_delay, std::function<void()> p_action)
+{
+    const auto timer = std::make_shared<asio::steady_timer>(io, p_delay);
+    timer->async_wait([timer, action = std::move(p_action)](error_code) { action(); });
+}
+
+Gateway::Gateway(Options p_options) : m_core(std::make_unique<Core>(std::move(p_options)))
+{
+    const Options& options = m_core->options;
+    SSL_CTX* tls = m_core->tls.native_handle();
+    SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION);
+    SSL_CTX_set_session_cache_mode(tls, SSL_SESS_CACHE_OFF);
+    SSL_CTX_set_num_tickets(tls, 0);
+
+    error_code error;
+    const auto check = [&](const std::string& p_what) {
+        if (error)
+            throw std::runtime_error("Cannot use " + p_what + ": " + error.message());
+    };
+    m_core->tls.use_certificate_chain_file(options.certificateFile, error);
+    check(options.certificateFile);
+    m_core->tls.use_private_key_file(options.keyFile, asio::ssl::context::pem, error);
+    check(options.keyFile);
+
+    const std::string port = std::to_string(options.port);
+    const auto addresses = tcp::resolver(m_core->io).resolve(options.address, port, tcp::resolver::passive, error);
+    check("the address " + options.address);
+    const tcp::endpoint local = *addresses.begin();
+    m_core->acceptor.open(local.protocol());
+    m_core->acceptor.set_option(tcp::acceptor::reuse_address(true));
+    m_core->acceptor.bind(local, error);
+    check("port " + port + " of " + options.address);
+    m_core->acceptor.listen();
+    m_core->Accept();
+    m_core->signals.async_wait([this](error_code, int) { Stop(); });
+}
+
+Gateway::~Gateway() = default;
+
+std::uint16_t Gateway::Port() const { return m_core->acceptor.local_endpoint().port(); }
+
+void Gateway::Route(const std::string& p_path, SocketRoute p_route) { m_core->socketRoutes[p_path] = std::move(p_route); }
+
+void Gateway::Route(const std::string& p_path, HttpRoute p_route) { m_core->httpRoutes[p_path] = std::move(p_route); }
+
+void Gateway::Post(std::function<void()> p_action) { asio::post(m_core->io, std::move(p_action)); }
+
+void Gateway::After(std::chrono::milliseconds p_delay, std::function<void()> p_action)
+{
+    m_core->After(p_delay, std::move(p_action));
+}
+
+void Gateway::Every(std::chrono::milliseconds p_period, std::function<void()> p_action)
+{
+    After(p_period, [=, this] {
+        Every(p_period, p_action);
+        p_action();
+    });
+}
+
+void Gateway::Run()
+{
+    while (!m_core->io.stopped())
+    {
+        try
+        {
+            m_core->io.run();
+        }
+        catch (const std::exception& exception)
+        {
+            Log(exception.what());
+        }
+    }
+}
+
+void Gateway::Stop() { m_core->io.stop(); }
+
+} // namespace tg::server

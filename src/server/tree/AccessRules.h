@@ -1,0 +1,18 @@
+#pragma once
+
+#include "server/store/Store.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tg::server
+{
+
+/// New values by path. No path lies below another, and null removes.
+using Edits = std::map<std::string, Json>;
+
+/// Who may read and write which nodes. An empty uid is nobody.
+bool MayRead(Store& p_store, const std::string& p_uid, const std::string& p_path);
+/// `p_now` is the time that the edits' time stamps were given.
+bool MayWrite(Store& p_store, const std::string& p_uid, const Edits& p_edits, std::int64_t p_now);
+
+} // namespace tg::server

@@ -1,0 +1,208 @@
+#include "server/tree/TreeService.h"
+
+#include "platform/cloud/protocol/Convert.h"
+#include "server/support/Time.h"
+
+namespace tg::server
+{
+namespace
+{
+
+namespace method = cloud::method;
+
+std::string CheckedPath(std::string p_path)
+{
+    if (!cloud::IsValidPath(p_path))
+        throw Error(Code::InvalidPath, "Illegal key or path");
+    return p_path;
+}
+
+void RequirePermission(bool p_allowed)
+{
+    if (!p_allowed)
+        throw Error(Code::PermissionDenied, "Permission denied");
+}
+
+/// Brings a value into its stored form: keys checked, time stamps filled in, empty nodes gone.
+void Normalize(const std::string& p_path, Json& p_value, std::int64_t p_now, int& p_nodes)
+{
+    if (p_value == cloud::ServerTimestamp())
+        p_value = p_now;
+    if (++p_nodes > TreeService::MAX_NODES_PER_WRITE)
+        throw Error(Code::TooLarge, "Too many values in one write");
+    if (!p_value.is_object())
+        return;
+
+    Json kept;
+    for (const auto& [key, child] : p_value.items())
+    {
+        if (!cloud::IsValidKey(key))
+            throw Error(Code::InvalidPath, "Illegal key or path");
+        Normalize(CheckedPath(cloud::JoinPath(p_path, key)), child, p_now, p_nodes);
+        if (!child.is_null())
+            kept[key] = std::move(child);
+    }
+    p_value = std::move(kept);
+}
+
+/// The new member counts of the chat rooms that the edits, already written, have touched.
+Edits MemberCounts(TreeStore& p_tree, const Edits& p_edits)
+{
+    Edits counts;
+    for (const std::string& path : p_edits | std::views::keys)
+    {
+        const std::vector<std::string> keys = cloud::SplitPath(path);
+        if (keys.size() < 3 || keys[0] != "chat" || keys[2] != "members")
+            continue;
+        // Without a room, the zone's whole list was deleted.
+        const std::string room = keys.size() > 3 ? '/' + keys[3] : "";
+        const std::int64_t members = p_tree.CountLeaves("chat/" + keys[1] + "/members" + room);
+        counts["chat/" + keys[1] + "/members_count" + room] = members > 0 ? Json(members) : Json();
+    }
+    return counts;
+}
+
+} // namespace
+
+TreeService::TreeService(const Context& p_context)
+    : m_store(p_context.store), m_maxReadBytes(p_context.settings.readKiB * std::size_t(1024)),
+      m_listeners(m_store.tree, m_maxReadBytes)
+{
+    for (const std::int64_t peer : m_store.tree.PeersWithRemovals())
+        RunRemovals(peer);
+
+    Api& api = p_context.api;
+    api.Handle(method::Get, std::bind_front(&TreeService::Get, this));
+    api.Handle(method::Set, std::bind_front(&TreeService::Set, this));
+    api.Handle(method::Update, std::bind_front(&TreeService::Update, this));
+    api.Handle(method::Swap, std::bind_front(&TreeService::Swap, this));
+    api.Handle(method::Listen, std::bind_front(&TreeService::Listen, this));
+    api.Handle(method::Unlisten, std::bind_front(&TreeService::Unlisten, this));
+    api.Handle(method::OnDisconnect, std::bind_front(&TreeService::OnDisconnect, this));
+    api.Handle(method::Disconnect, [this](Peer& p_peer, const Json&) {
+        Disconnect(p_peer);
+        return Json();
+    });
+    api.WhenPeerLeaves(std::bind_front(&TreeService::Disconnect, this));
+    api.WhenUserChanges([this](Peer& p_peer) {
+        m_listeners.RemoveIf(p_peer, [&](const std::string& p_path) { return !MayRead(m_store, p_peer.uid(), p_path); });
+        RunRemovals(p_peer.id());
+    });
+}
+
+// Reading
+
+std::string TreeService::ReadablePath(const Peer& p_peer, const Json& p_args)
+{
+    const std::string path = CheckedPath(p_args.at("path"));
+    RequirePermission(MayRead(m_store, p_peer.uid(), path));
+    return path;
+}
+
+Json TreeService::Get(Peer& p_peer, const Json& p_args)
+{
+    return m_store.tree.Read(ReadablePath(p_peer, p_args), cloud::Query::FromJson(p_args.value("query", Json())),
+                             m_maxReadBytes);
+}
+
+Json TreeService::Listen(Peer& p_peer, const Json& p_args)
+{
+    m_listeners.Add(p_peer, cloud::AsInteger(p_args.at("listener")).value_or(0), ReadablePath(p_peer, p_args),
+                    cloud::Query::FromJson(p_args.value("query", Json())));
+    return {};
+}
+
+Json TreeService::Unlisten(Peer& p_peer, const Json& p_args)
+{
+    m_listeners.Remove(p_peer, cloud::AsInteger(p_args.at("listener")).value_or(0));
+    return {};
+}
+
+// Writing
+
+Json TreeService::Set(Peer& p_peer, const Json& p_args)
+{
+    Write(p_peer.uid(), {{CheckedPath(p_args.at("path")), p_args.at("value")}});
+    return {};
+}
+
+Json TreeService::Update(Peer& p_peer, const Json& p_args)
+{
+    const std::string path = CheckedPath(p_args.at("path"));
+    Edits edits;
+    for (const auto& [below, value] : p_args.at("children").get_ref<const Json::object_t&>())
+        edits[CheckedPath(cloud::JoinPath(path, below))] = value;
+
+    for (const std::string& edited : edits | std::views::keys)
+    {
+        const std::string prefix = cloud::JoinPath(edited, "");
+        if (const auto next = edits.upper_bound(prefix); next != edits.end() && next->first.starts_with(prefix))
+            throw Error(Code::InvalidPath, "One path of the update lies below another");
+    }
+    Write(p_peer.uid(), std::move(edits));
+    return {};
+}
+
+Json TreeService::Swap(Peer& p_peer, const Json& p_args)
+{
+    const std::string path = ReadablePath(p_peer, p_args);
+    const bool unchanged = m_store.tree.Read(path, {}, m_maxReadBytes) == p_args.at("expected");
+    if (unchanged)
+        Write(p_peer.uid(), {{path, p_args.at("value")}});
+    return {{"swapped", unchanged}, {"value", m_store.tree.Read(path)}};
+}
+
+void TreeService::Write(const std::string& p_uid, Edits p_edits)
+{
+    const std::int64_t now = Now();
+    int nodes = 0;
+    for (auto& [path, value] : p_edits)
+        Normalize(path, value, now, nodes);
+    RequirePermission(MayWrite(m_store, p_uid, p_edits, now));
+    Commit(std::move(p_edits));
+}
+
+void TreeService::Commit(Edits p_edits)
+{
+    m_store.database.Transact([&] {
+        for (const auto& [path, value] : p_edits)
+            m_store.tree.Write(path, value);
+        for (const auto& [path, count] : MemberCounts(m_store.tree, p_edits))
+            m_store.tree.Write(path, p_edits[path] = count);
+    });
+    m_listeners.Notify(p_edits);
+}
+
+// Removal on disconnection
+
+Json TreeService::OnDisconnect(Peer& p_peer, const Json& p_args)
+{
+    const std::string path = CheckedPath(p_args.at("path"));
+    m_store.tree.CancelRemoval(p_peer.id(), path);
+    if (!p_args.at("remove").get<bool>())
+        return {};
+    RequirePermission(MayWrite(m_store, p_peer.uid(), {{path, Json()}}, Now()));
+    if (m_store.tree.Removals(p_peer.id()).size() >= MAX_REMOVALS_PER_PEER)
+        throw Error(Code::TooManyRequests, "Too many nodes to remove");
+    m_store.tree.AddRemoval(p_peer.id(), {path, p_peer.uid()});
+    return {};
+}
+
+void TreeService::Disconnect(Peer& p_peer)
+{
+    m_listeners.RemoveIf(p_peer, [](const std::string&) { return true; });
+    RunRemovals(p_peer.id());
+}
+
+void TreeService::RunRemovals(std::int64_t p_peer)
+{
+    for (const auto& [path, uid] : m_store.tree.Removals(p_peer))
+    {
+        // Asked again: a name that was the user's own may be another's by now.
+        if (const Edits removal = {{path, Json()}}; MayWrite(m_store, uid, removal, Now()))
+            Commit(removal);
+        m_store.tree.CancelRemoval(p_peer, path);
+    }
+}
+
+} // namespace tg::server

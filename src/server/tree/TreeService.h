@@ -1,0 +1,38 @@
+#pragma once
+
+#include "server/tree/Listeners.h"
+
+namespace tg::server
+{
+
+/// The JSON tree's requests. A write is checked, committed, told to the listeners and only then acknowledged.
+class TreeService
+{
+public:
+    static constexpr int MAX_NODES_PER_WRITE = 1000;
+    static constexpr std::size_t MAX_REMOVALS_PER_PEER = 64;
+
+    /// Removes what the connections of an earlier run had asked to have removed.
+    explicit TreeService(const Context& p_context);
+
+private:
+    Json Get(Peer& p_peer, const Json& p_args);
+    Json Set(Peer& p_peer, const Json& p_args);
+    Json Update(Peer& p_peer, const Json& p_args);
+    Json Swap(Peer& p_peer, const Json& p_args);
+    Json Listen(Peer& p_peer, const Json& p_args);
+    Json Unlisten(Peer& p_peer, const Json& p_args);
+    Json OnDisconnect(Peer& p_peer, const Json& p_args);
+    void Disconnect(Peer& p_peer);
+
+    std::string ReadablePath(const Peer& p_peer, const Json& p_args);
+    void Write(const std::string& p_uid, Edits p_edits);
+    void Commit(Edits p_edits);
+    void RunRemovals(std::int64_t p_peer);
+
+    Store& m_store;
+    std::size_t m_maxReadBytes;
+    Listeners m_listeners;
+};
+
+} // namespace tg::server
