@@ -38,7 +38,9 @@ std::optional<cloud::Endpoint> PublicAddress(const Settings& p_settings)
 
 Gateway::Options GatewayOptions(const ServeOptions& p_options, const Settings& p_settings)
 {
-    const auto milliseconds = [](double p_seconds) { return std::chrono::milliseconds(std::llround(p_seconds * 1000)); };
+    const auto milliseconds = [](double p_seconds) {
+        return std::chrono::milliseconds(std::llround(p_seconds * 1000));
+    };
     Gateway::Options options{.address = p_options.listen.host,
                              .port = p_options.listen.port,
                              .certificateFile = p_options.dataFolder / p_settings.certificateFile,

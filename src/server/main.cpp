@@ -65,8 +65,9 @@ void Declare(CLI::App& p_program, Arguments& p_args)
     admin.add_option("email", p_args.name)->required();
     admin.add_flag("--revoke", p_args.revoke, "Make it an ordinary account again");
 
-    command("read", "Print a node of the database", [&](Store& p_store) { Operator::PrintNode(p_store, p_args.name); })
-        .add_option("path", p_args.name);
+    command("read", "Print a node of the database", [&](Store& p_store) {
+        Operator::PrintNode(p_store, p_args.name);
+    }).add_option("path", p_args.name);
     command("events", "Print the analytics events, one a line", Operator::PrintEvents);
 }
 

@@ -50,7 +50,8 @@ button {{ background: #c9973f; cursor: pointer }}
 
 HttpResponse DeadLink()
 {
-    return Page(410, "This link no longer works", "<p>It was used already, or is too old. Ask for a new one in the game.");
+    return Page(410, "This link no longer works",
+                "<p>It was used already, or is too old. Ask for a new one in the game.");
 }
 
 /// It posts back to its own address, which holds the token.
@@ -71,8 +72,9 @@ void AccountService::ServePages()
     gateway.Route("/verify", [this](const HttpRequest& p_request, const Respond& p_respond) {
         p_respond(VerificationPage(p_request));
     });
-    gateway.Route("/identity",
-                  [this](const HttpRequest& p_request, const Respond& p_respond) { p_respond(IdentityPage(p_request)); });
+    gateway.Route("/identity", [this](const HttpRequest& p_request, const Respond& p_respond) {
+        p_respond(IdentityPage(p_request));
+    });
 }
 
 HttpResponse AccountService::VerificationPage(const HttpRequest& p_request)

@@ -16,10 +16,11 @@ constexpr long SMTP_SECONDS = 20;
 
 std::string Compose(const Mail& p_mail, const std::string& p_from)
 {
-    return fmt::format("Date: {:%a, %d %b %Y %T} +0000\nMessage-ID: <{}@{}>\nFrom: Tollgard <{}>\nTo: <{}>\nSubject: {}\n"
-                       "MIME-Version: 1.0\nContent-Type: text/plain; charset=utf-8\n\n{}",
-                       fmt::gmtime(std::time(nullptr)), RandomHex(12), p_from.substr(p_from.find('@') + 1), p_from,
-                       p_mail.to, p_mail.subject, p_mail.body);
+    return fmt::format(
+        "Date: {:%a, %d %b %Y %T} +0000\nMessage-ID: <{}@{}>\nFrom: Tollgard <{}>\nTo: <{}>\nSubject: {}\n"
+        "MIME-Version: 1.0\nContent-Type: text/plain; charset=utf-8\n\n{}",
+        fmt::gmtime(std::time(nullptr)), RandomHex(12), p_from.substr(p_from.find('@') + 1), p_from, p_mail.to,
+        p_mail.subject, p_mail.body);
 }
 
 std::size_t Feed(char* p_buffer, std::size_t p_size, std::size_t p_count, void* p_rest)

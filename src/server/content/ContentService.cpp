@@ -41,7 +41,8 @@ ContentService::ContentService(const Context& p_context) : m_store(p_context.sto
     // Those sent while the server was down have missed their moment.
     m_store.content.TakePushes();
     p_context.gateway.Every(250ms, [this] { DeliverPushes(); });
-    p_context.gateway.Every(1min, [this, kept = p_context.settings.eventsKept] { m_store.content.KeepLatestEvents(kept); });
+    p_context.gateway.Every(1min,
+                            [this, kept = p_context.settings.eventsKept] { m_store.content.KeepLatestEvents(kept); });
 }
 
 Json ContentService::Download(Peer&, const Json& p_args)

@@ -28,8 +28,8 @@ std::int64_t Expiry(std::chrono::milliseconds p_life) { return Now() + p_life.co
 
 std::optional<Account> AccountStore::Find(const std::string& p_uid)
 {
-    return ReadAccount(
-        m_database.Query("SELECT uid, email, password_hash, verified, administrator FROM accounts WHERE uid = ?", p_uid));
+    return ReadAccount(m_database.Query(
+        "SELECT uid, email, password_hash, verified, administrator FROM accounts WHERE uid = ?", p_uid));
 }
 
 std::optional<Account> AccountStore::FindByEmail(const std::string& p_email)
@@ -42,17 +42,17 @@ Account AccountStore::Create(const std::string& p_email, const std::string& p_pa
 {
     const std::string uid = RandomHex(12);
     RequireFreeEmail(m_database.Execute(
-        "INSERT OR IGNORE INTO accounts (uid, email, password_hash, created) VALUES (?, nullif(lower(?), ''), ?, ?)", uid,
-        p_email, p_passwordHash, Now()));
+        "INSERT OR IGNORE INTO accounts (uid, email, password_hash, created) VALUES (?, nullif(lower(?), ''), ?, ?)",
+        uid, p_email, p_passwordHash, Now()));
     return *Find(uid);
 }
 
 void AccountStore::SetEmail(const std::string& p_uid, const std::string& p_email)
 {
     m_database.Transact([&] {
-        RequireFreeEmail(m_database.Execute(
-            "UPDATE OR IGNORE accounts SET verified = verified AND email IS lower(?1), email = lower(?1) WHERE uid = ?2",
-            p_email, p_uid));
+        RequireFreeEmail(m_database.Execute("UPDATE OR IGNORE accounts SET verified = verified AND email IS lower(?1), "
+                                            "email = lower(?1) WHERE uid = ?2",
+                                            p_email, p_uid));
         m_database.Execute("DELETE FROM tokens WHERE uid = ? AND kind IN (?, ?)", p_uid,
                            static_cast<int>(TokenKind::Verification), static_cast<int>(TokenKind::Reset));
     });

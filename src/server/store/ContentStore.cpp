@@ -17,7 +17,8 @@ const std::string& Checked(const std::string& p_path)
         return !p_name.empty() && p_name != "." && p_name != ".." &&
                std::ranges::none_of(p_name, [](unsigned char p_char) { return p_char < ' ' || p_char == '\\'; });
     };
-    if (p_path.empty() || p_path.size() > cloud::MAX_PATH_BYTES || !std::ranges::all_of(cloud::SplitPath(p_path), isName))
+    if (p_path.empty() || p_path.size() > cloud::MAX_PATH_BYTES ||
+        !std::ranges::all_of(cloud::SplitPath(p_path), isName))
         throw cloud::Error(cloud::Code::InvalidPath, "Illegal file name");
     return p_path;
 }
@@ -88,8 +89,9 @@ std::vector<ContentStore::Push> ContentStore::TakePushes()
 
 void ContentStore::AddEvent(const std::string& p_name, const Json& p_parameters)
 {
-    m_database.Execute("INSERT INTO events SELECT NULL, ?, ?, json_group_object(value ->> 0, value -> 1) FROM json_each(?)",
-                       Now(), p_name, cloud::Serialize(p_parameters));
+    m_database.Execute(
+        "INSERT INTO events SELECT NULL, ?, ?, json_group_object(value ->> 0, value -> 1) FROM json_each(?)", Now(),
+        p_name, cloud::Serialize(p_parameters));
 }
 
 void ContentStore::KeepLatestEvents(int p_count)

@@ -87,8 +87,8 @@ Json TreeStore::Read(const std::string& p_path, const cloud::Query& p_query, std
 {
     const Range range(p_path);
     Selection selection(p_query, p_maxBytes);
-    auto row =
-        m_database.Query("SELECT path, value FROM leaves WHERE path >= ? AND path < ? ORDER BY path", range.first, range.end);
+    auto row = m_database.Query("SELECT path, value FROM leaves WHERE path >= ? AND path < ? ORDER BY path",
+                                range.first, range.end);
     while (row.Next())
     {
         const std::string_view below = row.View(0).substr(range.first.size());

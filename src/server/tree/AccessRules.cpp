@@ -70,9 +70,9 @@ bool PostOwnOrDeleteExpired(const Access& p_access)
     const Json after = p_access.After(before);
     const auto field = [&](const char* p_name) -> const Json& { return cloud::ValueAt(after, p_name); };
     if (before.is_null())
-        return after.is_null() || (after.size() == 5 && field("uid") == p_access.uid && field("timestamp") == p_access.now &&
-                                   IsText(field("username"), MAX_NAME_BYTES) && field("avatarid").is_number_integer() &&
-                                   IsText(field("msg"), MAX_MESSAGE_BYTES));
+        return after.is_null() || (after.size() == 5 && field("uid") == p_access.uid &&
+                                   field("timestamp") == p_access.now && IsText(field("username"), MAX_NAME_BYTES) &&
+                                   field("avatarid").is_number_integer() && IsText(field("msg"), MAX_MESSAGE_BYTES));
 
     const double lifetime = cloud::AsReal(p_access.RoomSetting("chat_msglifetime")).value_or(0);
     return after.is_null() && lifetime > 0 && before.value("timestamp", 0.0) + lifetime <= p_access.now;

@@ -67,7 +67,8 @@ std::map<const Listeners::Listener*, Listeners::Change> Listeners::Concerned(con
         for (const Listener* listener : at(path))
             concerned[listener].reset();
         const std::string prefix = cloud::JoinPath(path, "");
-        for (auto below = m_byPath.lower_bound(prefix); below != m_byPath.end() && below->first.starts_with(prefix); ++below)
+        for (auto below = m_byPath.lower_bound(prefix); below != m_byPath.end() && below->first.starts_with(prefix);
+             ++below)
             for (const Listener* listener : below->second)
                 concerned[listener].reset();
     }

@@ -85,7 +85,8 @@ TreeService::TreeService(const Context& p_context)
     });
     api.WhenPeerLeaves(std::bind_front(&TreeService::Disconnect, this));
     api.WhenUserChanges([this](Peer& p_peer) {
-        m_listeners.RemoveIf(p_peer, [&](const std::string& p_path) { return !MayRead(m_store, p_peer.uid(), p_path); });
+        m_listeners.RemoveIf(p_peer,
+                             [&](const std::string& p_path) { return !MayRead(m_store, p_peer.uid(), p_path); });
         RunRemovals(p_peer.id());
     });
 }

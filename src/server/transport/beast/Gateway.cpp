@@ -170,9 +170,10 @@ private:
         }
         if (!m_core.httpRoutes.contains(path))
             return Respond({.status = 404, .body = "Not found\n"});
-        m_core.httpRoutes.at(path)({std::string(request.method_string()),
-                                    target.substr(std::min(path.size() + 1, target.size())), request.body()},
-                                   [self = shared_from_this()](const HttpResponse& p_response) { self->Respond(p_response); });
+        m_core.httpRoutes.at(path)(
+            {std::string(request.method_string()), target.substr(std::min(path.size() + 1, target.size())),
+             request.body()},
+            [self = shared_from_this()](const HttpResponse& p_response) { self->Respond(p_response); });
     }
 
     void Respond(const HttpResponse& p_response)
@@ -319,7 +320,10 @@ Gateway::~Gateway() = default;
 
 std::uint16_t Gateway::Port() const { return m_core->acceptor.local_endpoint().port(); }
 
-void Gateway::Route(const std::string& p_path, SocketRoute p_route) { m_core->socketRoutes[p_path] = std::move(p_route); }
+void Gateway::Route(const std::string& p_path, SocketRoute p_route)
+{
+    m_core->socketRoutes[p_path] = std::move(p_route);
+}
 
 void Gateway::Route(const std::string& p_path, HttpRoute p_route) { m_core->httpRoutes[p_path] = std::move(p_route); }
 
