@@ -29,7 +29,8 @@ public:
 
     virtual ~Graphics() = default;
 
-    virtual std::unique_ptr<Texture> CreateTexture(const Bitmap& p_pixels) = 0;
+    /// Its pixels are undefined until they are written.
+    virtual std::unique_ptr<Texture> CreateTexture(int p_width, int p_height) = 0;
     /// Blending may be left out of what is `p_opaque`.
     virtual void DrawTriangles(const Texture* p_texture, std::span<const Vertex> p_vertices,
                                std::span<const int> p_indices, bool p_opaque) = 0;

@@ -10,16 +10,28 @@ namespace tg
 namespace
 {
 
+constexpr Color32 OPAQUE_WHITE{255, 255, 255, 255};
 /// Text may reach beyond its node's rectangle.
 constexpr Edges CULLING_MARGIN = Edges::All(-60);
 
-/// Top left, then clockwise; a texture's rows run downwards.
-std::array<Graphics::Vertex, 4> Corners(const Affine& p_toPixels, const Rect& p_rect, const Rect& p_uv, Color32 p_color)
+/// Leaving out blending saves more than the extra batch costs only on large areas.
+constexpr float MIN_UNBLENDED_PIXELS = 300 * 300;
+
+/// From fractions of a region, y up, to fractions of its texture, whose rows run downwards.
+Vec2 TexturePoint(const TextureRegion& p_region, Vec2 p_uv)
 {
-    return {{{p_toPixels.Apply({p_rect.min.x, p_rect.max.y}), p_color, {p_uv.min.x, 1 - p_uv.max.y}},
-             {p_toPixels.Apply(p_rect.max), p_color, {p_uv.max.x, 1 - p_uv.max.y}},
-             {p_toPixels.Apply({p_rect.max.x, p_rect.min.y}), p_color, {p_uv.max.x, 1 - p_uv.min.y}},
-             {p_toPixels.Apply(p_rect.min), p_color, {p_uv.min.x, 1 - p_uv.min.y}}}};
+    return p_region.uv.min + p_region.uv.Size() * Vec2{std::clamp(p_uv.x, 0.f, 1.f), std::clamp(1 - p_uv.y, 0.f, 1.f)};
+}
+
+std::array<Graphics::Vertex, 4> Corners(const Painter::Brush& p_brush, const Affine& p_toPixels, const Rect& p_rect,
+                                        const Rect& p_uv)
+{
+    const Vec2 low = TexturePoint(p_brush.region, p_uv.min);
+    const Vec2 high = TexturePoint(p_brush.region, p_uv.max);
+    return {{{p_toPixels.Apply({p_rect.min.x, p_rect.max.y}), p_brush.color, {low.x, high.y}},
+             {p_toPixels.Apply(p_rect.max), p_brush.color, high},
+             {p_toPixels.Apply({p_rect.max.x, p_rect.min.y}), p_brush.color, {high.x, low.y}},
+             {p_toPixels.Apply(p_rect.min), p_brush.color, low}}};
 }
 
 } // namespace
@@ -30,7 +42,12 @@ void Painter::DrawScene(Vec2 p_pixelSize, int p_belowLayer)
     m_worldToPixels = {{p_pixelSize.x / canvas.x, 0}, {0, -p_pixelSize.y / canvas.y}, {0, p_pixelSize.y}};
     m_clip = {};
     m_textures.ForgetUnused();
-    m_glyphs.Trim();
+    if (m_atlas.Recycle() || !m_white.texture)
+    {
+        m_textures.ForgetAtlasRegions();
+        m_glyphs.Clear();
+        m_white = m_atlas.Store(Bitmap(1, 1, OPAQUE_WHITE));
+    }
 
     auto entries = DrawList::Collect(Visual::Role::Renderer);
     std::erase_if(entries, [&](const auto& p_entry) { return p_entry.state.sorting.layer >= p_belowLayer; });
@@ -86,10 +103,10 @@ void Painter::SetMask(const Mask* p_mask)
     if (m_mask)
     {
         const Node& node = m_mask->node();
-        const Texture* shape =
+        const TextureRegion shape =
             m_textures.Get(m_mask->m_sprite, node.WorldRect().Size() * m_worldToPixels.xAxis.x, false);
-        m_graphics.EndMask(shape, Corners(m_worldToPixels * node.LocalToWorld(), node.LocalRect(), {{0, 0}, {1, 1}},
-                                          Color32::From(Color::White())));
+        m_graphics.EndMask(shape.texture, Corners({shape, OPAQUE_WHITE}, m_worldToPixels * node.LocalToWorld(),
+                                                  node.LocalRect(), {{0, 0}, {1, 1}}));
     }
     if (p_mask)
         m_graphics.BeginMask();
@@ -102,15 +119,15 @@ Painter::Brush Painter::Plain(Color p_color) const
     if (m_state.grey)
         p_color.r = p_color.g = p_color.b = 0.3f * p_color.r + 0.59f * p_color.g + 0.11f * p_color.b;
     const float alpha = std::min(p_color.a, 1.f) * m_state.alpha;
-    return {nullptr, Color32::From((p_color * alpha).WithAlpha(alpha)), alpha >= 1};
+    return {m_white, Color32::From((p_color * alpha).WithAlpha(alpha)), alpha >= 1};
 }
 
 std::optional<Painter::Brush> Painter::Textured(const SpritePtr& p_sprite, Vec2 p_shownSize, Color p_tint, bool p_grey)
 {
     Brush brush = Plain(p_tint);
-    brush.texture = m_textures.Get(p_sprite, p_shownSize * PixelScale(), p_grey || m_state.grey);
+    brush.region = m_textures.Get(p_sprite, p_shownSize * PixelScale(), p_grey || m_state.grey);
     brush.opaque = brush.opaque && IsOpaque(p_sprite);
-    return brush.texture ? std::optional(brush) : std::nullopt;
+    return brush.region.texture ? std::optional(brush) : std::nullopt;
 }
 
 void Painter::Quad(const Brush& p_brush, const Rect& p_rect, const Rect& p_uv)
@@ -128,12 +145,11 @@ void Painter::RoundedQuad(const Brush& p_brush, const Rect& p_rect, const Rect& 
     const auto push = [&](Vec2 p_point, Color32 p_color) {
         const Vec2 fraction{(p_point.x - p_rect.min.x) / p_rect.Width(), (p_point.y - p_rect.min.y) / p_rect.Height()};
         const Vec2 uv = p_uv.min + p_uv.Size() * fraction;
-        m_vertices.push_back(
-            {m_toPixels.Apply(p_point), p_color, {std::clamp(uv.x, 0.f, 1.f), std::clamp(1 - uv.y, 0.f, 1.f)}});
+        m_vertices.push_back({m_toPixels.Apply(p_point), p_color, TexturePoint(p_brush.region, uv)});
     };
 
     // A fan from the centre, inside a rim one pixel wide that fades to nothing.
-    const int centre = Begin(p_brush.texture, false);
+    const int centre = Begin(p_brush.region.texture, false);
     push(p_rect.Center(), p_brush.color);
     const Vec2 corners[] = {hubs.max, {hubs.min.x, hubs.max.y}, hubs.min, {hubs.max.x, hubs.min.y}};
     for (int corner = 0; corner < 4; ++corner)
@@ -156,7 +172,7 @@ void Painter::RoundedQuad(const Brush& p_brush, const Rect& p_rect, const Rect& 
 
 void Painter::Glyphs(const TextBlock& p_block, Vec2 p_origin, Color p_color, float p_outline, bool p_zooming)
 {
-    constexpr float STEPS = GlyphAtlas::STEPS;
+    constexpr float STEPS = GlyphCache::STEPS;
     const Vec2 scale = PixelScale();
     const bool undistorted =
         IsUpright() && m_toPixels.xAxis.x > 0 && std::abs(scale.x + m_toPixels.yAxis.y) < 0.01f * scale.x;
@@ -165,10 +181,10 @@ void Painter::Glyphs(const TextBlock& p_block, Vec2 p_origin, Color p_color, flo
         const float shownSize = placed.size * std::max(scale.x, scale.y);
         if (placed.code <= U' ' || !(shownSize >= 1))
             continue;
-        const bool exact = undistorted && !p_zooming && shownSize <= GlyphAtlas::MAX_PIXEL_SIZE;
+        const bool exact = undistorted && !p_zooming && shownSize <= GlyphCache::MAX_PIXEL_SIZE;
         const float size =
             exact ? shownSize
-                  : std::min<float>(std::exp2(std::ceil(std::log2(shownSize) * 2) / 2), GlyphAtlas::MAX_PIXEL_SIZE);
+                  : std::min<float>(std::exp2(std::ceil(std::log2(shownSize) * 2) / 2), GlyphCache::MAX_PIXEL_SIZE);
 
         // From the glyph's own pixels, y down, to those of the screen.
         Affine toPixels{.origin = m_toPixels.Apply(p_origin + placed.pen)};
@@ -187,12 +203,11 @@ void Painter::Glyphs(const TextBlock& p_block, Vec2 p_origin, Color p_color, flo
 
         const auto& glyph = m_glyphs.Get({placed.face, placed.code, int(std::lround(size * STEPS)),
                                           int(std::lround(size * p_outline * STEPS)), phase});
-        if (!glyph.texture)
+        if (!glyph.region.texture)
             continue;
         const Color color =
             placed.color && p_outline == 0 ? placed.color->WithAlpha(placed.color->a * p_color.a) : p_color;
-        const Rect uv{{glyph.uv.min.x, 1 - glyph.uv.min.y}, {glyph.uv.max.x, 1 - glyph.uv.max.y}};
-        PushQuad({glyph.texture, Plain(color).color}, toPixels, glyph.pixels, uv);
+        PushQuad({glyph.region, Plain(color).color}, toPixels, glyph.pixels, {{0, 1}, {1, 0}});
     }
 }
 
@@ -213,8 +228,11 @@ int Painter::Begin(const Texture* p_texture, bool p_opaque)
 
 void Painter::PushQuad(const Brush& p_brush, const Affine& p_toPixels, const Rect& p_rect, const Rect& p_uv)
 {
-    const int first = Begin(p_brush.texture, p_brush.opaque);
-    const auto corners = Corners(p_toPixels, p_rect, p_uv, p_brush.color);
+    const bool large = std::abs(p_toPixels.Determinant()) * p_rect.Width() * p_rect.Height() > MIN_UNBLENDED_PIXELS;
+    // The same goes for sampling a plain colour from the atlas.
+    const bool untextured = large && p_brush.region.texture == m_white.texture && p_brush.region.uv == m_white.uv;
+    const int first = Begin(untextured ? nullptr : p_brush.region.texture, large && p_brush.opaque);
+    const auto corners = Corners(p_brush, p_toPixels, p_rect, p_uv);
     m_vertices.insert(m_vertices.end(), corners.begin(), corners.end());
     m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/draw/DrawList.h"
-#include "platform/engine/draw/GlyphAtlas.h"
+#include "platform/engine/draw/GlyphCache.h"
 #include "platform/engine/draw/TextureCache.h"
 
 namespace tg
@@ -15,13 +15,15 @@ class Painter
 public:
     struct Brush
     {
-        /// Null for a plain colour.
-        const Texture* texture = nullptr;
+        TextureRegion region;
         Color32 color;
         bool opaque = false;
     };
 
-    explicit Painter(Graphics& p_graphics) : m_graphics(p_graphics), m_textures(p_graphics), m_glyphs(p_graphics) {}
+    explicit Painter(Graphics& p_graphics)
+        : m_graphics(p_graphics), m_atlas(p_graphics), m_textures(p_graphics, m_atlas), m_glyphs(m_atlas)
+    {
+    }
 
     void DrawScene(Vec2 p_pixelSize, int p_belowLayer = SortingLayer::Count);
 
@@ -55,8 +57,11 @@ private:
     void Flush();
 
     Graphics& m_graphics;
+    Atlas m_atlas;
     TextureCache m_textures;
-    GlyphAtlas m_glyphs;
+    GlyphCache m_glyphs;
+    /// Lets plain colours share the atlas's batches.
+    TextureRegion m_white;
 
     Affine m_worldToPixels;
     Affine m_toPixels;

@@ -11,11 +11,11 @@ constexpr int MAX_IDLE_FRAMES = 60 * 60;
 
 } // namespace
 
-const Texture* TextureCache::Get(const SpritePtr& p_sprite, Vec2 p_pixelSize, bool p_grey)
+TextureRegion TextureCache::Get(const SpritePtr& p_sprite, Vec2 p_pixelSize, bool p_grey)
 {
     Entry& entry = Load(p_sprite);
     if (entry.levels[0].pixels.empty())
-        return nullptr;
+        return {};
 
     const Vec2 enough = Vec2{std::max(p_pixelSize.x, 1.f), std::max(p_pixelSize.y, 1.f)} * MAX_TEXELS_PER_PIXEL;
     std::size_t level = 0;
@@ -23,10 +23,26 @@ const Texture* TextureCache::Get(const SpritePtr& p_sprite, Vec2 p_pixelSize, bo
         if (++level == entry.levels.size())
             entry.levels.push_back(entry.levels.back().Halved());
 
-    auto& texture = entry.textures[{level, p_grey}];
-    if (!texture)
-        texture = m_graphics.CreateTexture(p_grey ? entry.levels[level].Greyed() : entry.levels[level]);
-    return texture.get();
+    Upload& upload = entry.uploads[{level, p_grey}];
+    if (upload.region.texture)
+        return upload.region;
+
+    const Bitmap grey = p_grey ? entry.levels[level].Greyed() : Bitmap();
+    const Bitmap& bitmap = p_grey ? grey : entry.levels[level];
+    upload.region = m_atlas.Store(bitmap);
+    if (!upload.region.texture)
+    {
+        upload.own = m_graphics.CreateTexture(bitmap.width, bitmap.height);
+        upload.own->Write(0, 0, bitmap);
+        upload.region.texture = upload.own.get();
+    }
+    return upload.region;
+}
+
+void TextureCache::ForgetAtlasRegions()
+{
+    for (auto& [sprite, entry] : m_entries)
+        std::erase_if(entry.uploads, [](const auto& p_upload) { return !p_upload.second.own; });
 }
 
 void TextureCache::ForgetUnused()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/draw/Graphics.h"
+#include "platform/engine/draw/Atlas.h"
 #include "platform/engine/draw/Sprite.h"
 
 #include <map>
@@ -12,20 +12,28 @@ namespace tg
 class TextureCache
 {
 public:
-    explicit TextureCache(Graphics& p_graphics) : m_graphics(p_graphics) {}
+    TextureCache(Graphics& p_graphics, Atlas& p_atlas) : m_graphics(p_graphics), m_atlas(p_atlas) {}
 
-    /// Null for a picture that cannot be read. `p_pixelSize` is how large the whole sprite appears.
-    const Texture* Get(const SpritePtr& p_sprite, Vec2 p_pixelSize, bool p_grey);
+    /// No texture for a picture that cannot be read. `p_pixelSize` is how large the whole sprite appears.
+    TextureRegion Get(const SpritePtr& p_sprite, Vec2 p_pixelSize, bool p_grey);
     bool IsOpaque(const SpritePtr& p_sprite) { return Load(p_sprite).opaque; }
     /// Call once a drawn frame.
     void ForgetUnused();
+    void ForgetAtlasRegions();
 
 private:
+    struct Upload
+    {
+        TextureRegion region;
+        /// For a picture too large for the atlas.
+        std::unique_ptr<Texture> own;
+    };
+
     struct Entry
     {
         /// Each half the size of the one before.
         std::vector<Bitmap> levels;
-        std::map<std::pair<std::size_t /*level*/, bool /*grey*/>, std::unique_ptr<Texture>> textures;
+        std::map<std::pair<std::size_t /*level*/, bool /*grey*/>, Upload> uploads;
         bool opaque = false;
         int idleFrames = 0;
     };
@@ -33,6 +41,7 @@ private:
     Entry& Load(const SpritePtr& p_sprite);
 
     Graphics& m_graphics;
+    Atlas& m_atlas;
     std::map<std::weak_ptr<const Sprite>, Entry, std::owner_less<>> m_entries;
 };
 

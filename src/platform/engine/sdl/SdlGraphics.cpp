@@ -63,12 +63,11 @@ Vec2 SdlGraphics::OutputSize() const
     return {float(width), float(height)};
 }
 
-std::unique_ptr<Texture> SdlGraphics::CreateTexture(const Bitmap& p_pixels)
+std::unique_ptr<Texture> SdlGraphics::CreateTexture(int p_width, int p_height)
 {
     auto texture = std::make_unique<SdlTexture>();
-    texture->handle.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                            p_pixels.width, p_pixels.height));
-    texture->Write(0, 0, p_pixels);
+    texture->handle.reset(
+        SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p_width, p_height));
     return texture;
 }
 

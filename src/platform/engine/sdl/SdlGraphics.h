@@ -17,7 +17,7 @@ public:
     void Present() { SDL_RenderPresent(m_renderer.get()); }
     Vec2 OutputSize() const;
 
-    std::unique_ptr<Texture> CreateTexture(const Bitmap& p_pixels) override;
+    std::unique_ptr<Texture> CreateTexture(int p_width, int p_height) override;
     void DrawTriangles(const Texture* p_texture, std::span<const Vertex> p_vertices, std::span<const int> p_indices,
                        bool p_opaque) override;
     void SetClip(const Rect& p_pixels) override;

@@ -1,12 +1,9 @@
-#include "platform/engine/draw/GlyphAtlas.h"
+#include "platform/engine/draw/GlyphCache.h"
 
 namespace tg
 {
 namespace
 {
-
-constexpr int PAGE_SIZE = 1024;
-constexpr std::size_t MAX_PAGES = 6;
 
 int FloorDivide(int p_value, int p_divisor) { return (p_value - (p_value < 0 ? p_divisor - 1 : 0)) / p_divisor; }
 
@@ -31,7 +28,7 @@ Bitmap Reduce(const Typeface::Raster& p_raster, int p_factor, int p_shiftX, int 
 
 } // namespace
 
-const GlyphAtlas::Glyph& GlyphAtlas::Get(const Key& p_key)
+const GlyphCache::Glyph& GlyphCache::Get(const Key& p_key)
 {
     const auto [found, isNew] = m_glyphs.try_emplace(p_key);
     if (!isNew)
@@ -45,41 +42,11 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(const Key& p_key)
         const int left = raster.left + scaled(p_key.phase);
         const int column = FloorDivide(left, factor);
         const int row = FloorDivide(raster.top, factor);
-        found->second = Store(Reduce(raster, factor, left - column * factor, raster.top - row * factor),
-                              {float(column - 1), float(row - 1)});
+        const Bitmap bitmap = Reduce(raster, factor, left - column * factor, raster.top - row * factor);
+        const Vec2 corner{float(column - 1), float(row - 1)};
+        found->second = {m_atlas.Store(bitmap), {corner, corner + Vec2{float(bitmap.width), float(bitmap.height)}}};
     }
     return found->second;
-}
-
-void GlyphAtlas::Trim()
-{
-    if (m_pages.size() <= MAX_PAGES)
-        return;
-    m_glyphs.clear();
-    m_pages.clear();
-}
-
-GlyphAtlas::Glyph GlyphAtlas::Store(const Bitmap& p_bitmap, Vec2 p_corner)
-{
-    if (std::max(p_bitmap.width, p_bitmap.height) > PAGE_SIZE)
-        return {};
-    if (m_shelfX + p_bitmap.width > PAGE_SIZE)
-    {
-        m_shelfX = 0;
-        m_shelfY += std::exchange(m_shelfHeight, 0);
-    }
-    if (m_pages.empty() || m_shelfY + p_bitmap.height > PAGE_SIZE)
-    {
-        m_pages.push_back(m_graphics.CreateTexture(Bitmap(PAGE_SIZE, PAGE_SIZE)));
-        m_shelfX = m_shelfY = m_shelfHeight = 0;
-    }
-    m_pages.back()->Write(m_shelfX, m_shelfY, p_bitmap);
-
-    const Vec2 place{float(m_shelfX), float(m_shelfY)};
-    const Vec2 size{float(p_bitmap.width), float(p_bitmap.height)};
-    m_shelfX += p_bitmap.width;
-    m_shelfHeight = std::max(m_shelfHeight, p_bitmap.height);
-    return {m_pages.back().get(), {place / PAGE_SIZE, (place + size) / PAGE_SIZE}, {p_corner, p_corner + size}};
 }
 
 } // namespace tg

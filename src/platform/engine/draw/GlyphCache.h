@@ -1,15 +1,15 @@
 #pragma once
 
+#include "platform/engine/draw/Atlas.h"
 #include "platform/engine/draw/Font.h"
-#include "platform/engine/draw/Graphics.h"
 
 #include <map>
 
 namespace tg
 {
 
-/// Glyphs at the very size and position at which they are shown, gathered in a few textures.
-class GlyphAtlas
+/// Glyphs at the very size and position at which they are shown.
+class GlyphCache
 {
 public:
     /// Sizes and positions are in steps of this fraction of a pixel.
@@ -30,28 +30,20 @@ public:
 
     struct Glyph
     {
-        /// Null for a blank.
-        const Texture* texture = nullptr;
-        Rect uv;
+        /// Without a texture for a blank.
+        TextureRegion region;
         /// From the pen's pixel, y down.
         Rect pixels;
     };
 
-    explicit GlyphAtlas(Graphics& p_graphics) : m_graphics(p_graphics) {}
+    explicit GlyphCache(Atlas& p_atlas) : m_atlas(p_atlas) {}
 
     const Glyph& Get(const Key& p_key);
-    /// Starts afresh when the atlas has grown large. Call between frames.
-    void Trim();
+    void Clear() { m_glyphs.clear(); }
 
 private:
-    Glyph Store(const Bitmap& p_bitmap, Vec2 p_corner);
-
-    Graphics& m_graphics;
+    Atlas& m_atlas;
     std::map<Key, Glyph> m_glyphs;
-    std::vector<std::unique_ptr<Texture>> m_pages;
-    int m_shelfX = 0;
-    int m_shelfY = 0;
-    int m_shelfHeight = 0;
 };
 
 } // namespace tg
