@@ -20,18 +20,19 @@ namespace
 
 const TextLook COUNT = theme::Digits.Tinted(Color::White()).Outlined(theme::Ink, 0.11f);
 
+/// The number stands beside the pictogram, so that both read at a glance.
 template <class View> View& AddCounter(Node& p_parent)
 {
-    const auto root = Box(p_parent, "Count").Aspect(1);
+    const auto root = Box(p_parent, "Count").Aspect(1.8f);
     auto& view = root.Add<View>();
-    view.m_spriteRenderer = EmptyPicture(root, "Picto");
-    view.m_text = PlainLabel(root, "Value", COUNT, "0").Anchors({0.1f, 0.17f}, {0.9f, 0.81f});
+    view.m_spriteRenderer = EmptyPicture(root, "Picto").Left(0.52f);
+    view.m_text = PlainLabel(root, "Value", COUNT.Left(), "0").Anchors({0.53f, 0.14f}, {0.95f, 0.86f});
     return view;
 }
 
 Node& MakeCounterWithHelp(Node& p_parent)
 {
-    Node& counter = MakeElementCountView(p_parent);
+    Node& counter = AddCounter<ElementCountView>(p_parent).node();
     counter.Add<PopupTrigger>(PopupTrigger::PopupType::ElementCount);
     return counter;
 }
@@ -72,14 +73,14 @@ Node& MakeDiscardView(Node& p_parent)
     const auto root = Box(p_parent, "DiscardPile").Aspect(1);
     auto& view = root.Add<DiscardView>();
     view.m_discardImage = EmptyPicture(root, "Picto");
-    view.m_discardText = PlainLabel(root, "Count", COUNT).Anchors({0.15f, 0.04f}, {0.85f, 0.58f});
+    view.m_discardText = PlainLabel(root, "Count", COUNT).Anchors({0.2f, 0.04f}, {0.8f, 0.52f});
     return root;
 }
 
 /// A row on a tray.
 Widget<LinearLayoutGroup> Bar(Node& p_parent, std::string p_name, float p_spacing)
 {
-    const auto bar = Row(p_parent, std::move(p_name), p_spacing).Padding(10, 4);
+    const auto bar = Row(p_parent, std::move(p_name), p_spacing).Padding(6, 4);
     Tray(bar);
     return bar;
 }
@@ -93,11 +94,18 @@ template <class Content> void AddEmptyCaption(Node& p_bar, const std::string& p_
 
 } // namespace
 
-Node& MakeElementCountView(Node& p_parent) { return AddCounter<ElementCountView>(p_parent).node(); }
+Node& MakeElementCountView(Node& p_parent)
+{
+    const auto root = Box(p_parent, "Count").Aspect(1);
+    auto& view = root.Add<ElementCountView>();
+    view.m_spriteRenderer = EmptyPicture(root, "Picto");
+    view.m_text = PlainLabel(root, "Value", COUNT, "0").Anchors({0.17f, 0.22f}, {0.83f, 0.76f});
+    return root;
+}
 
 Node& MakeInfoBarView(Node& p_parent)
 {
-    const auto bar = Bar(p_parent, "InfoBar", 8);
+    const auto bar = Bar(p_parent, "InfoBar", 2);
     auto& view = bar.Add<InfoBarView>();
     view.m_elementCountTemplate = MakeCounterWithHelp;
     return bar;

@@ -30,7 +30,7 @@ MonumentStepView& AddStep(Node& p_parent, float p_rim)
     view.m_stepNoBuiltColor = theme::Teal;
     view.m_stepBuiltColor = theme::Parchment;
     // Dawn, noon and dusk.
-    view.m_colorAgeI = Color::Rgb(0xe9b59c);
+    view.m_colorAgeI = Color::Rgb(0xf0c296);
     view.m_colorAgeII = Color::Rgb(0x92cde3);
     view.m_colorAgeIII = Color::Rgb(0xc08bb8);
 
@@ -81,6 +81,7 @@ Node& MakeCompactMonumentBar(Node& p_parent)
 Node& MakeMonumentBarView(Node& p_parent)
 {
     MonumentBarView& view = AddBar(p_parent, 4);
+    view.m_isPlayerMonument = true;
     view.m_dropZone = AcceptDrops(view.node());
     const auto overlay = Box(view.node(), "Overlay").Inset(-4).Layer(SortingLayer::Inherit, 100);
     view.m_overlayBackground = Slab(overlay, "Highlight", Color::Clear()).Hidden();

@@ -43,7 +43,8 @@ Node& MakeSmartBarView(Node& p_parent)
     view.m_militaryBarTemplate = MakeMilitaryBarView;
     view.m_specialBarTemplate = MakeSpecialPowersView;
     // In the holder's margin: a tap shows the next bar.
-    Icon(root, "ChevronRight", 22).At(Align::Right, {19, 0});
+    const auto next = Slab(root, "Next", theme::TealDark.WithAlpha(0.8f), 7).Place(Align::Right, {14, 40}, {16, 0});
+    Icon(next, "ChevronRight", 18, theme::Gold).At(Align::Center);
     return LimitWidth(root);
 }
 
@@ -61,9 +62,10 @@ OpponentBoardView& AddDropDownBoard(Node& p_opponent)
     view.m_horizontalCardTemplate = MakeHorizontalCardView;
     view.m_collider = root.Add<HitArea>();
 
-    const auto sheet = Column(root, "Sheet", 0).Dock(Align::Top, 0).FitHeight().Padding({0, 2, 0, 4}).Blocking();
+    const auto sheet = Column(root, "Sheet", 0).Top(0).Pivot(Align::Top).FitHeight().Padding({0, 2, 0, 6}).Blocking();
     DropShadow(sheet);
-    Slab(sheet, "Paper", theme::TealDark, 10).Floating();
+    Slab(sheet, "Rim", theme::Brass, 12).Floating().Inset(-1, -2, -1, 0);
+    Slab(sheet, "Paper", theme::TealDark, 10).Floating().Inset(1, 0, 1, 2);
     const auto strips = Grid(sheet, "Strips", {}, 1, 0).Aligned(Align::Top);
     strips->SetSpacing({3, 0});
     strips->SetStartAxis(Axis::Y);
@@ -85,11 +87,12 @@ Node& MakeOpponentView(Node& p_parent)
     view.m_collider = root.Add<HitArea>();
 
     const auto frame = Slab(root, "Frame", Color::Rgb(0x8f6f35), 12).Inset(2, 0, 2, 2);
-    view.m_background = EmptyPicture(frame, "Monument").Cover().Rounded(10).Inset(2).Tint(Color::Rgb(0xc4cccc));
+    view.m_background = EmptyPicture(frame, "Monument").Cover().Rounded(10).Inset(2).Tint(Color::Rgb(0xd8dede));
     view.m_background->m_focus = {0.5f, 0.55f};
 
     const auto header = Slab(root, "Header", theme::TealDark.WithAlpha(0.78f), 10).Top(0.23f).Inset(4, 1, 4, 4);
-    view.m_name = PlainLabel(header, "Name", theme::Body.Sized(26).OneLine()).Inset(8, 0, 28, 0);
+    const TextLook name = theme::Body.Sized(26).With(&TextStyle::ellipsis, true).With(&TextStyle::lineHeight, 0.95f);
+    view.m_name = PlainLabel(header, "Name", name).Inset(8, 0, 28, 0);
     Icon(header, "ChevronDown", 24, theme::Brass).At(Align::Right, {-5, 0});
 
     // The view moves the smart bar up over the counters' place on a smartphone.

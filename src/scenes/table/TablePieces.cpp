@@ -28,7 +28,7 @@ Widget<Image> Slab(Node& p_parent, std::string p_name, Color p_color, float p_ra
 
 Widget<Image> Tray(Node& p_parent)
 {
-    const auto tray = Slab(p_parent, "Tray", theme::TealDark.WithAlpha(0.6f)).Floating();
+    const auto tray = Slab(p_parent, "Tray", theme::TealDark.WithAlpha(0.76f)).Floating();
     Plate(tray, "Rim", "Outline").Tint(theme::Brass.WithAlpha(0.45f))->m_detailScale = 0.6f;
     return tray;
 }
