@@ -29,13 +29,21 @@ Node& LineItem(Node& p_line, std::string p_name, float p_width)
     return p_line.AddChild(std::move(p_name)).Place(Align::TopLeft, {p_width, 100}).SetPivot(Align::Center);
 }
 
+/// A quantity keeps clear of whatever is drawn on the middle of its picture.
+Node& MakeZonePictoView(Node& p_parent)
+{
+Node& node = MakePictoView(p_parent);
+node.Get<PictoView>()->m_cornerAnchors = {{-0.2f, -0.04f}, {0.22f, 0.46f}};
+return node;
+}
+
 Node& MakePowerView(Node& p_parent)
 {
     Node& node = LineItem(p_parent, "Power", 100);
     auto& view = node.Add<PowerView>();
-    view.m_pictoViewTemplate = MakePictoView;
+    view.m_pictoViewTemplate = MakeZonePictoView;
     view.m_pictoMainTransform = Zone(node, "Main", {0, 0}, {1, 1});
-    view.m_pictoCenterTransform = Zone(node, "Center", {0.14f, 0.1f}, {0.86f, 0.82f});
+    view.m_pictoCenterTransform = Zone(node, "Center", {0.17f, 0.17f}, {0.83f, 0.83f});
     view.m_pictoBotRightTransform = Zone(node, "BotRight", {0.58f, -0.03f}, {1.28f, 0.67f});
     view.m_pictoBotLeftTransform = Zone(node, "BotLeft", {-0.28f, -0.03f}, {0.42f, 0.67f});
     view.m_pictoTopLeftTransform = Zone(node, "TopLeft", {-0.28f, 0.33f}, {0.42f, 1.03f});
@@ -88,9 +96,9 @@ Node& MakePictoView(Node& p_parent)
     view.m_spriteRenderer = EmptyPicture(node, "Picture");
 
     // The number is as large as its rectangle allows, and so follows the size of the pictogram.
-    const TextLook digits = theme::Digits.Tinted(PictoView::DefaultTextColor).Outlined(theme::Parchment, 0.1f);
-    view.m_text = PlainLabel(node, "Count", digits).Anchors({0.1f, 0.19f}, {0.9f, 0.83f}).Order(1).Hidden();
-    view.m_cornerAnchors = {{-0.14f, -0.08f}, {0.46f, 0.62f}};
+    const TextLook digits = theme::Digits.Tinted(PictoView::DefaultTextColor).Outlined(theme::Parchment, 0.08f);
+    view.m_text = PlainLabel(node, "Count", digits).Anchors({0.12f, 0.22f}, {0.88f, 0.81f}).Order(1).Hidden();
+    view.m_cornerAnchors = {{-0.1f, -0.08f}, {0.46f, 0.6f}};
     view.m_whiteOutlineMaterial = theme::Parchment;
     view.m_blackOutlineMaterial = theme::Ink;
 

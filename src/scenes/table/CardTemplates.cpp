@@ -49,23 +49,23 @@ Node& MakeChainToView(Node& p_parent)
     auto& view = node.Add<ChainToView>();
     view.m_aspectRatio = node.Add<AspectRatioFitter>(AspectRatioFitter::Mode::WidthControlsHeight, 4);
 
-    Fill(node, "Plate", theme::Ink.WithAlpha(0.86f)).Rounded(4);
+    Fill(node, "Plate", theme::Parchment).Rounded(4);
     view.m_lineTop = Fill(node, "LineTop", theme::Parchment).Rounded().Dock(Align::Top, 4);
     view.m_lineBot = Fill(node, "LineBottom", theme::Parchment).Rounded().Dock(Align::Bottom, 4);
-    view.m_defaultLineColor = theme::Parchment;
-    view.m_blueLineColor = Color::Rgb(0x3d8be6);
-    view.m_greenLineColor = Color::Rgb(0x4fbb6a);
-    view.m_yellowLineColor = Color::Rgb(0xf0bd35);
-    view.m_redLineColor = Color::Rgb(0xe2493c);
+    view.m_defaultLineColor = theme::InkMuted;
+    view.m_blueLineColor = Color::Rgb(0x245c9e);
+    view.m_greenLineColor = Color::Rgb(0x2f8f4a);
+    view.m_yellowLineColor = Color::Rgb(0xe8a90f);
+    view.m_redLineColor = Color::Rgb(0xc43c31);
 
     Picture(node, ImageProxy::BUNDLE_UI_INGAME, "Payment_Chained")
         .Named("Link")
-        .Place(Align::Left, {24, 24}, {-16, 0})
+        .Place(Align::TopLeft, {26, 26}, {-13, 10})
         .Order(1);
 
     view.m_cardName =
-        Name(node, theme::Body.Sized(14).DownTo(10).Bold().Left()).Anchors({0.06f, 0.1f}, {0.62f, 0.9f}).Order(1);
-    view.m_powersTransform = node.AddChild("PowersHolder").Anchors({0.6f, 0.1f}, {0.98f, 0.9f});
+        Name(node, theme::Body.Sized(15).DownTo(10).Bold().Left().Tinted(theme::Ink)).Anchors({0.08f, 0.1f}, {0.62f, 0.9f}).Order(1);
+    view.m_powersTransform = node.AddChild("PowersHolder").Anchors({0.6f, 0.1f}, {0.99f, 0.9f});
     view.m_powersTemplate = MakePowersView;
     return node;
 }
@@ -105,9 +105,9 @@ Node& MakeCardView(Node& p_parent)
 
     // The view moves one corner of each of these two to suit the screen.
     view.m_costMiniViewTransform =
-        face.AddChild("BadgeHolder").Anchors({0.04f, 0.16f}, {0.4f, 0.25f}).Inset(0, 0, -10, -32);
+        face.AddChild("BadgeHolder").Anchors({0.01f, 0.155f}, {0.4f, 0.25f}).Inset(0, 0, -7, -33);
     view.m_costMiniViewTemplate = MakeCostMiniView;
-    view.m_chainToTransform = face.AddChild("Chains").Anchors({0.65f, 0.15f}, {0.965f, 0.66f}).Inset(0, 3, 0, 0);
+    view.m_chainToTransform = face.AddChild("Chains").Anchors({0.65f, 0.15f}, {0.965f, 0.66f}).Inset(-2, 3, 0, 0);
     view.m_chainToTransform->Add<LinearLayoutGroup>(Axis::Y, 3).SetAlignment(Align::Bottom);
     view.m_chainToTemplate = MakeChainToView;
     return node;
@@ -146,11 +146,11 @@ Node& MakeMiniCardView(Node& p_parent)
     view.m_colorRenderer = ColourField(inner);
 
     view.m_spriteRenderer =
-        EmptyPicture(inner, "Illustration").Cover().Rounded(4).Left(0.29f).Inset(2, 2, 0, 2).Order(1);
+        EmptyPicture(inner, "Illustration").Cover().Rounded(4).Left(0.27f).Inset(2, 2, 0, 2).Order(1);
     view.m_originSpriteRenderer = EmptyPicture(inner, "Origin").Anchors({0, 0}, {0.26f, 0.6f}).Order(2);
     view.m_originSpriteRenderer->m_focus = Align::BottomLeft;
 
-    view.m_powersTransform = inner.AddChild("PowersHolder").Anchors({0.3f, 0.03f}, {0.99f, 0.97f});
+    view.m_powersTransform = inner.AddChild("PowersHolder").Anchors({0.28f, 0.03f}, {0.99f, 0.97f});
     view.m_powersTemplate = MakePowersView;
 
     view.m_animator = node.Add<Animator>();
@@ -168,13 +168,13 @@ Node& MakeHorizontalCardView(Node& p_parent)
 
     Fill(node, "Edge", theme::Ink).Rounded(6);
     Node& inner = node.AddChild("Inner").Inset(1.5f);
-    Node& left = inner.AddChild("Left").Anchors({0, 0}, {0.62f, 1});
+    Node& left = inner.AddChild("Left").Anchors({0, 0}, {0.58f, 1});
     // Dimmed, so that the name reads on any picture.
     view.m_spriteRenderer = EmptyPicture(left, "Illustration").Cover().Rounded(5).Tint(Color::Rgb(0x858585));
-    const TextLook name = theme::Body.Sized(20).DownTo(15).Bold().Left().Outlined().With(&TextStyle::ellipsis, true);
+    const TextLook name = theme::Body.Sized(20).DownTo(14).Bold().Left().Outlined().With(&TextStyle::ellipsis, true);
     view.m_cardName = Name(left, name).Inset(7, 0, 2, 0).Order(1);
 
-    Node& right = inner.AddChild("Right").Anchors({0.62f, 0}, {1, 1}).Inset(1.5f, 0, 0, 0);
+    Node& right = inner.AddChild("Right").Anchors({0.58f, 0}, {1, 1}).Inset(1.5f, 0, 0, 0);
     view.m_colorRenderer = ColourField(right);
     view.m_powersTransform = right.AddChild("PowersHolder").Inset(2, 1, 2, 1);
     view.m_powersTemplate = MakePowersView;

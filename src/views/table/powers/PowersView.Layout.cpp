@@ -16,8 +16,9 @@ constexpr float CELL_OVERLAP = 8;
 constexpr float CORNER_OVERHANG = 24;
 constexpr float ARROW_WIDTH = 34;
 constexpr float MID_ARROW_DROP = 16;
-/// How far a lone cell of the second line is pushed into the bottom-right corner of the first.
-constexpr float TUCK = 14;
+/// A lone cell of the second line sits on the bottom-right corner of the first: this far in, and no larger than this.
+constexpr float TUCK = 20;
+constexpr float TUCKED_SCALE = 0.76f;
 
 /// Lays a line out from `p_start`, the left end of its middle, and answers where it ends.
 float PlaceLine(std::span<Node* const> p_line, Vec2 p_start)
@@ -36,6 +37,8 @@ float PlaceLine(std::span<Node* const> p_line, Vec2 p_start)
             if (cell->FindPicto(TopLeft) || cell->FindPicto(BotLeft) ||
                 (main && main->HasFlag(PictoView::FlagPosition::Left)))
                 before = CORNER_OVERHANG;
+else if (main && main->count() > 1 && !main->showCount())
+before = CORNER_OVERHANG / 2;
             if (cell->FindPicto(BotRight) || (main && main->HasFlag(PictoView::FlagPosition::Right)))
                 after = CORNER_OVERHANG;
         }
@@ -73,8 +76,13 @@ void PowersView::Arrange()
 
         const float start = x;
         x = PlaceLine(first, {start, -CELL / 2});
-        if (second.size() == 1)
-            x = PlaceLine(second, {first.empty() ? x : x - TUCK, -CELL / 2});
+        if (first.empty())
+x = PlaceLine(second, {start, -CELL / 2});
+else if (second.size() == 1)
+{
+second.front()->SetPivot(Align::Bottom).SetScale(std::min(second.front()->Scale().x, TUCKED_SCALE));
+x = PlaceLine(second, {x - TUCK, -CELL / 2});
+}
         else if (!second.empty())
         {
             x = std::max(x, PlaceLine(second, {start + CELL / 2, CELL_OVERLAP - CELL * 1.5f}));
