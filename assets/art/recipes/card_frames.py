@@ -66,7 +66,9 @@ def back(age):
 def sprites():
     for index, (name, colour) in enumerate(tokens.CARD_COLOURS.items()):
         yield Sprite("card/background/c", FIRST_COLOUR + index, document(WIDTH, HEIGHT, frame(name, colour)))
-    yield Sprite("card/background/c", "CardBorder", document(WIDTH, HEIGHT, stroke(card_shape(6.5), WHITE, 13)))
+    # The dark line parts the rim from a frame of the same colour.
+    rim = join(stroke(card_shape(12), INK, 5), stroke(card_shape(5.5), WHITE, 11))
+    yield Sprite("card/background/c", "CardBorder", document(WIDTH, HEIGHT, rim))
     for age in range(len(HOURS)):
         yield Sprite("card/back", age, document(WIDTH, HEIGHT, back(age)))
         yield Sprite("ui/agepictos", age, document(256, 256, place(age_medallion(age), 128, 128, 1.04)))

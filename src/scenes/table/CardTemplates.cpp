@@ -78,7 +78,8 @@ void SetBorderColors(CardView& p_view)
     p_view.m_playableCardBorderColor = Color::Rgb(0xff9a2e);
     p_view.m_buyableWithoutMarketBorderColor = Color::Rgb(0xc5ef5a);
     p_view.m_chainedBorderColor = Color::Rgb(0x5cc4ff);
-    p_view.m_unplayableBorderColor = Color::Rgb(0xd42222);
+    p_view.m_unplayableBorderColor = Color::Rgb(0xb01c1c);
+p_view.m_unplayableTint = Color::Rgb(0x787882);
 }
 
 } // namespace
@@ -105,7 +106,7 @@ Node& MakeCardView(Node& p_parent)
 
     // The view moves one corner of each of these two to suit the screen.
     view.m_costMiniViewTransform =
-        face.AddChild("BadgeHolder").Anchors({0.01f, 0.155f}, {0.4f, 0.25f}).Inset(0, 0, -7, -33);
+        face.AddChild("BadgeHolder").Anchors({0.01f, 0.155f}, {0.4f, 0.25f}).Inset(-6, 0, -7, -33);
     view.m_costMiniViewTemplate = MakeCostMiniView;
     view.m_chainToTransform = face.AddChild("Chains").Anchors({0.65f, 0.15f}, {0.965f, 0.66f}).Inset(-2, 3, 0, 0);
     view.m_chainToTransform->Add<LinearLayoutGroup>(Axis::Y, 3).SetAlignment(Align::Bottom);

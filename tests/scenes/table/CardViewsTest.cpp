@@ -8,6 +8,7 @@
 #include "ui/locale/FontSwitcher.h"
 #include "views/screen/help/PopupHelpView.h"
 #include "views/table/cards/CardView.h"
+#include "views/table/cards/ChainToView.h"
 #include "views/table/cards/ChieftainsHandView.h"
 #include "views/table/cards/CostMiniView.h"
 #include "views/table/cards/CostView.h"
@@ -229,6 +230,21 @@ TEST_F(CardViewsTest, ASpriteButtonTintsItsBaseColour)
     Input::Post(PointerInput{PointerInput::Phase::Down, m_stage.WorldPosition()});
     Frames(2);
     EXPECT_EQ(button.m_spriteRenderer->m_color, (Color{0.25f, 0.25f, 0.25f}));
+}
+
+using ShippedCardsTest = EngineTest;
+
+TEST_F(ShippedCardsTest, ACardShowsItsOwnChainsInOrder)
+{
+auto& view = Instantiate<CardView>(MakeCardView, StageForCards({200, 310}));
+for (const Card& card : LoadShippedRules().Cards())
+{
+view.SetCard(&card);
+std::vector<int> shown;
+for (const ChainToView* strip : view.GetChainToViews())
+shown.push_back(strip->card()->CardID());
+EXPECT_EQ(shown, card.ChainTo());
+}
 }
 
 } // namespace
