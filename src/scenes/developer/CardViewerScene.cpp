@@ -43,7 +43,12 @@ void CardViewerScene(Node& p_root)
     const auto foot = Row(p_root, "Foot").Dock(Align::Bottom, MONUMENT_HEIGHT + GAP).Padding({30, GAP, 30, 0});
     const auto faces = Column(foot, "Monument", GAP).Flex();
     auto& monuments = faces.Add<MonumentsViewer>();
-    monuments.m_stepTemplate = [](Node& p_row) -> Node& { return Widget(MakeMonumentStepView(p_row)).Width(300).Add<PopupTrigger>(PopupTrigger::PopupType::MonumentStep).node(); };
+    monuments.m_stepTemplate = [](Node& p_row) -> Node& {
+        return Widget(MakeMonumentStepView(p_row))
+            .Width(300)
+            .Add<PopupTrigger>(PopupTrigger::PopupType::MonumentStep)
+            .node();
+    };
     for (const char* face : {"FaceA", "FaceB"})
         monuments.m_faceRows.push_back(Row(faces, face, GAP).Flex());
 

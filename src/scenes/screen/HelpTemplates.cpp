@@ -52,7 +52,7 @@ Node& MakePopupHelpView(Node& p_parent)
     node.Add<Canvas>(PopupHelpView::sortingLayerID());
     auto& view = node.Add<PopupHelpView>();
     view.m_cardTemplate = MakeCardView;
-    view.m_elementCountTemplate = MakeElementCountView;
+    view.m_elementCountTemplate = [](Node& p_room) -> Node& { return MakeElementCountView(p_room).SetScale(0.7f); };
     view.m_monumentStepTemplate = MakeMonumentStepHelpView;
     view.m_monumentPowersTemplate = MakeMonumentPowersHelpView;
     view.m_powersViewTemplate = MakePowersView;

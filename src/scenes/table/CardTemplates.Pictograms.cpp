@@ -32,9 +32,9 @@ Node& LineItem(Node& p_line, std::string p_name, float p_width)
 /// A quantity keeps clear of whatever is drawn on the middle of its picture.
 Node& MakeZonePictoView(Node& p_parent)
 {
-Node& node = MakePictoView(p_parent);
-node.Get<PictoView>()->m_cornerAnchors = {{-0.2f, -0.04f}, {0.22f, 0.46f}};
-return node;
+    Node& node = MakePictoView(p_parent);
+    node.Get<PictoView>()->m_cornerAnchors = {{-0.2f, -0.04f}, {0.22f, 0.46f}};
+    return node;
 }
 
 Node& MakePowerView(Node& p_parent)

@@ -63,8 +63,9 @@ Node& MakeChainToView(Node& p_parent)
         .Place(Align::TopLeft, {26, 26}, {-13, 10})
         .Order(1);
 
-    view.m_cardName =
-        Name(node, theme::Body.Sized(15).DownTo(10).Bold().Left().Tinted(theme::Ink)).Anchors({0.08f, 0.1f}, {0.62f, 0.9f}).Order(1);
+    view.m_cardName = Name(node, theme::Body.Sized(15).DownTo(10).Bold().Left().Tinted(theme::Ink))
+                          .Anchors({0.08f, 0.1f}, {0.62f, 0.9f})
+                          .Order(1);
     view.m_powersTransform = node.AddChild("PowersHolder").Anchors({0.6f, 0.1f}, {0.99f, 0.9f});
     view.m_powersTemplate = MakePowersView;
     return node;
@@ -79,7 +80,7 @@ void SetBorderColors(CardView& p_view)
     p_view.m_buyableWithoutMarketBorderColor = Color::Rgb(0xc5ef5a);
     p_view.m_chainedBorderColor = Color::Rgb(0x5cc4ff);
     p_view.m_unplayableBorderColor = Color::Rgb(0xb01c1c);
-p_view.m_unplayableTint = Color::Rgb(0x787882);
+    p_view.m_unplayableTint = Color::Rgb(0x787882);
 }
 
 } // namespace

@@ -236,15 +236,15 @@ using ShippedCardsTest = EngineTest;
 
 TEST_F(ShippedCardsTest, ACardShowsItsOwnChainsInOrder)
 {
-auto& view = Instantiate<CardView>(MakeCardView, StageForCards({200, 310}));
-for (const Card& card : LoadShippedRules().Cards())
-{
-view.SetCard(&card);
-std::vector<int> shown;
-for (const ChainToView* strip : view.GetChainToViews())
-shown.push_back(strip->card()->CardID());
-EXPECT_EQ(shown, card.ChainTo());
-}
+    auto& view = Instantiate<CardView>(MakeCardView, StageForCards({200, 310}));
+    for (const Card& card : LoadShippedRules().Cards())
+    {
+        view.SetCard(&card);
+        std::vector<int> shown;
+        for (const ChainToView* strip : view.GetChainToViews())
+            shown.push_back(strip->card()->CardID());
+        EXPECT_EQ(shown, card.ChainTo());
+    }
 }
 
 } // namespace

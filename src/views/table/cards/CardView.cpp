@@ -106,8 +106,8 @@ void CardView::SetPayments(std::vector<Payment> p_possible, Payment p_best)
 void CardView::UpdateBorderColor()
 {
     const bool refused = m_bestPayment.Type > PaymentType::Undefined && m_bestPayment.Type < PaymentType::Buyable;
-m_illustrationRenderer->m_color = refused ? m_unplayableTint : Color::White();
-m_borderRenderer->m_color = BorderColorOf(m_bestPayment);
+    m_illustrationRenderer->m_color = refused ? m_unplayableTint : Color::White();
+    m_borderRenderer->m_color = BorderColorOf(m_bestPayment);
     costMiniView().ShowPayment(m_bestPayment);
 }
 

@@ -70,8 +70,8 @@ public:
     Color m_unplayableBorderColor;
     Color m_buyableWithoutMarketBorderColor;
     Color m_chainedBorderColor;
-/// Of the illustration, while the card cannot be played.
-Color m_unplayableTint = Color::White();
+    /// Of the illustration, while the card cannot be played.
+    Color m_unplayableTint = Color::White();
 
 private:
     void OnEnable() override;

@@ -37,8 +37,8 @@ float PlaceLine(std::span<Node* const> p_line, Vec2 p_start)
             if (cell->FindPicto(TopLeft) || cell->FindPicto(BotLeft) ||
                 (main && main->HasFlag(PictoView::FlagPosition::Left)))
                 before = CORNER_OVERHANG;
-else if (main && main->count() > 1 && !main->showCount())
-before = CORNER_OVERHANG / 2;
+            else if (main && main->count() > 1 && !main->showCount())
+                before = CORNER_OVERHANG / 2;
             if (cell->FindPicto(BotRight) || (main && main->HasFlag(PictoView::FlagPosition::Right)))
                 after = CORNER_OVERHANG;
         }
@@ -77,12 +77,12 @@ void PowersView::Arrange()
         const float start = x;
         x = PlaceLine(first, {start, -CELL / 2});
         if (first.empty())
-x = PlaceLine(second, {start, -CELL / 2});
-else if (second.size() == 1)
-{
-second.front()->SetPivot(Align::Bottom).SetScale(std::min(second.front()->Scale().x, TUCKED_SCALE));
-x = PlaceLine(second, {x - TUCK, -CELL / 2});
-}
+            x = PlaceLine(second, {start, -CELL / 2});
+        else if (second.size() == 1)
+        {
+            second.front()->SetPivot(Align::Bottom).SetScale(std::min(second.front()->Scale().x, TUCKED_SCALE));
+            x = PlaceLine(second, {x - TUCK, -CELL / 2});
+        }
         else if (!second.empty())
         {
             x = std::max(x, PlaceLine(second, {start + CELL / 2, CELL_OVERLAP - CELL * 1.5f}));
