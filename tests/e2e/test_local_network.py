@@ -1,0 +1,223 @@
+"""Local matches between separate processes on loopback."""
+
+import json
+import os
+import queue
+import random
+import socket
+import struct
+import subprocess
+import threading
+from pathlib import Path
+
+import pytest
+
+BUILD = Path(os.environ.get("TOLLGARD_BUILD_DIR", Path(__file__).resolve().parents[2] / "build" / "release"))
+PATIENCE = 120
+# A larger number, such as 50, makes a thorough run by hand.
+HOST_KILLS = int(os.environ.get("TOLLGARD_HOST_KILLS", 6))
+
+
+class Peer:
+    """A tollgard-peer process and the events it has reported."""
+
+    def __init__(self, command):
+        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.lines = queue.Queue()
+        self.events = []
+        self.reader = threading.Thread(target=self._read)
+        self.reader.start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            if line.startswith("{"):
+                self.events.append(json.loads(line))
+                self.lines.put(self.events[-1])
+        self.lines.put(None)
+
+    def wait(self, name, condition=lambda event: True):
+        """The next event of that name that meets the condition."""
+        while True:
+            try:
+                event = self.lines.get(timeout=PATIENCE)
+            except queue.Empty:
+                event = None
+            assert event and event["event"] != "error", f"no {name} event after {self.events[-6:]}"
+            if event["event"] == name and condition(event):
+                return event
+
+    def wait_for_seat(self, name, human):
+        self.wait("seats", lambda event: {"name": name, "human": human} in event["seats"])
+
+    def wait_for_refusal(self):
+        """The text of the toast with which the peer went back to the game room."""
+        self.wait("scene", lambda event: event["name"] == "GameRoom")
+        [toast] = self.seen("toast")
+        return f"{toast['title']} : {toast['text']}"
+
+    def seen(self, name):
+        return [event for event in self.events if event["event"] == name]
+
+    def order(self, letter):
+        self.process.stdin.write(letter)
+        self.process.stdin.flush()
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait()
+        self.reader.join()
+        self.process.stdin.close()
+        self.process.stdout.close()
+
+
+class Table:
+    """Starts peers. A name is a device: its data folder, and so its key, is kept from one start to the next."""
+
+    def __init__(self, program, folder):
+        self.program, self.folder, self.peers, self.port = program, folder, [], 0
+
+    def start(self, name, **options):
+        (self.folder / name).mkdir(exist_ok=True)
+        options = {"data_dir": self.folder / name, "name": name, "seed": 1, "port": self.port, **options}
+        self.peers.append(Peer([self.program] + [f"--{key.replace('_', '-')}={value}" for key, value in options.items()]))
+        return self.peers[-1]
+
+    def host(self, name, **options):
+        peer = self.start(name, **options)
+        self.port = peer.wait("hosting")["port"]
+        return peer
+
+    def join(self, name, **options):
+        return self.start(name, join="localhost", **options)
+
+    def seat(self, name, **options):
+        peer = self.join(name, **options)
+        peer.seat = peer.wait("seated")["order"]
+        return peer
+
+
+@pytest.fixture
+def table(tmp_path):
+    table = Table(BUILD / "bin" / "tollgard-peer", tmp_path)
+    yield table
+    for peer in table.peers:
+        peer.stop()
+
+
+def finish(*peers):
+    """Waits for the end of the match, on whose result every peer must agree."""
+    results = [peer.wait("finished")["players"] for peer in peers]
+    # Who is human may still change between one peer's last step and another's.
+    sheets = [[{**player, "human": None} for player in result] for result in results]
+    assert all(sheet == sheets[0] for sheet in sheets)
+    assert min(player["position"] for player in results[0]) == 1
+    assert not any(peer.seen("toast") for peer in peers)
+    return results[-1]
+
+
+def test_three_humans_and_two_computers_agree_and_keep_their_scores_when_the_host_leaves(table):
+    host = table.host("Ann", players=5, extensions=7, humans=3)
+    guests = [table.seat("Bo", view_frames=5), table.seat("Cy")]
+    result = finish(host, *guests)
+    assert sum(player["human"] for player in result) == 3
+
+    host.order("l")
+    host.wait("scene", lambda event: event["name"] == "GameRoom")
+    for guest in guests:
+        guest.order("l")
+        guest.wait("scene", lambda event: event["name"] == "GameRoom")
+        assert not guest.seen("toast") and not guest.seen("hosting")
+    assert not host.seen("toast")
+
+
+@pytest.mark.parametrize("user_id", ["bo-17", ""], ids=["signed in", "signed out"])
+def test_a_killed_client_is_replaced_by_the_computer_until_it_comes_back(table, user_id):
+    account = {"user_id": user_id} if user_id else {}
+    host = table.host("Ann", players=4, humans=2, hold_at_step=35)
+    first = table.seat("Bo", die_at_step=15, builder=True, **account)
+    host.wait_for_seat("Bo (IA)", human=False)
+    host.wait("holding")
+
+    if user_id:
+        assert table.join("Eve", **account).wait_for_refusal() == "Cannot join the match : there is no free seat."
+
+    again = table.seat("Bo", builder=True, **account)
+    assert again.seat == first.seat
+    host.wait_for_seat("Bo", human=True)
+    host.order("r")
+    assert finish(host, again)[again.seat]["human"]
+    assert again.seen("built")
+
+
+@pytest.mark.parametrize("seed", range(HOST_KILLS))
+def test_the_match_survives_its_host(table, seed):
+    draw = random.Random(seed)
+    extensions = draw.choice([1, 3, 5, 7])
+    host = table.host("Ann", seed=seed, players=draw.randint(3, 7), extensions=extensions, humans=3,
+                      die_at_step=draw.randint(1, 200), die_after_frames=draw.randint(0, 4))
+    successor = table.seat("Bo", view_frames=draw.choice([0, 0, 8]))
+    other = table.seat("Cy", view_frames=draw.choice([0, 0, 8]))
+
+    result = finish(successor, other)
+    assert host.process.wait(PATIENCE) < 0
+    assert successor.seen("hosting") and not other.seen("hosting")
+    assert [seat for seat, player in enumerate(result) if player["human"]] == sorted([successor.seat, other.seat])
+
+
+def test_a_host_that_leaves_hands_over_and_may_come_back_and_the_last_peer_finishes_alone(table):
+    host = table.host("Ann", players=4, humans=3, hold_at_step=20)
+    successor = table.seat("Bo", hold_at_step=60)
+    other = table.seat("Cy")
+    host.wait("holding")
+    host.order("l")
+    successor.wait("holding")
+    assert not host.seen("toast")
+
+    back = table.seat("Ann")
+    assert back.seat == 0
+    back.stop()
+    successor.wait_for_seat("Ann (IA)", human=False)
+    other.wait("seats", lambda event: event["seats"][0]["name"] == "Ann (IA)")
+    successor.stop()
+    assert sum(player["human"] for player in finish(other)) == 1
+
+
+def test_nonsense_on_the_port_disturbs_nobody(table):
+    host = table.host("Ann", players=3, humans=2, hold_at_step=20)
+    guest = table.seat("Bo")
+    host.wait("holding")
+    for nonsense in [struct.pack("<I", 1 << 30), struct.pack("<I", 96) + bytes(96), random.Random(1).randbytes(500)]:
+        with socket.create_connection(("127.0.0.1", table.port), PATIENCE) as intruder:
+            intruder.sendall(nonsense)
+            try:
+                while intruder.recv(4096):
+                    pass
+            except ConnectionResetError:
+                pass
+    with socket.create_connection(("127.0.0.1", table.port)):
+        host.order("r")
+        finish(host, guest)
+
+
+def test_a_full_table_turns_a_newcomer_away(table):
+    table.host("Ann", players=3, humans=3, hold_at_step=0)
+    table.seat("Bo")
+    table.seat("Cy")
+    assert table.join("Di").wait_for_refusal() == "Cannot join the match : there is no free seat."
+
+
+def test_an_address_that_gives_no_match_leads_back_to_the_game_room(table):
+    with socket.socket() as far:
+        far.bind(("127.0.0.1", 0))
+        table.port = far.getsockname()[1]
+        assert table.join("Ann").wait_for_refusal().startswith("No connection to the host")
+
+        far.listen()
+        assert table.start("Bo").wait_for_refusal() == "Impossible de lancer la partie : GameMode : Local (CREATE)"
+
+        waiting = table.join("Cy", sync_time_out=0.5)
+        far.settimeout(PATIENCE)
+        with far.accept()[0] as silent_host:
+            greeting = b"Tollgard/1" + bytes(32)
+            silent_host.sendall(struct.pack("<I", len(greeting)) + greeting)
+            assert waiting.wait_for_refusal() == "Cannot join the match : the host did not answer in time."
