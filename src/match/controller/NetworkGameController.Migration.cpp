@@ -23,7 +23,6 @@ void NetworkGameController::OnBecomeNewHost()
     // The local player is asked again too: a choice sent to the old host may never have reached it.
     for (TG_Player* player : m_players)
         player->CheckForActionsOnCurrentStep();
-    HandleOnPlayerActionDone();
     CheckForGameReady();
 }
 
