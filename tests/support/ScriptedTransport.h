@@ -23,6 +23,8 @@ public:
             {.kind = TransportEvent::Kind::Connected, .link = p_link, .identity = std::move(p_identity)});
     }
 
+    void Disconnect(LinkId p_link) { m_wire->incoming.push_back({TransportEvent::Kind::Disconnected, p_link}); }
+
     void Deliver(LinkId p_link, Packet p_packet)
     {
         m_wire->incoming.push_back({TransportEvent::Kind::Received, p_link, std::move(p_packet)});

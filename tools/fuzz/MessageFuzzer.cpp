@@ -39,7 +39,9 @@ class Fuzzer
 public:
     Fuzzer()
     {
-        Trace::Configure(std::make_shared<TraceConfig>(Silent()));
+        const auto silent = std::make_shared<TraceConfig>();
+        silent->enableLog = false;
+        Trace::Configure(silent);
         S_DataBase::Instance()->LoadDatabase();
         NetworkManager& network = *TG_NetworkManager::Instance();
         network.m_listen = [this](int&) { return m_wire.Open(); };
@@ -58,8 +60,6 @@ public:
     }
 
 private:
-    static TraceConfig Silent();
-
     static std::filesystem::path MakeDataFolder()
     {
         const auto folder = std::filesystem::temp_directory_path() / "tollgard-fuzz";

@@ -50,8 +50,8 @@ Census CardsInPlay(const Game& p_game)
 Census DecksUpTo(const Game& p_game, int p_age)
 {
     Census cards;
-    for (const Game::ListInt& deck : p_game.GameCards() | std::views::take(std::max(0, p_age)))
-        Count(cards, deck.array);
+    for (int age = 0; age < p_age && age < std::ssize(p_game.GameCards()); ++age)
+        Count(cards, p_game.GameCards()[age].array);
     return cards;
 }
 

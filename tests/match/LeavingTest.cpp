@@ -1,0 +1,103 @@
+#include "MatchFixture.h"
+#include "match/online/S_CurrentGame.h"
+
+namespace tg
+{
+namespace
+{
+
+using namespace testing;
+
+class Leaving : public MatchFixture
+{
+protected:
+    void AskToJoin(std::uint64_t p_networkId = 42)
+    {
+        m_toasts.clear();
+        GameManager::Instance()->JoinOnlineGame(4353, p_networkId, "1|Quay", GameMode::Custom, "");
+        Frames(6);
+    }
+
+    static bool IsInGameRoom()
+    {
+        return Scenes().ActiveSceneName() == "GameRoom" && !TG_NetworkManager::Instance()->IsNetworkActive();
+    }
+};
+
+TEST_F(Leaving, TheHostOfARelayMatchTellsItsClientsAndDestroysIt)
+{
+    HostOnline();
+    EXPECT_TRUE(S_CurrentGame::Instance()->IsMaster && Controller().GameID() == "42");
+    Join(1, AccountIdentity("bo"), "bo");
+    Controller().StartGame();
+    Controller().DisconnectAndLeave();
+    Frames();
+    const Packet sent = m_wire.TakeSent(1);
+    EXPECT_THAT(SplitPacket(sent), Contains(Field(&Message::type, TG_MsgType::HostLeave)));
+    EXPECT_THAT(m_matchMaker.requests, ElementsAre("create 1|Quay 3  257", "hide", "destroy"));
+
+    Answer(true);
+    EXPECT_TRUE(IsInGameRoom());
+    EXPECT_THAT(m_toasts, ElementsAre(Toast("TXT_Step_GameOver", "MSG_HostLeave")));
+    EXPECT_EQ(S_CurrentGame::Instance()->MatchID, 0u);
+}
+
+TEST_F(Leaving, ARefusedJoinSaysWhyAndOnlyAFullTableKeepsTheRecord)
+{
+    const std::pair<std::string_view, const char*> refusals[] = {{MatchMaker::MATCH_FULL, "MSG_NoSlotAvailable"},
+                                                                 {MatchMaker::MATCH_UNAVAILABLE, "MSG_MatchNotAvailable"},
+                                                                 {MatchMaker::WRONG_PASSWORD, "MSG_WrongPassword"},
+                                                                 {"time-out", nullptr}};
+    for (const auto& [marker, key] : refusals)
+    {
+        S_CurrentGame::Instance()->MatchID = 42;
+        AskToJoin();
+        Answer(false, Format("Failed: {0}.", marker));
+        EXPECT_TRUE(IsInGameRoom());
+        EXPECT_THAT(m_toasts, ElementsAre(Toast("MSG_CantJoinMatch", key)));
+        EXPECT_EQ(S_CurrentGame::Instance()->MatchID != 0, marker == MatchMaker::MATCH_FULL);
+    }
+
+    AskToJoin(0);
+    EXPECT_TRUE(IsInGameRoom() && m_toasts.size() == 1);
+}
+
+TEST_F(Leaving, WithoutAMatchMakerAQuickMatchEndsInAToast)
+{
+    TG_NetworkManager::Instance()->m_makeMatchMaker = {};
+    GameManager::Instance()->FindQuickMatchGame();
+    EXPECT_TRUE(RunUntil(IsInGameRoom));
+    EXPECT_THAT(m_toasts, ElementsAre(Toast("MSG_ServerError", "MSG_CantCreateMatch")));
+}
+
+TEST_F(Leaving, AClientLeavesAHostThatGoesOrTalksNonsense)
+{
+    for (const auto& [type, title] : {std::pair(TG_MsgType::HostLeave, "MSG_LostConnection"), {MsgType::ObjectSpawn, "MSG_ClientError"}})
+    {
+        AskToJoin();
+        Answer(true);
+        m_wire.Connect(1);
+        m_wire.Deliver(1, type);
+        Frames(4);
+        EXPECT_TRUE(IsInGameRoom());
+        EXPECT_THAT(m_toasts, ElementsAre(Pair(Toast(title).first, _)));
+    }
+}
+
+TEST_F(Leaving, OnlyAnOnlineHostEndsTheMatchByBeingPutAway)
+{
+    HostLocally(3);
+    Engine::Current().NotifyPause(true);
+    Engine::Current().NotifyPause(false);
+    Frames(4);
+    EXPECT_TRUE(Controller().isServer());
+
+    HostOnline();
+    Engine::Current().NotifyPause(true);
+    Answer(true);
+    EXPECT_TRUE(IsInGameRoom());
+    EXPECT_THAT(m_toasts, Contains(Toast("MSG_LostConnection", "MSG_LeaveWhileHost")));
+}
+
+} // namespace
+} // namespace tg

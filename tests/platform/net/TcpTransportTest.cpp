@@ -1,0 +1,125 @@
+#include "platform/net/transport/TcpTransport.h"
+
+#include "support/EngineTest.h"
+
+#include <fstream>
+
+namespace tg
+{
+namespace
+{
+
+using Kind = TransportEvent::Kind;
+
+class Tcp : public EngineTest
+{
+protected:
+    struct End
+    {
+        /// Takes the first event of that kind, if there has been one.
+        std::optional<TransportEvent> Take(Kind p_kind)
+        {
+            std::ranges::move(transport->Poll(), std::back_inserter(events));
+            const auto found = std::ranges::find(events, p_kind, &TransportEvent::kind);
+            if (found == events.end())
+                return std::nullopt;
+            TransportEvent event = std::move(*found);
+            events.erase(found);
+            return event;
+        }
+
+        std::unique_ptr<Transport> transport;
+        std::vector<TransportEvent> events{};
+    };
+
+    Tcp()
+    {
+        m_connected = Next(m_host, Kind::Connected, &m_client);
+        Next(m_client, Kind::Connected);
+    }
+
+    TransportEvent Next(End& p_end, Kind p_kind, End* p_other = nullptr)
+    {
+        std::optional<TransportEvent> event;
+        EXPECT_TRUE(Await([&] {
+            if (p_other)
+                p_other->Take(Kind::Failed);
+            return event || (event = p_end.Take(p_kind));
+        }));
+        return event.value();
+    }
+
+    DeviceKey m_key;
+    int m_port = 0;
+    End m_host{TcpTransport::Listen(m_port, m_clock)};
+    End m_client{TcpTransport::Connect("127.0.0.1", m_port, m_key, m_clock)};
+    TransportEvent m_connected{};
+};
+
+TEST_F(Tcp, CarriesWholePacketsFromAProvenDevice)
+{
+    EXPECT_EQ(m_connected.identity, m_key.Identity());
+    const Packet large(Transport::MAX_PACKET_SIZE, 7);
+    m_host.transport->Send(m_connected.link, large);
+    EXPECT_EQ(Next(m_client, Kind::Received, &m_host).packet, large);
+
+    m_host.transport->Send(m_connected.link, Packet{1, 2});
+    m_host.transport.reset();
+    EXPECT_EQ(Next(m_client, Kind::Disconnected).error, NetworkError::Ok);
+    EXPECT_EQ(Next(m_client, Kind::Received).packet, (Packet{1, 2}));
+}
+
+TEST_F(Tcp, KeepAlivesHoldAQuietLinkAndSilenceEndsIt)
+{
+    for (int round = 0; round < 5; ++round)
+    {
+        m_clock->Advance(TcpTransport::SILENCE_SECONDS / 2);
+        // The host sends nothing of its own. The packet behind the client's poll tells when to go on.
+        EXPECT_FALSE(m_host.Take(Kind::Disconnected));
+        m_client.transport->Send(1, Packet{1});
+        Next(m_host, Kind::Received, &m_client);
+    }
+    EXPECT_FALSE(m_client.Take(Kind::Disconnected));
+
+    EXPECT_TRUE(Await([&] {
+        m_clock->Advance(1);
+        const auto event = m_host.Take(Kind::Disconnected);
+        return event && event->error == NetworkError::Timeout;
+    }));
+}
+
+TEST_F(Tcp, APeerThatStopsReadingIsDropped)
+{
+    const Packet packet(Transport::MAX_PACKET_SIZE);
+    std::optional<TransportEvent> dropped;
+    for (int sent = 0; sent < 1000 && !dropped; ++sent)
+    {
+        m_host.transport->Send(m_connected.link, packet);
+        dropped = m_host.Take(Kind::Disconnected);
+    }
+    EXPECT_EQ(dropped.value().error, NetworkError::NoResources);
+}
+
+TEST(DeviceKeys, AProofHoldsForOneChallengeAndOneKey)
+{
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "key";
+    const DeviceKey key = DeviceKey::LoadOrCreate(file);
+    const Packet challenge = DeviceKey::NewChallenge();
+    Packet proof = DeviceKey::LoadOrCreate(file).Prove(challenge);
+    EXPECT_EQ(DeviceKey::Verify(challenge, proof), key.Identity());
+    EXPECT_EQ(DeviceKey::Verify(DeviceKey::NewChallenge(), proof), std::nullopt);
+
+    const Packet forger = DeviceKey().Prove(challenge);
+    std::copy(forger.begin() + 32, forger.end(), proof.begin() + 32);
+    EXPECT_EQ(DeviceKey::Verify(challenge, proof), std::nullopt);
+
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
+    std::ofstream(file) << "damaged";
+    const DeviceKey replacement = DeviceKey::LoadOrCreate(file);
+    EXPECT_EQ(DeviceKey::LoadOrCreate(file).Identity(), replacement.Identity());
+}
+
+} // namespace
+} // namespace tg
