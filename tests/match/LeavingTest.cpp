@@ -44,10 +44,11 @@ TEST_F(Leaving, TheHostOfARelayMatchTellsItsClientsAndDestroysIt)
 
 TEST_F(Leaving, ARefusedJoinSaysWhyAndOnlyAFullTableKeepsTheRecord)
 {
-    const std::pair<std::string_view, const char*> refusals[] = {{MatchMaker::MATCH_FULL, "MSG_NoSlotAvailable"},
-                                                                 {MatchMaker::MATCH_UNAVAILABLE, "MSG_MatchNotAvailable"},
-                                                                 {MatchMaker::WRONG_PASSWORD, "MSG_WrongPassword"},
-                                                                 {"time-out", nullptr}};
+    const std::pair<std::string_view, const char*> refusals[] = {
+        {MatchMaker::MATCH_FULL, "MSG_NoSlotAvailable"},
+        {MatchMaker::MATCH_UNAVAILABLE, "MSG_MatchNotAvailable"},
+        {MatchMaker::WRONG_PASSWORD, "MSG_WrongPassword"},
+        {"time-out", nullptr}};
     for (const auto& [marker, key] : refusals)
     {
         S_CurrentGame::Instance()->MatchID = 42;
@@ -72,7 +73,8 @@ TEST_F(Leaving, WithoutAMatchMakerAQuickMatchEndsInAToast)
 
 TEST_F(Leaving, AClientLeavesAHostThatGoesOrTalksNonsense)
 {
-    for (const auto& [type, title] : {std::pair(TG_MsgType::HostLeave, "MSG_LostConnection"), {MsgType::ObjectSpawn, "MSG_ClientError"}})
+    for (const auto& [type, title] :
+         {std::pair(TG_MsgType::HostLeave, "MSG_LostConnection"), {MsgType::ObjectSpawn, "MSG_ClientError"}})
     {
         AskToJoin();
         Answer(true);

@@ -44,7 +44,8 @@ public:
     std::unique_ptr<Transport> OpenRelay(const MatchInfo&) override { return m_relay.Open(); }
 
 private:
-    template <class Callback, class... Results> void Note(std::string p_request, Callback p_answer, Results... p_results)
+    template <class Callback, class... Results>
+    void Note(std::string p_request, Callback p_answer, Results... p_results)
     {
         m_log.requests.push_back(std::move(p_request));
         m_log.answer = [=](bool p_success, const std::string& p_text) { p_answer(p_success, p_text, p_results...); };
@@ -72,7 +73,10 @@ protected:
             [this](const std::string& p_title, const std::string& p_text) { m_toasts.emplace_back(p_title, p_text); });
     }
 
-    static NetworkGameController& Controller() { return *Ref<NetworkGameController>(NetworkGameController::Instance()); }
+    static NetworkGameController& Controller()
+    {
+        return *Ref<NetworkGameController>(NetworkGameController::Instance());
+    }
     static GameStepController& Sequencer() { return *Ref<GameStepController>(GameStepController::Instance()); }
     static TG_Player& Seat(int p_order) { return *Ref<TG_Player>(NetworkGameController::GetPlayerByOrder(p_order)); }
 

@@ -75,7 +75,9 @@ TEST_F(Seats, MonumentsChangeHandsInTheLobbyOnly)
     TG_Player& host = Seat(0);
     TG_Player& guest = *Join(1, "phone", "bo");
     TG_Player& computer = Seat(3 - guest.Order());
-    const auto monument = [](const TG_Player& p_player) { return std::pair(p_player.MonumentID(), p_player.MonumentFace()); };
+    const auto monument = [](const TG_Player& p_player) {
+        return std::pair(p_player.MonumentID(), p_player.MonumentFace());
+    };
     int refusals = 0;
     host.OnNetworkMessageErrorDelegate.Add([&] { ++refusals; });
 
@@ -106,7 +108,8 @@ TEST_F(Seats, TiesShareAPositionAndGoldBreaksThem)
     for (const auto& [order, gold] : {std::pair(0, 3), {1, 4}, {2, 4}, {3, 9}})
         Seat(order).AddGoldTransaction(GoldTransactionType::GAME_START, gold);
     NetworkGameController::CalculCurrentScores();
-    EXPECT_THAT((std::array{Seat(0).Position, Seat(1).Position, Seat(2).Position, Seat(3).Position}), ElementsAre(3, 2, 2, 1));
+    EXPECT_THAT((std::array{Seat(0).Position, Seat(1).Position, Seat(2).Position, Seat(3).Position}),
+                ElementsAre(3, 2, 2, 1));
 }
 
 /// This peer is the first guest of a recorded host, whose second guest is "tablet".
@@ -116,6 +119,7 @@ protected:
     /// Up to the first frame in which the host meets the condition.
     void FollowAHostUntil(const std::function<bool()>& p_condition)
     {
+        m_wire = {};
         HostLocally(3);
         Join(1, "phone", "bo");
         m_tabletSeat = Join(2, "tablet", "cy")->netId();
@@ -180,7 +184,9 @@ TEST_F(Migration, OnlyItsHolderGetsASeatFromTheNewHost)
 TEST_F(Migration, APeerThatCannotBecomeTheHostLeavesWithAToast)
 {
     FollowAHostUntil([] { return HostStep() == GameStepType::DISTRIBUTE_CARDS; });
-    TG_NetworkManager::Instance()->m_listen = [](int&) -> std::unique_ptr<Transport> { throw std::runtime_error("in use"); };
+    TG_NetworkManager::Instance()->m_listen = [](int&) -> std::unique_ptr<Transport> {
+        throw std::runtime_error("in use");
+    };
     m_wire.Disconnect(1);
     RunFor(NetworkMigrationManager::PATIENCE_SECONDS + 1);
     EXPECT_EQ(Scenes().ActiveSceneName(), "GameRoom");

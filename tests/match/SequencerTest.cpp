@@ -44,7 +44,9 @@ TEST_F(Sequencing, AStepWaitsForEveryViewThatIsStillThere)
 
     const std::function<void()> releases[] = {
         [&] { Sequencer().OnStepActionDone(ActionView::AGE_UPDATE, &reporting); },
-        [&] { Sequencer().UnregisterDelegate(ActionView::AGE_UPDATE, {&leaving, &View::Handle}); },
+        [&] {
+            Sequencer().UnregisterDelegate(ActionView::AGE_UPDATE, {&leaving, &View::Handle});
+        },
         [&] { dying.node().Destroy(); },
     };
     for (const auto& release : releases)

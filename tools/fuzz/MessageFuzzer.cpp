@@ -21,10 +21,11 @@ constexpr int PLAYERS = 3;
 constexpr int ALL_EXTENSIONS = 7;
 constexpr int MAX_MOVES = 40;
 
-constexpr MessageType MESSAGE_TYPES[] = {
-    MsgType::ObjectDestroy, MsgType::Rpc,       MsgType::ObjectSpawn,     MsgType::Command,     MsgType::UpdateVars,
-    MsgType::SyncList,      MsgType::PeerList,  MsgType::Authority,       MsgType::Dismissed,   MsgType::Ready,
-    MsgType::AddPlayer,     MsgType::ReconnectPlayer, TG_MsgType::HostLeave};
+constexpr MessageType MESSAGE_TYPES[] = {MsgType::ObjectDestroy, MsgType::Rpc,        MsgType::ObjectSpawn,
+                                         MsgType::Command,       MsgType::UpdateVars, MsgType::SyncList,
+                                         MsgType::PeerList,      MsgType::Authority,  MsgType::Dismissed,
+                                         MsgType::Ready,         MsgType::AddPlayer,  MsgType::ReconnectPlayer,
+                                         TG_MsgType::HostLeave};
 
 constexpr std::uint32_t CARD_COMMANDS[] = {0xfea9fd21, 0x47eb3657, 0x6d111274, 0xe3f97fea};
 constexpr std::uint32_t OTHER_COMMANDS[] = {0xbf5f6594, 0xc42b8914, 0xe717bef1, 0xfa8f19e7, 0x0c81e7be, 0xbd5bde6e};

@@ -200,7 +200,9 @@ void ScriptedPeer::Audit()
     }
 
     if (m_ledger && ledger.progress == m_ledger->progress && ledger.holdings != m_ledger->holdings)
-        Trace::LogError("Holdings changed without a cause at step {0} ({1}): {2} became {3}", game.CurrentGameStepIndex(), game.CurrentGameStep(), json(m_ledger->holdings).dump(), json(ledger.holdings).dump());
+        Trace::LogError("Holdings changed without a cause at step {0} ({1}): {2} became {3}",
+                        game.CurrentGameStepIndex(), game.CurrentGameStep(), json(m_ledger->holdings).dump(),
+                        json(ledger.holdings).dump());
     if (!m_ledger || ledger.progress != m_ledger->progress)
         for (const std::string& broken : BrokenInvariants(game))
             Trace::LogError("At step {0}: {1}", game.CurrentGameStepIndex(), broken);

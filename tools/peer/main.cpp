@@ -38,7 +38,9 @@ int main(int p_argc, char** p_argv)
                  "after --hold-at-step and 'l' leaves the match.");
     EngineOptions options;
     ScriptedPeer::Script script;
-    app.add_option("--data-dir", options.dataFolder, "Holds the device's key")->required()->check(CLI::ExistingDirectory);
+    app.add_option("--data-dir", options.dataFolder, "Holds the device's key")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     app.add_option("--seed", options.seed);
     app.add_option("--name", script.user.playerName);
     app.add_option("--user-id", script.user.playerUID);

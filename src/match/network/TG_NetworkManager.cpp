@@ -114,6 +114,7 @@ void TG_NetworkManager::OnStopClient()
 
 void TG_NetworkManager::SetupMatchmakingServer(std::string p_host, int p_port)
 {
+    m_matchServerChanged |= p_host != m_matchHost || p_port != m_matchPort;
     m_matchHost = std::move(p_host);
     m_matchPort = p_port;
 }
@@ -124,6 +125,8 @@ void TG_NetworkManager::FindOnlineGames(int p_maxGames, int p_domain, bool p_ign
                                          const std::vector<MatchInfoSnapshot>& p_matches) {
         OnListOnlineMatchsInDomainDelegate.Raise(p_success, p_extendedInfo, p_matches, p_domain);
     };
+    if (std::exchange(m_matchServerChanged, false))
+        StopMatchMaker();
     OnLookingForMatchsDelegate.Raise(p_domain);
     if (MatchMaker* matchMaker = StartMatchMaker())
         matchMaker->ListMatches(0, p_maxGames, "", p_ignorePrivate, p_domain, answer);
@@ -136,6 +139,7 @@ MatchMaker* TG_NetworkManager::BeginMatchRequest(int p_domain, std::string p_nam
     Domain = p_domain;
     m_currentMatchName = std::move(p_name);
     m_currentMatchPassword = std::move(p_password);
+    m_matchServerChanged = false;
     StopMatchMaker();
     return StartMatchMaker();
 }

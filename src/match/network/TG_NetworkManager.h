@@ -99,6 +99,8 @@ private:
     std::optional<MatchInfo> m_currentMatch;
     std::string m_currentMatchName;
     std::string m_currentMatchPassword;
+    /// The running match maker still points at the old one.
+    bool m_matchServerChanged = false;
 };
 
 } // namespace tg

@@ -19,6 +19,8 @@ public:
     Event<> OnEndResearch;
 
 private:
+    void Awake() override;
+    void StopResearch();
     void HandleList(bool p_success, const std::string& p_extendedInfo, const std::vector<MatchInfoSnapshot>& p_matches,
                     int p_domain);
 };

@@ -101,7 +101,8 @@ TEST_F(Replication, HooksSeeTheOldValueAndHaveTheLastWord)
 TEST_F(Replication, EveryListOperationReachesTheMirror)
 {
     std::vector<std::pair<ListOperation, int>> seen;
-    Mirror().items.OnChanged.Add([&](ListOperation p_operation, int p_index) { seen.emplace_back(p_operation, p_index); });
+    Mirror().items.OnChanged.Add(
+        [&](ListOperation p_operation, int p_index) { seen.emplace_back(p_operation, p_index); });
     SyncList<int>& items = m_purse.items;
     items.Add(9);
     items.Clear();
@@ -154,8 +155,9 @@ TEST_F(Replication, ABadPacketToTheHostClosesThatConnectionAlone)
     Packet flood;
     while (flood.size() <= NetworkServer::MAX_CLIENT_BYTES_A_FRAME)
         AppendMessage(flood, MsgType::Ready, {});
-    for (const Packet& bad : {Packet{9, 0, 5}, OneMessage(999, {}), OneMessage(MsgType::Command, Encode(DEPOSIT, 99, 1)),
-                              OneMessage(MsgType::SyncList, Encode(id, ITEMS, 0, 0, 1)), flood})
+    for (const Packet& bad :
+         {Packet{9, 0, 5}, OneMessage(999, {}), OneMessage(MsgType::Command, Encode(DEPOSIT, 99, 1)),
+          OneMessage(MsgType::SyncList, Encode(id, ITEMS, 0, 0, 1)), flood})
     {
         m_hostWire.Connect(50);
         m_hostWire.Deliver(50, bad);
@@ -173,10 +175,11 @@ TEST_F(Replication, ABadPacketToTheHostClosesThatConnectionAlone)
 TEST_F(Replication, ABadPacketFromTheHostClosesTheClient)
 {
     const NetId id = m_purse.netId();
-    for (const Packet& bad : {OneMessage(MsgType::UpdateVars, Encode(99, 0)), OneMessage(MsgType::UpdateVars, Encode(id, 4)),
-                              OneMessage(MsgType::SyncList, Encode(id, ITEMS, 4, 0, 0)),
-                              OneMessage(MsgType::SyncList, Encode(id, ITEMS, 7, 0, 0)),
-                              OneMessage(MsgType::ObjectSpawn, Encode(8, "Chest", false, ""))})
+    for (const Packet& bad :
+         {OneMessage(MsgType::UpdateVars, Encode(99, 0)), OneMessage(MsgType::UpdateVars, Encode(id, 4)),
+          OneMessage(MsgType::SyncList, Encode(id, ITEMS, 4, 0, 0)),
+          OneMessage(MsgType::SyncList, Encode(id, ITEMS, 7, 0, 0)),
+          OneMessage(MsgType::ObjectSpawn, Encode(8, "Chest", false, ""))})
     {
         Join();
         m_clientWire.Deliver(1, bad);
