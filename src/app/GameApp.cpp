@@ -2,6 +2,7 @@
 
 #include "framework/Configuration.h"
 #include "framework/trace/Trace.h"
+#include "match/MatchShell.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/kit/Elements.h"
 
@@ -51,6 +52,7 @@ GameApp::GameApp(const GameOptions& p_options, const GameHost& p_host)
         throw std::runtime_error("There is no scene named " + *p_options.scene);
 
     m_window.emplace(WindowOptions{"Tollgard", p_options.size, p_options.fullscreen, p_host.offscreen});
+    MatchShell::Current().OnKeepScreenAwake.Add(&*m_window, &Window::KeepScreenAwake);
     if (p_host.sound)
         m_audio.emplace(*p_host.sound);
 

@@ -2,35 +2,26 @@
 
 #include "match/scenes/ScenesName.h"
 #include "platform/engine/input/TouchScreenKeyboard.h"
-#include "rules/database/S_DataBase.h"
 #include "scenes/developer/DeveloperScenes.h"
 #include "scenes/kit/Panels.h"
-#include "scenes/services/UIServices.h"
-#include "ui/pictures/ImageProxy.h"
+#include "scenes/menus/MenuScenes.h"
+#include "scenes/services/GameServices.h"
 
 namespace tg::SceneCatalog
 {
 namespace
 {
 
-constexpr const char* FIRST_SCENE = "Controls";
+constexpr const char* FIRST_SCENE = "Loading";
 
 constexpr std::pair<const char*, void (*)(Node&)> SCENES[] = {
+    {FIRST_SCENE, LoadingScene},
+    {ScenesName::MainMenuScene, HomeScene},
+    {ScenesName::UpdateScene, UpdateGameScene},
     {"CardViewer", CardViewerScene},
     {"Controls", ControlsScene},
     {"Playground", PlaygroundScene},
 };
-
-void StartInterfaceServices()
-{
-    using namespace UIServices;
-    InstallLocalisation();
-    for (const auto service : {Images, Avatars, Audio, Events, GestureHub, ToastCanvas})
-        Instantiate(service, Scenes().PersistentRoot());
-    S_DataBase::Instance()->LoadDatabase();
-    for (const char* scene : {ScenesName::MainMenuScene, ScenesName::PlayMenuScene, ScenesName::TutorialScene})
-        ImageProxy::Instance()->LoadSceneResources(scene);
-}
 
 } // namespace
 
@@ -43,7 +34,9 @@ void Register()
 
 void Start(const std::optional<std::string>& p_sceneName)
 {
-    StartInterfaceServices();
+    GameServices::Prepare();
+    if (p_sceneName && *p_sceneName != FIRST_SCENE)
+        GameServices::StartAtOnce();
     Scenes().LoadAsync(p_sceneName.value_or(FIRST_SCENE));
 }
 

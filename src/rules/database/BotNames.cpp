@@ -16,8 +16,10 @@ bool BotNames::AddPseudo(const std::string& p_name)
     if (std::ranges::find(m_names, p_name) != m_names.end())
         return false;
     m_names.push_back(p_name);
-    Save();
-    return true;
+    if (Save())
+        return true;
+    m_names.pop_back();
+    return false;
 }
 
 bool BotNames::RemovePseudo(const std::string& p_name)
@@ -25,15 +27,17 @@ bool BotNames::RemovePseudo(const std::string& p_name)
     const auto found = std::ranges::find(m_names, p_name);
     if (found == m_names.end())
         return false;
+    const std::vector<std::string> before = m_names;
     m_names.erase(found);
-    Save();
-    return true;
+    if (Save())
+        return true;
+    m_names = before;
+    return false;
 }
 
-void BotNames::Load()
+void BotNames::Load(std::vector<std::string> p_shippedNames)
 {
-    using List = std::vector<std::string>;
-    m_names = IO::DeserializeFromFile<List>(m_filename).value_or(List());
+    m_names = IO::DeserializeFromFile<std::vector<std::string>>(m_filename).value_or(std::move(p_shippedNames));
 }
 
 bool BotNames::Save() const

@@ -17,13 +17,13 @@ public:
     /// In the order in which they were added.
     const std::vector<std::string>& Names() const { return m_names; }
 
-    /// False when the name is there already; case matters.
+    /// False when the name is there already (case matters) or cannot be saved; the list is then unchanged.
     bool AddPseudo(const std::string& p_name);
-    /// False when the name is not there.
+    /// False when the name is not there or the change cannot be saved.
     bool RemovePseudo(const std::string& p_name);
 
-    /// A missing or damaged file gives an empty list.
-    void Load();
+    /// A missing or damaged file gives the shipped names.
+    void Load(std::vector<std::string> p_shippedNames = {});
     bool Save() const;
 
 private:

@@ -20,11 +20,9 @@ class Spin final : public Component
 
 SpritePtr Art(const std::string& p_bundle, const std::string& p_sprite)
 {
-    const ImageProxy* proxy = ImageProxy::Instance();
-    if (!proxy)
-        return nullptr;
-    // A scene may borrow a picture from a bundle that it does not hold.
-    const auto bundle = proxy->DownloadAssetBundle(p_bundle);
+    // A scene may borrow a picture from a bundle that it does not hold, and start-up does so before the service exists.
+    const auto bundle = ImageProxy::Instancied() ? ImageProxy::Instance()->DownloadAssetBundle(p_bundle)
+                                                 : ImageProxy::OpenBundle(p_bundle);
     SpritePtr sprite = bundle ? bundle->GetSprite(p_sprite) : nullptr;
     if (bundle && !sprite)
         Trace::TLogError("TG-Kit", "The bundle {0} has no sprite {1}", p_bundle, p_sprite);

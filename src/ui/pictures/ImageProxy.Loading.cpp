@@ -32,6 +32,13 @@ std::vector<const char*> BundlesOf(const std::string& p_sceneName)
     return bundles;
 }
 
+ImageProxy::ResourcesQuality QualityFor(int p_simulatedMemory)
+{
+    using enum ImageProxy::ResourcesQuality;
+    const int memory = p_simulatedMemory != 0 ? p_simulatedMemory : SystemInfo::SystemMemoryMegabytes();
+    return memory > ImageProxy::HD_MINIMUM_MEMORY ? hd : sd;
+}
+
 // A sprite is freed with its last user, and destroyed nodes go at the end of the frame.
 Routine CallOnceFreed(Delegate<> p_callback)
 {
@@ -81,15 +88,17 @@ void ImageProxy::LoadSpriteBundle(const std::string& p_name)
         m_spriteBundles.emplace(p_name, DownloadAssetBundle(p_name));
 }
 
-ImageProxy::ResourcesQuality ImageProxy::Quality() const
-{
-    const int memory = m_simulatedMemory != 0 ? m_simulatedMemory : SystemInfo::SystemMemoryMegabytes();
-    return memory > HD_MINIMUM_MEMORY ? ResourcesQuality::hd : ResourcesQuality::sd;
-}
+ImageProxy::ResourcesQuality ImageProxy::Quality() const { return QualityFor(m_simulatedMemory); }
 
 std::shared_ptr<const AssetBundle> ImageProxy::DownloadAssetBundle(const std::string& p_name) const
 {
-    return AssetBundle::Open(Engine::Current().AssetFolder() / "bundles" / Format("{0}.{1}", p_name, Quality()));
+    return OpenBundle(p_name, m_simulatedMemory);
+}
+
+std::shared_ptr<const AssetBundle> ImageProxy::OpenBundle(const std::string& p_name, int p_simulatedMemory)
+{
+    const std::string file = Format("{0}.{1}", p_name, QualityFor(p_simulatedMemory));
+    return AssetBundle::Open(Engine::Current().AssetFolder() / "bundles" / file);
 }
 
 void ImageProxy::CacheBundle(const std::string& p_name)

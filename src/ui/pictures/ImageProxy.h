@@ -81,6 +81,8 @@ public:
 
     /// Null when the file cannot be read.
     std::shared_ptr<const AssetBundle> DownloadAssetBundle(const std::string& p_name) const;
+    /// The same, without the service.
+    static std::shared_ptr<const AssetBundle> OpenBundle(const std::string& p_name, int p_simulatedMemory = 0);
     /// Reads a bundle ahead of its use.
     void CacheBundle(const std::string& p_name);
     int CachedBundleCount() const { return static_cast<int>(m_cachedAssetBundles.size()); }

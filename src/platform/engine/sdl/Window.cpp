@@ -39,6 +39,7 @@ struct Video
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         }
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -142,6 +143,12 @@ void Window::Draw()
     [[maybe_unused]] const IgnoreLeaks ofTheDriver;
     Paint(SortingLayer::Count);
     m_backend->graphics.Present();
+}
+
+void Window::KeepScreenAwake(bool p_awake)
+{
+    if (!m_options.offscreen)
+        p_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
 void Window::SetIcon(const Sprite& p_icon)

@@ -31,6 +31,7 @@ public:
     /// The engine's draw stage does this, unless the window is off screen or minimised.
     void Draw();
     void SetIcon(const Sprite& p_icon);
+    void KeepScreenAwake(bool p_awake);
 
     Vec2 PixelSize() const override { return m_pixelSize; }
     Bitmap Capture(int p_belowLayer) override;

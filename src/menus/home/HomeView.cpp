@@ -1,0 +1,82 @@
+#include "menus/home/HomeView.h"
+
+#include "framework/utilities/IListExtensions.h"
+
+namespace tg
+{
+
+void HomeView::OnEnable()
+{
+    IListExtensions::Shuffle(m_travelings);
+    if (!m_travelings.empty())
+        Swap();
+}
+
+void HomeView::UnloadImages()
+{
+    m_foregroundImage = m_backgroundImage = nullptr;
+    m_isFading = false;
+    ImageProxy::UnloadUnusedAssets();
+}
+
+void HomeView::Update()
+{
+    if (!m_foregroundImage)
+        return;
+    if (m_isFading)
+        Fade();
+    Travel();
+}
+
+void HomeView::Swap()
+{
+    if (m_currentTravIndex)
+        ImageProxy::UnloadUnusedAssets();
+    m_currentTravIndex = m_currentTravIndex ? (*m_currentTravIndex + 1) % m_travelings.size() : 0;
+
+    if (m_foregroundImage)
+        std::swap(m_foregroundImage, m_backgroundImage);
+    else
+    {
+        m_foregroundImage = m_image1;
+        m_backgroundImage = m_image2;
+        m_image1->m_color = Color::White();
+        m_image2->m_color = Color::White().WithAlpha(0);
+    }
+
+    const TravelingImage& traveling = m_travelings[*m_currentTravIndex];
+    m_foregroundImage->m_sprite = traveling.sprite();
+    m_foregroundImage->node().Anchors(traveling.m_originAnchors.min, traveling.m_originAnchors.max);
+    m_elapsedTravelingTime = 0;
+}
+
+void HomeView::Travel()
+{
+    m_elapsedTravelingTime += Time::DeltaTime();
+    const float progress = std::min(m_elapsedTravelingTime / m_travelingDuration, 1.f);
+    const Rect& from = m_travelings[*m_currentTravIndex].m_originAnchors;
+    const Rect& to = m_travelings[*m_currentTravIndex].m_destAnchors;
+    m_foregroundImage->node().Anchors(Lerp(from.min, to.min, progress), Lerp(from.max, to.max, progress));
+    if (progress == 1)
+    {
+        m_elapsedTravelingTime = 0;
+        Fade();
+    }
+}
+
+void HomeView::Fade()
+{
+    if (m_isFading)
+        m_elapsedFadeTime += Time::DeltaTime();
+    else
+    {
+        Swap();
+        m_elapsedFadeTime = 0;
+    }
+    m_isFading = m_elapsedFadeTime < m_fadeDuration;
+    const float progress = m_isFading ? m_elapsedFadeTime / m_fadeDuration : 1;
+    m_backgroundImage->m_color = Color::White().WithAlpha(1 - progress);
+    m_foregroundImage->m_color = Color::White().WithAlpha(progress);
+}
+
+} // namespace tg
