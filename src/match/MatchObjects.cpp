@@ -1,5 +1,6 @@
 #include "match/MatchObjects.h"
 
+#include "match/online/InGameChatRoom.h"
 #include "match/steps/TimerStep.h"
 
 namespace tg
@@ -16,6 +17,9 @@ template <class T> Template NodeWith(const char* p_name)
 
 NetworkGameController& BuildMatchObjects(Node& p_parent)
 {
+    // First, so that it is listening when the controller connects.
+    p_parent.AddChild("ChatRoom").Add<InGameChatRoom>();
+
     Node& node = p_parent.AddChild("GameController").SetActive(false);
     auto& controller = node.Add<NetworkGameController>();
     controller.m_TollgardGame = NodeWith<Game>("Game");

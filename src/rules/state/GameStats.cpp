@@ -98,9 +98,9 @@ std::string PlayerStats::ToString() const
 bool SaveGameStats(const PlayerStats& p_stats)
 {
     const S_User& user = *S_User::Instance();
-    if (!user.IsConnected() || !user.DB())
+    if (!user.IsConnected() || !user.DataBase())
         return false;
-    const CloudDB::Reference records = user.DB()->GetReference(Format("{0}/{1}", gameStatsKey, user.UserUID()));
+    const CloudDB::Reference records = user.DataBase()->GetReference(Format("{0}/{1}", gameStatsKey, user.UserUID()));
     if (records)
         records->Push().SetValue(p_stats.ToDictionary());
     return records.has_value();
