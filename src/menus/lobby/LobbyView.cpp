@@ -1,9 +1,12 @@
 #include "menus/lobby/LobbyView.h"
 
 #include "match/controller/NetworkGameController.h"
+#include "match/online/InGameChatRoom.h"
+#include "match/setup/GameManager.h"
 #include "menus/lobby/PlayerLobbyView.h"
 #include "ui/input/AndroidBackButton.h"
 #include "ui/locale/FontSwitcher.h"
+#include "views/chat/ChatView.h"
 
 namespace tg
 {
@@ -42,6 +45,19 @@ void LobbyView::InitView()
     m_hint->UpdateText(game()->RandomMonuments() ? "TXT_LobbyHintRandom"
                        : ChoosesForEveryone()    ? "TXT_LobbyHintAnySeat"
                                                  : "TXT_LobbyHintOwnSeat");
+    if (GameManager::IsOnlineMode(game()->GameMode()))
+        InitChat();
+}
+
+void LobbyView::InitChat()
+{
+    auto* room = Scenes().Find<InGameChatRoom>();
+    if (!room)
+        return;
+    m_chatViewParent->SetActive(true);
+    auto& chat = Instantiate<ChatView>(m_chatViewTemplate, *m_chatViewParent);
+    chat.SetDefaultSortingLayerValues(sortingLayerID(), 2);
+    chat.SetChatRoom(room);
 }
 
 void LobbyView::BuildSeats()

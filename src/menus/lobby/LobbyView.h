@@ -34,6 +34,7 @@ public:
     Ref<BasePlayerView> m_buttonStartGame;
     /// Hidden in a match without a chat.
     Ref<Node> m_chatViewParent;
+    Template m_chatViewTemplate;
     Ref<AndroidBackButton> m_androidBackButton;
 
 private:
@@ -41,6 +42,7 @@ private:
     void OnDisable() override;
     void RegisterView() override;
 
+    void InitChat();
     void BuildSeats();
     PlayerLobbyView& AddSeat(TG_Player& p_player);
     bool ChoosesForEveryone() const;

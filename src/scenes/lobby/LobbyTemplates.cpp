@@ -11,6 +11,7 @@
 #include "menus/lobby/MonumentsAvailableView.h"
 #include "menus/lobby/PlayerLobbyView.h"
 #include "menus/lobby/StartGameButton.h"
+#include "scenes/account/ChatTemplates.h"
 #include "scenes/kit/ControlFeedback.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/table/BoardTemplates.h"
@@ -161,6 +162,7 @@ Node& PlayersPage(Node& p_parent, LobbyView& p_lobby)
 
     const auto footer = Row(body, "Footer", MARGIN).Aligned(Align::Bottom);
     p_lobby.m_chatViewParent = Box(footer, "Chat").Height(280).Flex().Hidden();
+    p_lobby.m_chatViewTemplate = MakeChatView;
     p_lobby.m_monumentConfigsViewParent = Row(footer, "Configs").Hidden();
     p_lobby.m_monumentConfigsViewTemplate = MonumentConfigs;
     p_lobby.m_buttonStartGame = StartButton(footer);

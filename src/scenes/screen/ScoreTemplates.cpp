@@ -1,6 +1,7 @@
 #include "scenes/screen/ScoreTemplates.h"
 
 #include "platform/engine/layout/LayoutElement.h"
+#include "scenes/account/ChatTemplates.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/table/BoardTemplates.h"
 #include "ui/panels/ScreenManager.h"
@@ -116,6 +117,7 @@ Animator& Victory(Node& p_parent, GameOverView& p_view)
     p_view.m_scoresTransform = Box(middle, "Scores").Flex();
     p_view.m_scoresTemplate = MakeScoresView;
     p_view.m_chat = Box(middle, "Chat").Width(380).Hidden();
+    p_view.m_chatTemplate = MakeChatView;
 
     const auto buttons = Row(stage, "Buttons").Dock(Align::Bottom, 132).Aligned(Align::Center);
     SecondaryButton(buttons, "TXT_ShowTable", "Cards").Width(400).OnClick(p_view, &GameOverView::OnCLickShowGame);

@@ -1,12 +1,14 @@
 #include "views/screen/scores/GameOverView.h"
 
 #include "match/controller/NetworkGameController.h"
+#include "match/online/InGameChatRoom.h"
 #include "match/setup/GameManager.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/draw/Text.h"
 #include "rules/state/TG_Player.h"
 #include "ui/panels/AnimatorExtension.h"
 #include "ui/panels/ScreenManager.h"
+#include "views/chat/ChatView.h"
 #include "views/screen/scores/ScoresView.h"
 #include "views/table/monument/BackgroundMonumentView.h"
 #include "views/table/monument/MonumentIllustrationView.h"
@@ -46,7 +48,20 @@ void GameOverView::PreparePanel(const std::vector<TG_Player*>& players)
 
     scoresView().PrepareView();
     scoresView().node().SetActive(true);
-    m_chat->SetActive(GameManager::IsOnlineMode(GameManager::Instance()->GameMode()));
+    const bool online = GameManager::IsOnlineMode(GameManager::Instance()->GameMode());
+    m_chat->SetActive(online);
+    if (auto* room = online ? Scenes().Find<InGameChatRoom>() : nullptr)
+        ChatInGameView().SetChatRoom(room);
+}
+
+ChatView& GameOverView::ChatInGameView()
+{
+    if (!m_chatInGameView)
+    {
+        m_chatInGameView = Instantiate<ChatView>(m_chatTemplate, *m_chat);
+        m_chatInGameView->SetDefaultSortingLayerValues(sortingLayerID(), 5);
+    }
+    return *m_chatInGameView;
 }
 
 ScoresView& GameOverView::scoresView()

@@ -6,6 +6,7 @@ namespace tg
 {
 
 class Animator;
+class ChatView;
 class MonumentIllustrationView;
 class ScoresView;
 class ScreenManager;
@@ -20,8 +21,9 @@ public:
     void OnClickLeaveGame() { OnLeaveGame.Raise(); }
     void OnCLickShowGame() { OnShowGame.Raise(); }
 
-    /// Made on first use.
+    /// Both are made on first use.
     ScoresView& scoresView();
+    ChatView& ChatInGameView();
 
     Event<> OnLeaveGame;
     Event<> OnShowGame;
@@ -33,6 +35,7 @@ public:
     Template m_scoresTemplate;
     /// Shown in online matches only.
     Ref<Node> m_chat;
+    Template m_chatTemplate;
     Ref<Animator> m_gameOverAnim;
     Ref<Animator> m_victoryAnim;
     Ref<ScreenManager> m_screenManager;
@@ -42,6 +45,7 @@ private:
     void ShowVictory();
 
     Ref<ScoresView> m_scoresView;
+    Ref<ChatView> m_chatInGameView;
     bool m_animationLaunched = false;
 };
 
