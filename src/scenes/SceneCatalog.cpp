@@ -20,6 +20,7 @@ constexpr std::pair<const char*, void (*)(Node&)> SCENES[] = {
     {ScenesName::UpdateScene, UpdateGameScene},
     {"CardViewer", CardViewerScene},
     {"Controls", ControlsScene},
+    {"MatchList", MatchListScene},
     {"Playground", PlaygroundScene},
 };
 

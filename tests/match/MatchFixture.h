@@ -36,6 +36,10 @@ public:
     {
         Note("list", p_answer, std::vector<MatchInfoSnapshot>());
     }
+    void MatchExists(const MatchInfo& p_match, Answer<bool> p_answer) override
+    {
+        Note("exists", p_answer, p_match.networkId == 42);
+    }
     void SetMatchListed(const MatchInfo&, bool p_listed, Answer<> p_answer) override
     {
         Note(p_listed ? "show" : "hide", p_answer);

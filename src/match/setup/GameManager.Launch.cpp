@@ -140,7 +140,7 @@ void GameManager::HandleMatchCreatedOrJoined()
     if (GameMode() != GameMode::Local && network.CurrentMatch())
         S_CurrentGame::Instance()->JoinGame(network.CurrentMatchname(), network.Domain,
                                             network.CurrentMatch()->networkId, GameMode(), network.server() != nullptr,
-                                            network.CurrentMatchPassword());
+                                            network.CurrentMatch()->rejoinTicket);
     m_networkIdToJoin = 0;
     m_matchNameToJoin.clear();
     m_matchPwd.clear();

@@ -13,6 +13,8 @@ struct MatchInfo
 {
     std::uint64_t networkId = 0;
     int domain = 0;
+    /// Stands in for the password when the same account joins again, so that the password itself is kept nowhere.
+    std::string rejoinTicket{};
 };
 
 /// One line of a list of relay matches.
@@ -45,6 +47,8 @@ public:
     virtual void JoinMatch(const MatchInfo& p_match, const std::string& p_password, Answer<MatchInfo> p_answer) = 0;
     virtual void ListMatches(int p_page, int p_pageSize, const std::string& p_nameFilter, bool p_ignorePrivate,
                              int p_domain, Answer<std::vector<MatchInfoSnapshot>> p_answer) = 0;
+    /// Listed or not. The request succeeds with false only when the match is gone.
+    virtual void MatchExists(const MatchInfo& p_match, Answer<bool> p_answer) = 0;
     virtual void SetMatchListed(const MatchInfo& p_match, bool p_listed, Answer<> p_answer) = 0;
     virtual void DestroyMatch(const MatchInfo& p_match, Answer<> p_answer) = 0;
 

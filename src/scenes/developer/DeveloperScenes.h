@@ -11,6 +11,8 @@ class Node;
 void CardViewerScene(Node& p_root);
 /// Every control of the kit.
 void ControlsScene(Node& p_root);
+/// The public matches of any match maker.
+void MatchListScene(Node& p_root);
 /// Dragging, panels and gestures, to try by hand or through the driver.
 void PlaygroundScene(Node& p_root);
 

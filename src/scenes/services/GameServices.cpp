@@ -3,6 +3,7 @@
 #include "framework/Configuration.h"
 #include "match/MatchShell.h"
 #include "match/network/TG_NetworkManager.h"
+#include "match/online/S_CurrentGame.h"
 #include "match/scenes/SceneSwitcher.h"
 #include "menus/startup/LoadingController.h"
 #include "rules/database/BotNames.h"
@@ -56,6 +57,7 @@ Node& User(Node& p_parent)
     user.Add<CloudAuth>();
     user.Add<CloudDB>();
     user.Add<S_User>();
+    user.Add<S_CurrentGame>();
     return user;
 }
 

@@ -1,0 +1,53 @@
+#include "devtools/matches/ListMatchToolController.h"
+#include "match/network/TG_NetworkManager.h"
+#include "scenes/developer/DeveloperScenes.h"
+#include "scenes/kit/Kit.h"
+
+namespace tg
+{
+namespace
+{
+
+Node& MatchLine(Node& p_parent)
+{
+    const auto line = Row(p_parent, "Match").Padding(24, 8).Height(theme::ControlHeight);
+    Plate(line, "Plate", "Row").Floating();
+    auto& panel = line.Add<TollgardGamePanel>();
+    panel.m_matchName = PlainLabel(line, "Name", theme::Body.Left().OneLine()).Flex();
+    panel.m_players = PlainLabel(line, "Players").Width(120);
+    panel.m_ID = PlainLabel(line, "ID", theme::Small.Right()).Width(320);
+    return line;
+}
+
+} // namespace
+
+void MatchListScene(Node& p_root)
+{
+    Backdrop(p_root);
+    const auto page = Column(p_root, "MatchList").Inset(80, 50);
+    auto& tool = page.Add<ListMatchToolController>();
+    Label(page, "TXT_OpenMatches", theme::Title);
+
+    const auto address = Row(page, "Address");
+    tool.m_server = TextField(address, "Host").Flex();
+    tool.m_server->SetText(TG_NetworkManager::Instance()->m_matchHost);
+    tool.m_port = TextField(address, "Port").Width(180);
+    tool.m_port->SetText(std::to_string(TG_NetworkManager::Instance()->m_matchPort));
+    RoundButton(address, "Search", "ButtonRoundPrimary")
+        .OnClick(tool, &ListMatchToolController::FindMatches)
+        .Add<FindMatchBouton>()
+        .m_listMatchToolController = tool;
+    ProgressBar(page, "NextPoll").Add<TimerToPoll>().m_listMatchToolController = tool;
+
+    const auto list = ScrollList(page, "Matches");
+    list.view.Flex();
+    tool.m_ListMatchesContent = list.content;
+    tool.m_TemplateMatchView = MatchLine;
+
+    tool.m_infos = page.Add<PanelInfo>();
+    const auto info = PlainLabel(list.view, "Info").Hidden();
+    tool.m_infos->m_panelInfo = info;
+    tool.m_infos->m_text = info;
+}
+
+} // namespace tg
