@@ -5,6 +5,7 @@
 #include "scenes/developer/DeveloperScenes.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/menus/MenuScenes.h"
+#include "scenes/match/MatchScreens.h"
 #include "scenes/services/GameServices.h"
 
 namespace tg::SceneCatalog
@@ -17,6 +18,7 @@ constexpr const char* FIRST_SCENE = "Loading";
 constexpr std::pair<const char*, void (*)(Node&)> SCENES[] = {
     {FIRST_SCENE, LoadingScene},
     {ScenesName::MainMenuScene, HomeScene},
+    {ScenesName::GameScene, InGameScene},
     {ScenesName::UpdateScene, UpdateGameScene},
     {"CardViewer", CardViewerScene},
     {"Controls", ControlsScene},

@@ -125,6 +125,14 @@ class Game:
         """The loudness of each tenth of a second. Needs --sound."""
         return self.ask("listen", seconds=seconds)["levels"]
 
+    def state(self):
+        """The match as this peer has it (see MatchRequests.cpp), or None."""
+        return self.ask("state")["match"]
+
+    def start_match(self, players=3, extensions=1, **fields):
+        """Skips the menus and, unless lobby=True, the lobby. Also takes monument=ID and face="A" or "B"."""
+        return self.ask("start_match", players=players, extensions=extensions, **fields)["match"]
+
     # Waiting. Times are game seconds.
 
     def advance(self, seconds=0, frames=0):

@@ -28,6 +28,7 @@ Driver::Driver(const GameOptions& p_game, Options p_options) : m_options(p_optio
     m_app.emplace(p_game, GameHost{.offscreen = true, .clock = m_clock, .sound = sound});
     AddScreenRequests(*this);
     AddInputRequests(*this);
+    AddMatchRequests(*this);
     Frames();
 }
 

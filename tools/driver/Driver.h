@@ -58,5 +58,6 @@ private:
 // A topic of requests is a source file with one of these.
 void AddScreenRequests(Driver& p_driver);
 void AddInputRequests(Driver& p_driver);
+void AddMatchRequests(Driver& p_driver);
 
 } // namespace tg

@@ -71,18 +71,6 @@ std::map<ScoreTheme, Ref<Node>> Legend(Node& p_parent)
     return captions;
 }
 
-Node& MakeScoresView(Node& p_parent)
-{
-    const auto root = Box(p_parent, "ScoreSheet");
-    auto& view = root.Add<ScoresView>();
-    const auto columns = Row(root, "Columns", 8).Aligned(Align::Center);
-    columns.Add<SequencedEnableController>().m_timeBetweenEachShow = 0.12f;
-    view.m_legend = Legend(columns);
-    view.m_playerScoreViewParent = columns;
-    view.m_playerScoreViewTemplate = MakePlayerScoreView;
-    return root;
-}
-
 Animator& Announcement(Node& p_parent)
 {
     const auto stage = Box(p_parent, "Announcement").Hidden();
@@ -128,6 +116,18 @@ Animator& Victory(Node& p_parent, GameOverView& p_view)
 }
 
 } // namespace
+
+Node& MakeScoresView(Node& p_parent)
+{
+    const auto root = Box(p_parent, "ScoreSheet");
+    auto& view = root.Add<ScoresView>();
+    const auto columns = Row(root, "Columns", 8).Aligned(Align::Center);
+    columns.Add<SequencedEnableController>().m_timeBetweenEachShow = 0.12f;
+    view.m_legend = Legend(columns);
+    view.m_playerScoreViewParent = columns;
+    view.m_playerScoreViewTemplate = MakePlayerScoreView;
+    return root;
+}
 
 Node& MakePlayerScoreView(Node& p_parent)
 {

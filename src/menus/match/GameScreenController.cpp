@@ -1,0 +1,19 @@
+#include "menus/match/GameScreenController.h"
+
+#include "ui/panels/ScreenManager.h"
+
+namespace tg
+{
+
+void GameScreenController::UpdateScreen(Game::GameStateType p_state)
+{
+    switch (p_state)
+    {
+    case Game::GameStateType::LOBBY: return m_screenManager->OpenPanel(m_LobbyPanel);
+    case Game::GameStateType::PLAYING: return m_screenManager->OpenPanel(m_GamePanel);
+    case Game::GameStateType::ENDED: return m_screenManager->OpenPanel(m_ScorePanel);
+    default: return m_screenManager->OpenPanel(m_InitPanel);
+    }
+}
+
+} // namespace tg

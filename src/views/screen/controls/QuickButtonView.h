@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/engine/input/PointerEvents.h"
+#include "ui/sorting/BaseSortingLayer.h"
+
+namespace tg
+{
+
+/// A button that does its work for as long as it is held. It needs a hit area on or below its node.
+class QuickButtonView final : public BaseSortingLayer, public IPressHandler
+{
+public:
+    void OnPointerDown(const PointerEventData&) override
+    {
+        m_held = true;
+        OnBouttonDown.Raise();
+    }
+    void OnPointerUp(const PointerEventData&) override
+    {
+        m_held = false;
+        OnBouttonUp.Raise();
+    }
+    bool IsHeld() const { return m_held; }
+
+    Event<> OnBouttonDown;
+    Event<> OnBouttonUp;
+
+private:
+    void OnDisable() override { m_held = false; }
+
+    bool m_held = false;
+};
+
+} // namespace tg
