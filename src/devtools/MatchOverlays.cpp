@@ -1,8 +1,8 @@
 #include "devtools/MatchOverlays.h"
 
-#include "platform/engine/draw/Text.h"
 #include "match/controller/NetworkGameController.h"
 #include "match/setup/GameManager.h"
+#include "platform/engine/draw/Text.h"
 #include "rules/database/S_DataBase.h"
 
 namespace tg

@@ -4,8 +4,8 @@
 #include "platform/engine/input/TouchScreenKeyboard.h"
 #include "scenes/developer/DeveloperScenes.h"
 #include "scenes/kit/Panels.h"
-#include "scenes/menus/MenuScenes.h"
 #include "scenes/match/MatchScreens.h"
+#include "scenes/menus/MenuScenes.h"
 #include "scenes/services/GameServices.h"
 
 namespace tg::SceneCatalog
@@ -16,14 +16,10 @@ namespace
 constexpr const char* FIRST_SCENE = "Loading";
 
 constexpr std::pair<const char*, void (*)(Node&)> SCENES[] = {
-    {FIRST_SCENE, LoadingScene},
-    {ScenesName::MainMenuScene, HomeScene},
-    {ScenesName::GameScene, InGameScene},
-    {ScenesName::UpdateScene, UpdateGameScene},
-    {"CardViewer", CardViewerScene},
-    {"Controls", ControlsScene},
-    {"MatchList", MatchListScene},
-    {"Playground", PlaygroundScene},
+    {FIRST_SCENE, LoadingScene},          {ScenesName::MainMenuScene, HomeScene},
+    {ScenesName::GameScene, InGameScene}, {ScenesName::UpdateScene, UpdateGameScene},
+    {"CardViewer", CardViewerScene},      {"Controls", ControlsScene},
+    {"MatchList", MatchListScene},        {"Playground", PlaygroundScene},
 };
 
 } // namespace

@@ -51,13 +51,19 @@ Json DescribeOffer(PlayerView& p_screen)
 {
     Json cards = Json::array();
     for (const CardView* view : p_screen.playerHandView().GetCardsViews())
-        cards.push_back({{"id", view->card()->CardID()},
-                         {"color", ToString(view->card()->Color())},
-                         {"payable", view->bestPayment().Type >= PaymentType::Buyable},
-                         {"free_power", !view->possiblePayments().empty() && view->possiblePayments()[0].FreePlayPowerID != 0}});
+    {
+        const Rect rect = view->node().WorldRect();
+        cards.push_back(
+            {{"id", view->card()->CardID()},
+             {"rect", {rect.min.x, rect.min.y, rect.Width(), rect.Height()}},
+             {"color", ToString(view->card()->Color())},
+             {"payable", view->bestPayment().Type >= PaymentType::Buyable},
+             {"free_power", !view->possiblePayments().empty() && view->possiblePayments()[0].FreePlayPowerID != 0}});
+    }
     const MonumentBarView& monument = p_screen.monumentBarView();
-    return {{"cards", cards},
-            {"stage_payable", !monument.possiblePayments().empty() && monument.bestPayment().Type >= PaymentType::Buyable}};
+    return {
+        {"cards", cards},
+        {"stage_payable", !monument.possiblePayments().empty() && monument.bestPayment().Type >= PaymentType::Buyable}};
 }
 
 /// The match as this peer has it. Scores are as last worked out. "match" is null until its data are complete.
@@ -102,7 +108,8 @@ Json StartMatch(Driver& p_driver, const Json& p_request)
 
     const auto inLobby = [] {
         const NetworkGameController* controller = NetworkGameController::Instance();
-        return controller && controller->AreDatasSynced() && controller->TG_Game()->GameState() == Game::GameStateType::LOBBY;
+        return controller && controller->AreDatasSynced() &&
+               controller->TG_Game()->GameState() == Game::GameStateType::LOBBY;
     };
     if (!p_driver.RunUntil(inLobby, LOBBY_PATIENCE))
         throw std::runtime_error("the lobby did not open");

@@ -18,7 +18,10 @@ public:
     Ref<NetworkGameController> m_gameCtrl;
 
 private:
-    void OnEnable() override { Scenes().OnActiveSceneChanged.Add(this, &StartGameControllerNetwork::HandleSceneChanged); }
+    void OnEnable() override
+    {
+        Scenes().OnActiveSceneChanged.Add(this, &StartGameControllerNetwork::HandleSceneChanged);
+    }
     void OnDisable() override { Scenes().OnActiveSceneChanged.RemoveAll(this); }
     void HandleSceneChanged()
     {

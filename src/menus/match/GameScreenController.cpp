@@ -1,9 +1,19 @@
 #include "menus/match/GameScreenController.h"
 
+#include "menus/lobby/LobbyView.h"
+#include "platform/engine/animation/Animator.h"
 #include "ui/panels/ScreenManager.h"
 
 namespace tg
 {
+
+void GameScreenController::BuildViews(TG_Player& p_localPlayer)
+{
+    MatchScreenController::BuildViews(p_localPlayer);
+    const Ref<LobbyView> lobby = m_LobbyPanel->node().GetInChildren<LobbyView>(Inactive::Include);
+    lobby->SetPlayer(&p_localPlayer);
+    lobby->InitView();
+}
 
 void GameScreenController::UpdateScreen(Game::GameStateType p_state)
 {

@@ -13,6 +13,9 @@ public:
 
     Ref<Animator> m_InitPanel;
     Ref<Animator> m_LobbyPanel;
+
+private:
+    void BuildViews(TG_Player& p_localPlayer) override;
 };
 
 } // namespace tg

@@ -1,5 +1,6 @@
 #include "menus/match/GameScreenController.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/lobby/LobbyTemplates.h"
 #include "scenes/match/MatchScreens.h"
 #include "ui/panels/ScreenManager.h"
 
@@ -13,7 +14,7 @@ void InGameScene(Node& p_root)
     Node& panels = screens.m_screenManager->node();
 
     screens.m_InitPanel = FadePanel(Box(panels, "InitPanel"));
-    screens.m_LobbyPanel = FadePanel(Box(panels, "LobbyPanel"));
+    screens.m_LobbyPanel = FadePanel(MakeLobbyView(panels));
     screens.m_screenManager->m_initiallyOpen = screens.m_InitPanel;
 }
 

@@ -23,7 +23,9 @@ Animator& ScorePanel(Node& p_parent, NetworkGameController& p_controller)
     const auto panel = Box(p_parent, "ScorePanel");
     Dimmer(panel);
     MakeScoresView(Box(panel, "Sheet").Inset(40, 170, 40, 110));
-    PrimaryButton(panel, "TXT_LeaveMatch").At(Align::Bottom, {0, 44}).OnClick(p_controller, &NetworkGameController::DisconnectAndLeave);
+    PrimaryButton(panel, "TXT_LeaveMatch")
+        .At(Align::Bottom, {0, 44})
+        .OnClick(p_controller, &NetworkGameController::DisconnectAndLeave);
     return FadePanel(panel);
 }
 

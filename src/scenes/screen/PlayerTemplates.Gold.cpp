@@ -31,7 +31,8 @@ Node& GoldLine(Node& p_parent)
     view.m_parentRscs = Row(trade, "Goods", 0).Flex().Aligned(Align::Center);
     view.m_rightArrow = Icon(trade, "ChevronRight", 24).Hidden();
     view.m_elementCountView = MakeElementCountView;
-    view.m_goldValue = PlainLabel(root, "Amount", theme::Digits.Sized(34).Tinted(theme::Gold)).Right(0.34f).Inset(2, 0, 6, 0);
+    view.m_goldValue =
+        PlainLabel(root, "Amount", theme::Digits.Sized(34).Tinted(theme::Gold)).Right(0.34f).Inset(2, 0, 6, 0);
     return root;
 }
 
@@ -39,10 +40,12 @@ Node& GoldLine(Node& p_parent)
 
 Node& MakeGoldTransactionsView(Node& p_parent)
 {
-    const auto root = Box(p_parent, "GoldTransactions").Place(Align::Top, {LIST_WIDTH, ARROW_HEIGHT}).Layer(SortingLayer::Effects);
+    const auto root =
+        Box(p_parent, "GoldTransactions").Place(Align::Top, {LIST_WIDTH, ARROW_HEIGHT}).Layer(SortingLayer::Effects);
     auto& view = root.Add<GoldTransactionsView>();
     view.m_arrow = Picture(root, "Triangle").Tint(theme::Brass).node().SetRotation(180);
-    const auto lines = Column(root, "Lines", 2).Place(Align::Top, {LIST_WIDTH, 1}, {0, -ARROW_HEIGHT}).Aligned(Align::Top);
+    const auto lines =
+        Column(root, "Lines", 2).Place(Align::Top, {LIST_WIDTH, 1}, {0, -ARROW_HEIGHT}).Aligned(Align::Top);
     lines->SetControlsChildSize(false);
     view.m_stepsParent = lines;
     view.m_goldTransactionView = GoldLine;

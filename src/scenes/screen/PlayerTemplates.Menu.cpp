@@ -24,8 +24,12 @@ Animator& MainPage(InGameMenuView& p_view)
 {
     const auto page = Page(p_view.node(), "MainPage", "TXT_MatchMenu", 640);
     page.buttons.Hidden();
-    PrimaryButton(page.body, "TXT_ResumeMatch", "Play").Width(BUTTON_WIDTH).OnClick(p_view, [&p_view] { p_view.node().SetActive(false); });
-    SecondaryButton(page.body, "TXT_Settings", "Gear").Width(BUTTON_WIDTH).OnClick(p_view, &InGameMenuView::ShowSettingsMenu);
+    PrimaryButton(page.body, "TXT_ResumeMatch", "Play").Width(BUTTON_WIDTH).OnClick(p_view, [&p_view] {
+        p_view.node().SetActive(false);
+    });
+    SecondaryButton(page.body, "TXT_Settings", "Gear")
+        .Width(BUTTON_WIDTH)
+        .OnClick(p_view, &InGameMenuView::ShowSettingsMenu);
     DangerButton(page.body, "TXT_LeaveMatch", "Exit").Width(BUTTON_WIDTH).OnClick(p_view, &InGameMenuView::LeaveGame);
     return PopPanel(page.root);
 }
@@ -33,7 +37,9 @@ Animator& MainPage(InGameMenuView& p_view)
 Animator& SettingsPage(InGameMenuView& p_view)
 {
     const auto page = Page(p_view.node(), "SettingsPage", "TXT_Settings", 900);
-    PrimaryButton(page.buttons, "TXT_OK").OnClick(p_view, [&p_view] { p_view.m_screenManager->OpenPanel(p_view.m_mainMenu); });
+    PrimaryButton(page.buttons, "TXT_OK").OnClick(p_view, [&p_view] {
+        p_view.m_screenManager->OpenPanel(p_view.m_mainMenu);
+    });
     return PopPanel(page.root);
 }
 

@@ -126,7 +126,9 @@ Node& MakePayementChoicesView(Node& p_parent)
     view.m_powerParent = Box(power, "Power").Inset(18, 30, 18, CAPTION_HEIGHT + 20);
     view.m_powerViewTemplate = MakePowersView;
 
-    RoundButton(row, "Close", "ButtonRoundDanger").Named("CancelPayment").OnClick(view, &PayementChoicesView::OnCancelClick);
+    RoundButton(row, "Close", "ButtonRoundDanger")
+        .Named("CancelPayment")
+        .OnClick(view, &PayementChoicesView::OnCancelClick);
     return FadePanel(row).node();
 }
 
@@ -138,7 +140,8 @@ Node& MakeActionValitationView(Node& p_parent)
 
     const auto action = Plate(row, "Action", "Panel").Size(400, 220);
     view.m_picto = EmptyPicture(action, "Picto").Inset(24, 76, 24, 24);
-    view.m_caption = Label(action, "", theme::Body.Bold().OneLine()).Named("Caption").Dock(Align::Bottom, 50).Inset(16, 18, 16, -18);
+    view.m_caption =
+        Label(action, "", theme::Body.Bold().OneLine()).Named("Caption").Dock(Align::Bottom, 50).Inset(16, 18, 16, -18);
 
     const auto buttons = Column(row, "Buttons").Width(theme::ButtonSize.x).Aligned(Align::Center);
     PrimaryButton(buttons, "TXT_OK").OnClick(view, &ActionValitationView::OnOkClick);
@@ -162,7 +165,9 @@ Node& MakePlayerDebtView(Node& p_parent)
     const auto row = ActionRow(p_parent, "DebtPanel");
     auto& view = row.Add<PlayerDebtView>();
     // A button that is hidden keeps its place, so that the other does not slide under the finger.
-    const auto more = [&](const char* p_name) { return RoundButton(Box(row).Size(96), "Plus").Named(p_name).At(Align::Center); };
+    const auto more = [&](const char* p_name) {
+        return RoundButton(Box(row).Size(96), "Plus").Named(p_name).At(Align::Center);
+    };
 
     view.m_btnLessDebtToken = more("PayMore");
     const DebtTile coins = DebtCounter(row, "CoinsPaid", "TXT_DebtCoins");

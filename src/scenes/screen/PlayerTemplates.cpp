@@ -93,12 +93,6 @@ Node& MenuButton(Node& p_parent)
 
 Node& HandPanel(Node& p_parent) { return FadePanel(MakePlayerHandView(p_parent)).node(); }
 
-Node& ChieftainsTray(Node& p_parent)
-{
-    Node& tray = MakeChieftainsHandView(p_parent);
-    return tray;
-}
-
 Node& HeldScoreSheet(Node& p_parent)
 {
     Node& sheet = MakeScoresView(p_parent).Inset(40, 130, 40, 130).SetActive(false);
@@ -118,7 +112,7 @@ void AddBoards(Node& p_root, PlayerView& p_view)
     const auto chieftains = Box(*p_view.m_playerBoardTransform, "Chieftains").Inset(16, 16, 16, 72);
     chieftains.Add<GivesWayToDrags>();
     p_view.m_chieftainsHandTransform = chieftains;
-    p_view.m_chieftainsHandTemplate = ChieftainsTray;
+    p_view.m_chieftainsHandTemplate = MakeChieftainsHandView;
 }
 
 void AddInformationZone(Node& p_root, PlayerView& p_view)
@@ -196,7 +190,8 @@ Node& MakeGameView(Node& p_parent)
     const auto table = Box(panels, "Table");
     view.m_playerTransform = Box(table, "PlayerZone").Bottom(ScreenType::PlayerZoneAnchorMaxY);
     view.m_playerTemplate = MakePlayerView;
-    view.m_opponentTransform = Row(table, "Opponents", 0).Top(1 - ScreenType::OpponentZoneMinY).Layer(SortingLayer::Opponents);
+    view.m_opponentTransform =
+        Row(table, "Opponents", 0).Top(1 - ScreenType::OpponentZoneMinY).Layer(SortingLayer::Opponents);
     view.m_opponentTemplate = MakeOpponentView;
     view.m_scoresTransform = Box(table, "HeldScores");
     view.m_scoresTemplate = HeldScoreSheet;

@@ -23,7 +23,8 @@ namespace tg
 namespace
 {
 /// The step actions that open a panel. When a step lists several, the earliest here wins.
-constexpr ActionView PANELS[] = {ActionView::SHOW_TABLE, ActionView::AGE_UPDATE, ActionView::GAME_OVER, ActionView::WAR};
+constexpr ActionView PANELS[] = {ActionView::SHOW_TABLE, ActionView::AGE_UPDATE, ActionView::GAME_OVER,
+                                 ActionView::WAR};
 constexpr float MUSIC_FADE = 0.5f;
 
 template <class T> T& Lazy(Ref<T>& p_part, const Template& p_template, Node& p_parent)
@@ -109,9 +110,15 @@ ScoresView* GameView::scoresView()
     return m_scoresView;
 }
 
-AgeTransitionView& GameView::ageTransition() { return Lazy(m_ageTransition, m_ageTransitionTemplate, *m_transitionTransform); }
+AgeTransitionView& GameView::ageTransition()
+{
+    return Lazy(m_ageTransition, m_ageTransitionTemplate, *m_transitionTransform);
+}
 
-WarTransitionView& GameView::warTransitionView() { return Lazy(m_warTransition, m_warResolutionTemplate, *m_warResolutionTransform); }
+WarTransitionView& GameView::warTransitionView()
+{
+    return Lazy(m_warTransition, m_warResolutionTemplate, *m_warResolutionTransform);
+}
 
 GameOverView& GameView::gameOver() { return Lazy(m_gameOver, m_gameOverTemplate, *m_gameOverTransform); }
 
@@ -174,9 +181,15 @@ OpponentView* GameView::OpponentViewOf(const TG_Player* p_player) const
     return found == views.end() ? nullptr : *found;
 }
 
-OpponentView* GameView::GetLeftNeighbourgOpponentView() const { return player() ? OpponentViewOf(player()->LeftNeighbour()) : nullptr; }
+OpponentView* GameView::GetLeftNeighbourgOpponentView() const
+{
+    return player() ? OpponentViewOf(player()->LeftNeighbour()) : nullptr;
+}
 
-OpponentView* GameView::GetRightNeighbourgOpponentView() const { return player() ? OpponentViewOf(player()->RightNeighbour()) : nullptr; }
+OpponentView* GameView::GetRightNeighbourgOpponentView() const
+{
+    return player() ? OpponentViewOf(player()->RightNeighbour()) : nullptr;
+}
 
 void GameView::OpenAllOpponentsBoard(bool p_open, bool p_force)
 {
@@ -227,7 +240,8 @@ void GameView::ShowTableView()
         background->SetMonumentVisible(true);
     screenManager().OpenPanel(m_tableAnim);
     m_tableOpening.Stop();
-    m_tableOpening = StartRoutine(AnimatorExtension::CallWhenStateReached(m_tableAnim, {this, &GameView::OnTableShowed}, ScreenManager::HashOpenState));
+    m_tableOpening = StartRoutine(AnimatorExtension::CallWhenStateReached(m_tableAnim, {this, &GameView::OnTableShowed},
+                                                                          ScreenManager::HashOpenState));
 }
 
 void GameView::ShowAgeUpdateView()

@@ -38,7 +38,8 @@ const char* DropMessage(PaymentType p_payment, const char* p_whenPayable)
 
 bool PlayerView::showValidationPanel() const
 {
-    return game() && game()->GameMode() != GameMode::Tutorial && S_Settings::Instance()->LocalSettings().InGameShowValidationPanel;
+    return game() && game()->GameMode() != GameMode::Tutorial &&
+           S_Settings::Instance()->LocalSettings().InGameShowValidationPanel;
 }
 
 // Drops
@@ -54,7 +55,8 @@ void PlayerView::HandlePlayCard(CardView* p_cardView, DragAndDropZone& p_dropZon
     case SetCardAction:
     case PlayFromDiscard:
     case PlayHero:
-        return PlayPayableAction(*p_cardView, CardActionType::PLAY, p_cardView->bestPayment(), p_cardView->possiblePayments(), p_dropZone);
+        return PlayPayableAction(*p_cardView, CardActionType::PLAY, p_cardView->bestPayment(),
+                                 p_cardView->possiblePayments(), p_dropZone);
     case Clone: return ValidatePlayerAction(p_cardView, {CardActionType::CLONE, cardID, {}}, &p_dropZone);
     case PickHero: return ValidatePlayerAction(p_cardView, {CardActionType::PICK_HERO, cardID, {}}, &p_dropZone);
     default: return;
@@ -65,7 +67,8 @@ void PlayerView::HandlePlayMonument(CardView* p_cardView, MonumentBarView& p_mon
 {
     UpdatePlayerMessage(m_playerActionEvent);
     if (p_cardView)
-        PlayPayableAction(*p_cardView, CardActionType::BUILD_MONUMENT, p_monumentView.bestPayment(), p_monumentView.possiblePayments(), p_dropZone);
+        PlayPayableAction(*p_cardView, CardActionType::BUILD_MONUMENT, p_monumentView.bestPayment(),
+                          p_monumentView.possiblePayments(), p_dropZone);
 }
 
 void PlayerView::PlayPayableAction(CardView& p_cardView, CardActionType p_actionType, const Payment& p_bestPayment,
@@ -74,7 +77,8 @@ void PlayerView::PlayPayableAction(CardView& p_cardView, CardActionType p_action
     if (p_payments.size() < 3)
         return;
     const auto payWith = [&](const Payment& p_payment) {
-        ValidatePlayerAction(&p_cardView, {p_actionType, p_cardView.card()->CardID(), p_payment.WithoutFreePower()}, &p_dropZone);
+        ValidatePlayerAction(&p_cardView, {p_actionType, p_cardView.card()->CardID(), p_payment.WithoutFreePower()},
+                             &p_dropZone);
     };
     // A free-play power is not worth spending on what costs nothing.
     if (p_bestPayment.Type > PaymentType::Buyable && p_bestPayment.TotalGold() == 0)
@@ -95,7 +99,8 @@ void PlayerView::PlayPayableAction(CardView& p_cardView, CardActionType p_action
 
 // Questions
 
-void PlayerView::AskForPaymentChoice(CardView& p_cardView, CardActionType p_actionType, std::vector<Payment> p_payments, int p_powerChoice)
+void PlayerView::AskForPaymentChoice(CardView& p_cardView, CardActionType p_actionType, std::vector<Payment> p_payments,
+                                     int p_powerChoice)
 {
     p_cardView.SetDragEnabled(false);
     PayementChoicesView& panel = paymentChoicesView();
@@ -183,7 +188,8 @@ void PlayerView::DragCardInBoard(CardView* p_cardView)
     default: break;
     }
     const PaymentType payment = p_cardView ? p_cardView->bestPayment().Type : PaymentType::Undefined;
-    SetPlayerMessageID(payment == PaymentType::AlreadyPlayed ? "TXT_Step_PlayCard_Already" : DropMessage(payment, "TXT_Step_PlayCard"));
+    SetPlayerMessageID(payment == PaymentType::AlreadyPlayed ? "TXT_Step_PlayCard_Already"
+                                                             : DropMessage(payment, "TXT_Step_PlayCard"));
 }
 
 void PlayerView::DragCardInMonument(CardView*, const Payment& p_monumentBestPayment)

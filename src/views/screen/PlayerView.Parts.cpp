@@ -89,23 +89,42 @@ template <class T> T& PlayerView::LazyInstance(Ref<T>& p_part, const Template& p
     return *p_part;
 }
 
-PlayerBoardView& PlayerView::playerBoard() { return LazySubView(m_playerBoard, m_playerBoardTemplate, *m_playerBoardTransform); }
+PlayerBoardView& PlayerView::playerBoard()
+{
+    return LazySubView(m_playerBoard, m_playerBoardTemplate, *m_playerBoardTransform);
+}
 
-DiscardZoneView& PlayerView::leftDiscardZone() { return LazySubView(m_leftDiscardZone, m_discardZoneTemplate, *m_leftDiscardTransform); }
+DiscardZoneView& PlayerView::leftDiscardZone()
+{
+    return LazySubView(m_leftDiscardZone, m_discardZoneTemplate, *m_leftDiscardTransform);
+}
 
-DiscardZoneView& PlayerView::rightDiscardZone() { return LazySubView(m_rightDiscardZone, m_discardZoneTemplate, *m_rightDiscardTransform); }
+DiscardZoneView& PlayerView::rightDiscardZone()
+{
+    return LazySubView(m_rightDiscardZone, m_discardZoneTemplate, *m_rightDiscardTransform);
+}
 
 InfoBarView& PlayerView::infoBarView() { return LazySubView(m_infoBarView, m_infoBarTemplate, *m_infoBarTransform); }
 
-MilitaryBarView& PlayerView::militaryBarView() { return LazySubView(m_militaryBarView, m_militaryBarTemplate, *m_militaryBarTransform); }
+MilitaryBarView& PlayerView::militaryBarView()
+{
+    return LazySubView(m_militaryBarView, m_militaryBarTemplate, *m_militaryBarTransform);
+}
 
-SpecialPowersView& PlayerView::specialPowersView() { return LazySubView(m_specialPowersView, m_specialPowersBarTemplate, *m_specialPowersBarTransform); }
+SpecialPowersView& PlayerView::specialPowersView()
+{
+    return LazySubView(m_specialPowersView, m_specialPowersBarTemplate, *m_specialPowersBarTransform);
+}
 
-PlayerMessageView& PlayerView::playerMessageView() { return LazySubView(m_playerMessage, m_messageZoneTemplate, *m_messageZoneTransform); }
+PlayerMessageView& PlayerView::playerMessageView()
+{
+    return LazySubView(m_playerMessage, m_messageZoneTemplate, *m_messageZoneTransform);
+}
 
 ButtonInGameMenuView& PlayerView::ButtonInGameMenuView()
 {
-    return LazyInstance(m_buttonInGameMenuView, m_inGameButtonSettingsTemplate, *m_inGameButtonSettingsParent, MENU_BUTTON_ORDER);
+    return LazyInstance(m_buttonInGameMenuView, m_inGameButtonSettingsTemplate, *m_inGameButtonSettingsParent,
+                        MENU_BUTTON_ORDER);
 }
 
 void PlayerView::SetMenuObject(Node* p_menu)
@@ -126,9 +145,15 @@ QuickAccessBar& PlayerView::quickAccessBar()
     return LazyInstance(m_quickAccessBar, m_quickAccessBarTemplate, *m_quickAccessBarTransform, SIDE_BOX_ORDER);
 }
 
-NeighbourBoardView& PlayerView::leftNeighbourBoardView() { return LazyNeighbour(m_leftNeighbourBoard, *m_leftNeighborBoardTransform, false); }
+NeighbourBoardView& PlayerView::leftNeighbourBoardView()
+{
+    return LazyNeighbour(m_leftNeighbourBoard, *m_leftNeighborBoardTransform, false);
+}
 
-NeighbourBoardView& PlayerView::rightNeighbourBoardView() { return LazyNeighbour(m_rightNeighbourBoard, *m_rightNeighborBoardTransform, true); }
+NeighbourBoardView& PlayerView::rightNeighbourBoardView()
+{
+    return LazyNeighbour(m_rightNeighbourBoard, *m_rightNeighborBoardTransform, true);
+}
 
 NeighbourBoardView& PlayerView::LazyNeighbour(Ref<NeighbourBoardView>& p_board, Node& p_parent, bool p_isRight)
 {
@@ -136,7 +161,8 @@ NeighbourBoardView& PlayerView::LazyNeighbour(Ref<NeighbourBoardView>& p_board, 
     {
         p_board = Instantiate<NeighbourBoardView>(m_neighborBoardTemplate, p_parent);
         if (m_gameView)
-            p_board->SetOpponentView(p_isRight ? m_gameView->GetRightNeighbourgOpponentView() : m_gameView->GetLeftNeighbourgOpponentView());
+            p_board->SetOpponentView(p_isRight ? m_gameView->GetRightNeighbourgOpponentView()
+                                               : m_gameView->GetLeftNeighbourgOpponentView());
         p_board->SetAnchoredRight(p_isRight);
     }
     return *p_board;
@@ -174,9 +200,15 @@ template <class T> T& PlayerView::LazyPanel(Ref<T>& p_panel, const Template& p_t
 
 PayementChoicesView& PlayerView::paymentChoicesView() { return LazyPanel(m_paymentChoicesView, m_commerceTemplate); }
 
-NoActionPossibleView& PlayerView::noActionPossibleView() { return LazyPanel(m_noActionPossibleView, m_actionImpossibleTemplate); }
+NoActionPossibleView& PlayerView::noActionPossibleView()
+{
+    return LazyPanel(m_noActionPossibleView, m_actionImpossibleTemplate);
+}
 
-ActionValitationView& PlayerView::actionValidationView() { return LazyPanel(m_actionValidationView, m_validationTemplate); }
+ActionValitationView& PlayerView::actionValidationView()
+{
+    return LazyPanel(m_actionValidationView, m_validationTemplate);
+}
 
 PlayerHandView& PlayerView::playerHandView() { return LazyPanel(m_playerHandView, m_playerHandTemplate); }
 

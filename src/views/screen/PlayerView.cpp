@@ -1,8 +1,8 @@
 #include "views/screen/PlayerView.h"
 
-#include "platform/engine/animation/Animator.h"
 #include "match/controller/NetworkGameController.h"
 #include "match/steps/GameStepController.h"
+#include "platform/engine/animation/Animator.h"
 #include "ui/panels/ScreenManager.h"
 #include "ui/pictures/ImageProxy.h"
 #include "views/screen/controls/QuickAccessBar.h"
@@ -109,7 +109,10 @@ bool PlayerView::IsGameOver() const
 
 // Which panel for which decision
 
-void PlayerView::HandleOnWaitingForPlayerAction(PlayerActionEvent p_decision, int, bool) { UpdatePlayerAction(p_decision); }
+void PlayerView::HandleOnWaitingForPlayerAction(PlayerActionEvent p_decision, int, bool)
+{
+    UpdatePlayerAction(p_decision);
+}
 
 void PlayerView::HandleOnPlayerActionDone() { UpdatePlayerAction(player()->GetNextPlayerActionEventToResolve()); }
 

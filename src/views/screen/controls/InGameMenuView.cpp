@@ -1,8 +1,8 @@
 #include "views/screen/controls/InGameMenuView.h"
 
+#include "match/controller/NetworkGameController.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/input/Input.h"
-#include "match/controller/NetworkGameController.h"
 #include "ui/panels/ScreenManager.h"
 
 namespace tg

@@ -50,7 +50,10 @@ bool GoldTransactionView::ShowCardPlayed(int p_cardID)
     return card != nullptr;
 }
 
-void GoldTransactionView::ShowElement(Element p_element) { ShowSprite(ImageProxy::Instance()->GetElementImage(p_element)); }
+void GoldTransactionView::ShowElement(Element p_element)
+{
+    ShowSprite(ImageProxy::Instance()->GetElementImage(p_element));
+}
 
 void GoldTransactionView::ShowSprite(SpritePtr p_sprite) { m_spriteRenderer->m_sprite = std::move(p_sprite); }
 

@@ -8,9 +8,15 @@
 namespace tg
 {
 
-PaymentView& PayementChoicesView::paymentView1() { return LazySubView(m_paymentView1, m_paymentTemplate, *m_paymentTransform1); }
+PaymentView& PayementChoicesView::paymentView1()
+{
+    return LazySubView(m_paymentView1, m_paymentTemplate, *m_paymentTransform1);
+}
 
-PaymentView& PayementChoicesView::paymentView2() { return LazySubView(m_paymentView2, m_paymentTemplate, *m_paymentTransform2); }
+PaymentView& PayementChoicesView::paymentView2()
+{
+    return LazySubView(m_paymentView2, m_paymentTemplate, *m_paymentTransform2);
+}
 
 void PayementChoicesView::SetPaymentChoices(std::vector<Payment> p_payments)
 {

@@ -26,7 +26,10 @@ void PlayerStatusView::SetLocalPlayer(TG_Player* p_player)
     }
 }
 
-bool PlayerStatusView::HasLocalPlayerAction() const { return m_localPlayer && m_localPlayer->HasCurrentActionToResolve(); }
+bool PlayerStatusView::HasLocalPlayerAction() const
+{
+    return m_localPlayer && m_localPlayer->HasCurrentActionToResolve();
+}
 
 void PlayerStatusView::RegisterView()
 {
