@@ -10,6 +10,7 @@
 #include "support/ScriptedTransport.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
 
 namespace tg
 {
@@ -63,7 +64,7 @@ public:
 private:
     static std::filesystem::path MakeDataFolder()
     {
-        const auto folder = std::filesystem::temp_directory_path() / "tollgard-fuzz";
+        const auto folder = std::filesystem::temp_directory_path() / Format("tollgard-fuzz-{0}", getpid());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         return folder;
@@ -140,6 +141,22 @@ private:
         m_wire.Deliver(LINK, MsgType::Command, command.Bytes());
     }
 
+    /// Gives one member of one object any number at all.
+    void ForgeUpdate(FuzzedDataProvider& p_input)
+    {
+        const int object = p_input.ConsumeIntegralInRange(1, 1 + PLAYERS);
+        const int mask = 1 << p_input.ConsumeIntegralInRange(0, 30);
+        const int value =
+            p_input.ConsumeBool() ? p_input.ConsumeIntegralInRange(-1, 12) : p_input.ConsumeIntegral<int>();
+        NetworkWriter update;
+        update.Write(object, mask);
+        if (p_input.ConsumeBool())
+            update.Write(value);
+        else
+            update.WriteInt32(value);
+        m_wire.Deliver(LINK, MsgType::UpdateVars, update.Bytes());
+    }
+
     /// Whatever its client sends, a host goes on with a sound match.
     void AttackHost(FuzzedDataProvider& p_input)
     {
@@ -171,9 +188,10 @@ private:
         std::size_t next = 0;
         for (int move = 0; move < MAX_MOVES && p_input.remaining_bytes() > 0 && next < m_recording.size(); ++move)
         {
-            switch (p_input.ConsumeIntegralInRange(0, 3))
+            switch (p_input.ConsumeIntegralInRange(0, 4))
             {
             case 0: SendNonsense(p_input); break;
+            case 2: ForgeUpdate(p_input); break;
             case 1:
                 for (int count = p_input.ConsumeIntegralInRange(1, 60); count > 0 && next < m_recording.size(); --count)
                     m_wire.Deliver(LINK, m_recording[next++]);

@@ -5,6 +5,20 @@
 
 namespace tg
 {
+namespace
+{
+
+/// Far beyond any match, and small enough for the sums of the scoring not to overflow.
+constexpr int MAX_COUNTER = 100'000;
+
+int SaneCounter(int p_value)
+{
+    if (p_value < -MAX_COUNTER || p_value > MAX_COUNTER)
+        throw ProtocolError("An impossible amount");
+    return p_value;
+}
+
+} // namespace
 
 // clang-format off
 TG_Player::TG_Player()
@@ -21,7 +35,7 @@ TG_Player::TG_Player()
       m_avatar(this, 0, &TG_Player::HookAvatar),
       m_lobbyState(this, 0, &TG_Player::HookLobbyState),
       m_type(this, PlayerType::Undefined, &TG_Player::HookType),
-      m_order(this, -1),
+      m_order(this, -1, &TG_Player::HookOrder),
       m_gold(this, 0, &TG_Player::HookGold),
       m_goldTransactions(this, 0x38ba3f65, "m_goldTransactions"),
       m_payableDebts(this),
@@ -133,7 +147,21 @@ void TG_Player::OnStartAuthority()
 
 void TG_Player::OnStopAuthority() { OnAuthorityChangedDelegate.Raise(); }
 
+void TG_Player::ValidateState() const
+{
+    for (const int counter : {Gold(), Debts(), Shields()})
+        SaneCounter(counter);
+}
+
 // Hooks. The field still holds the old value on entry.
+
+void TG_Player::HookOrder(int p_order)
+{
+    // Every look-up of a neighbour relies on each seat having its own place.
+    if (!IsWritable(*this) && p_order != Order())
+        throw ProtocolError("A seat cannot change its place");
+    m_order = p_order;
+}
 
 void TG_Player::HookName(const std::string& p_name)
 {
@@ -186,19 +214,19 @@ void TG_Player::HookMonumentFace(char p_face)
 
 void TG_Player::HookGold(int p_gold)
 {
-    m_gold = p_gold;
+    m_gold = SaneCounter(p_gold);
     OnPlayerElementUpdate.Raise(Element::Coin, p_gold);
 }
 
 void TG_Player::HookDebts(int p_debts)
 {
-    m_debts = p_debts;
+    m_debts = SaneCounter(p_debts);
     OnPlayerElementUpdate.Raise(Element::Debt, p_debts);
 }
 
 void TG_Player::HookShields(int p_shields)
 {
-    m_shields = p_shields;
+    m_shields = SaneCounter(p_shields);
     OnPlayerElementUpdate.Raise(Element::ShieldToken, p_shields);
 }
 

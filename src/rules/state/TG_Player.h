@@ -449,6 +449,8 @@ private:
     void OnStartClient() override;
     void OnStartAuthority() override;
     void OnStopAuthority() override;
+    void ValidateState() const override;
+    void HookOrder(int p_order);
     void HookName(const std::string& p_name);
     void HookAvatar(int p_avatar);
     void HookLobbyState(int p_word);
