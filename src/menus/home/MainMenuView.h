@@ -15,6 +15,7 @@ public:
     void ShowParameters() { m_screenManager->OpenPanel(m_animatorParameters); }
     void ShowBotNames() { m_screenManager->OpenPanel(m_animatorBotNames); }
     void ShowTutos() { m_screenManager->OpenPanel(m_animatorTutoriels); }
+    void ShowRules() { m_screenManager->OpenPanel(m_animatorRules); }
 
     Ref<ScreenManager> m_screenManager;
     Ref<Animator> m_animatorMainContent;
@@ -22,6 +23,7 @@ public:
     Ref<Animator> m_animatorParameters;
     Ref<Animator> m_animatorBotNames;
     Ref<Animator> m_animatorTutoriels;
+    Ref<Animator> m_animatorRules;
 
 private:
     void Awake() override { m_androidBackButton = node().Get<AndroidBackButton>(); }

@@ -2,11 +2,13 @@
 
 #include "match/scenes/SceneSwitcher.h"
 #include "menus/home/MainMenuView.h"
+#include "menus/rules/RulesPanel.h"
 #include "menus/settings/BotNamesListView.h"
 #include "menus/settings/SettingsView.h"
 #include "menus/settings/SwitchToggleView.h"
 #include "rules/database/BotNames.h"
 #include "scenes/menus/MenuPieces.h"
+#include "scenes/menus/RulesBook.h"
 #include "ui/pictures/ImageProxy.h"
 #include "ui/widgets/SettingDropDown.h"
 
@@ -62,6 +64,13 @@ Node& TutorialsPanel(MainMenuView& p_menu, SceneSwitcher& p_switcher)
     return dialog.root;
 }
 
+Node& RulesDialog(MainMenuView& p_menu)
+{
+    const auto dialog = RulesBook(p_menu.node());
+    CloseButton(dialog.frame).OnClick(p_menu, &MainMenuView::ShowMainContent);
+    return dialog.root;
+}
+
 Node& ParametersPanel(MainMenuView& p_menu)
 {
     const auto dialog = HomeDialog(p_menu, "Settings", "TXT_Settings", {960, 0});
@@ -111,6 +120,8 @@ Node& CreditsPanel(MainMenuView& p_menu)
         Label(section, "TXT_Credits" + topic, theme::Heading.Sized(32).Tinted(theme::Gold));
         Label(section, "TXT_Credits" + topic + "Text", theme::Body.Sized(26));
     }
+    const auto licence = LinkButton(*dialog.body.node().Find("Fonts"), "TXT_ReadFontLicence").Height(44);
+    licence.OnClick(licence.Add<GotoUrlFromUIStringDB>("URL_FontLicence"), &GotoUrlFromUIStringDB::GotoURL);
     PrimaryButton(dialog.buttons, "TXT_MenuDone").OnClick(p_menu, &MainMenuView::ShowMainContent);
     return dialog.root;
 }

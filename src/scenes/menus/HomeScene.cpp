@@ -59,6 +59,7 @@ Node& MainContent(MainMenuView& p_menu, SceneSwitcher& p_switcher)
         return SecondaryButton(column, p_key, p_icon).Size(ENTRY_WIDTH, 74);
     };
     entry("TXT_Tutorials", "Cap").OnClick(p_menu, &MainMenuView::ShowTutos);
+    entry("TXT_Rules", "Book").OnClick(p_menu, &MainMenuView::ShowRules);
     entry("TXT_Settings", "Gear").OnClick(p_menu, &MainMenuView::ShowParameters);
     entry("TXT_BotNames", "Robot").OnClick(p_menu, &MainMenuView::ShowBotNames);
     entry("TXT_Credits", "Scroll").OnClick(p_menu, &MainMenuView::ShowCredits);
@@ -85,6 +86,7 @@ void HomeScene(Node& p_root)
     auto& menu = root.Add<MainMenuView>();
     menu.m_animatorMainContent = SlidePanel(MainContent(menu, switcher), {-0.04f, 0});
     menu.m_animatorTutoriels = PopPanel(TutorialsPanel(menu, switcher));
+    menu.m_animatorRules = PopPanel(RulesDialog(menu));
     menu.m_animatorParameters = PopPanel(ParametersPanel(menu));
     menu.m_animatorBotNames = PopPanel(BotNamesPanel(menu));
     menu.m_animatorCredits = PopPanel(CreditsPanel(menu));
