@@ -46,7 +46,9 @@ void RulesScrollView::Update()
 
     const float travelled = Position() - m_lastContainerPosY;
     m_lastContainerPosY = Position();
-    m_CurrentDirection = std::abs(travelled) < 0.01f ? Direction::None : travelled > 0 ? Direction::Up : Direction::Down;
+    m_CurrentDirection = std::abs(travelled) < 0.01f ? Direction::None
+                         : travelled > 0             ? Direction::Up
+                                                     : Direction::Down;
 }
 
 void RulesScrollView::LerpTo(float p_yDestination, float p_time)

@@ -18,7 +18,8 @@ void BaseGame(RulesPage& p_page)
 {
     p_page.Section("Aim").Paragraph("AimText").Cards({100, 106, 115, 122}).Paragraph("SetUpText");
     p_page.Section("Turn").Paragraph("TurnText");
-    p_page.Legend(TABLE, "PlayCard", "TXT_RulesBuildText").Legend(ImageProxy::BUNDLE_ELEMENTS, "112", "TXT_RulesStageText");
+    p_page.Legend(TABLE, "PlayCard", "TXT_RulesBuildText")
+        .Legend(ImageProxy::BUNDLE_ELEMENTS, "112", "TXT_RulesStageText");
     p_page.Legend(TABLE, "DiscardCard", "TXT_RulesSellText").Paragraph("PassText");
     p_page.Section("Cards").Paragraph("CardsText").Elements({Brown, Grey, Blue, Yellow, Red, Green, Purple});
     p_page.Section("Goods").Paragraph("GoodsText").Figure("Goods").Elements({RawMaterial, ManufacturedGoods});
@@ -93,8 +94,9 @@ DialogParts RulesBook(Node& p_parent)
     const auto tabs = Row(dialog.body, "Tabs", 8).Height(64);
     auto& group = tabs.Add<ToggleGroup>();
     auto& pages = PanelGroup(Box(dialog.body, "Pages").Height(RulesPage::HEIGHT));
-    auto& pictures = PanelGroup(Box(pages.node(), "Illustrations")
-                                    .Place(Align::TopLeft, {RulesPage::CONTENTS_WIDTH, RulesPage::ILLUSTRATION_HEIGHT}));
+    auto& pictures =
+        PanelGroup(Box(pages.node(), "Illustrations")
+                       .Place(Align::TopLeft, {RulesPage::CONTENTS_WIDTH, RulesPage::ILLUSTRATION_HEIGHT}));
     pictures.m_waitForOpen = false;
 
     for (const Chapter& chapter : CHAPTERS)
