@@ -64,20 +64,24 @@ Node& Avatar(Node& p_parent)
 
 Node& Seat(Node& p_parent)
 {
-    constexpr float PLATE_HEIGHT = 170;
+    constexpr float PLATE_HEIGHT = 150;
+    constexpr float TITLE_HEIGHT = 92;
     const auto root = Box(p_parent, "Seat").Flex();
     auto& view = root.Add<PlayerLobbyView>();
     const auto card = Fill(root, "Card", theme::Teal).Rounded(CORNER);
 
-    const auto poster = Box(card, "Poster").Inset(6, PLATE_HEIGHT, 6, 6);
-    view.m_monumentSprite = EmptyPicture(poster, "Monument").Cover().Rounded(CORNER - 5);
+    const auto poster = Box(card, "Poster").Inset(6, PLATE_HEIGHT, 6, TITLE_HEIGHT);
+    view.m_monumentSprite = EmptyPicture(poster, "Monument").Cover();
     view.m_shadowContent = Box(poster, "Shadow");
     view.m_shadow =
         Plate(*view.m_shadowContent, "Shade", "GradientLeft").Tint(theme::TealDark.WithAlpha(0.3f)).Hidden();
     Plate(poster, "Shade", "GradientBottom").Dock(Align::Bottom, 130).Tint(theme::Teal);
-    const auto title = Column(poster, "Title", 0).Dock(Align::Top, 110).Inset(8, 0, 8, 12).Aligned(Align::Top);
-    view.m_textMonumentName = PlainLabel(title, "MonumentName", theme::Heading.Sized(29).Outlined());
-    view.m_textMonumentFace = PlainLabel(title, "MonumentFace", theme::Body.Sized(26).Bold().Outlined());
+    view.m_textMonumentName =
+        PlainLabel(card, "MonumentName", theme::Heading.Sized(30)).Dock(Align::Top, TITLE_HEIGHT).Inset(12, 6, 12, 12);
+    const auto face = Plate(poster, "Face", "RoundSmall")
+                          .Tint(theme::TealDark.WithAlpha(0.85f))
+                          .Place(Align::TopRight, {58, 42}, {-8, -8});
+    view.m_textMonumentFace = PlainLabel(face, "MonumentFace", theme::Body.Sized(26).Bold());
 
     const auto portrait = Box(card, "Portrait").Dock(Align::Bottom, 250).Inset(0, 104, 0, 0);
     view.m_avatarAndHostIco = Box(portrait, "AvatarAndHost");
@@ -89,8 +93,9 @@ Node& Seat(Node& p_parent)
     view.m_hostMark = crown.Layer(SortingLayer::Inherit, 1);
 
     const auto caption = Box(card, "Caption").Dock(Align::Bottom, 100).Inset(10, 14, 10, 0);
-    view.m_textPlayerName = PlainLabel(caption, "PlayerName", theme::Body.OneLine().DownTo(20)).Top(0.58f);
-    view.m_textlobbyStatus = Label(caption, "", theme::Small.Bold()).Named("Status").Bottom(0.42f);
+    view.m_textPlayerName =
+        PlainLabel(caption, "PlayerName", theme::Body.DownTo(19).With(&TextStyle::ellipsis, true)).Top(0.62f);
+    view.m_textlobbyStatus = Label(caption, "", theme::Small.Bold()).Named("Status").Bottom(0.38f);
     view.m_readyColor = Color::Rgb(0x8fdca4);
     view.m_notReadyColor = theme::Gold;
 
@@ -98,6 +103,10 @@ Node& Seat(Node& p_parent)
     const auto localMark = Box(card, "LocalMark");
     Plate(localMark, "Glow", "GlowOutline").Inset(-28).Tint(theme::Gold.WithAlpha(0.7f));
     Plate(localMark, "Rim", "Outline").Tint(theme::Gold);
+    const auto tag = Plate(localMark, "Tag", "RoundSmall")
+                         .Tint(theme::Gold)
+                         .Place(Align::TopLeft, {80, 42}, {14, -8 - TITLE_HEIGHT});
+    Label(tag, "TXT_YourSeat", theme::Small.Bold().Tinted(theme::Ink));
     view.m_localMark = localMark;
     root.OnClick(view, &PlayerLobbyView::OnClickPlayer);
     return root;
@@ -187,13 +196,13 @@ Node& MonumentTile(Node& p_parent)
     const auto root = Box(p_parent, "Monument");
     auto& view = root.Add<MonumentAvailableView>();
     const auto card = Fill(root, "Card", theme::Teal).Rounded(CORNER);
-    view.m_monumentIllustration = EmptyPicture(card, "Picture").Cover().Rounded(CORNER - 5).Inset(5, 44, 5, 5);
+    view.m_monumentIllustration = EmptyPicture(card, "Picture").Cover().Rounded(CORNER - 5).Inset(5, 58, 5, 5);
     view.m_textMonumentName =
-        PlainLabel(card, "Name", theme::Body.Sized(23).Bold()).Dock(Align::Bottom, 42).Inset(8, 4, 8, 0);
-    const auto holder = Row(card, "Holder", 6).Padding(12, 4).FitContent().At(Align::TopLeft, {10, -10});
+        PlainLabel(card, "Name", theme::ButtonText.Sized(21)).Dock(Align::Bottom, 58).Inset(12, 6, 12, 2);
+    const auto holder = Row(card, "Holder", 6).Padding(12, 2).Place(Align::TopLeft, {150, 34}, {10, -10});
     Plate(holder, "Plate", "RoundSmall").Floating().Tint(theme::TealDark.WithAlpha(0.85f));
     Icon(holder, "Person", 22, theme::Gold);
-    view.m_textPlayerName = PlainLabel(holder, "Name", theme::Body.Sized(22).OneLine().DownTo(18));
+    view.m_textPlayerName = PlainLabel(holder, "Name", theme::Body.Sized(22).Left().OneLine().DownTo(18)).Flex();
     view.m_playerNamePlate = holder;
 
     Plate(card, "Rim", "Outline").Tint(theme::Brass.WithAlpha(0.5f));
@@ -212,6 +221,7 @@ void FocusedMonument(Node& p_parent, CurrentMonumentFocus& p_focus)
     view.m_currentMonumentFocus = p_focus;
     const auto poster = Box(card, "Poster").Inset(6, DETAILS_HEIGHT, 6, 6);
     view.m_monumentIllustration = EmptyPicture(poster, "Picture").Cover().Rounded(CORNER - 5);
+    view.m_monumentIllustration->m_focus = {0.5f, 0.8f};
     Plate(poster, "Shade", "GradientBottom").Dock(Align::Bottom, 200).Tint(theme::TealDark);
     view.m_textMonument = PlainLabel(poster, "FocusedName", theme::Title.Sized(54).Left().Outlined())
                               .Dock(Align::Bottom, 80)
