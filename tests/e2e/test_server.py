@@ -1,0 +1,210 @@
+"""The server as browsers, mail servers, rude clients and its operator meet it."""
+
+import base64
+import email
+import fcntl
+import json
+import os
+import re
+import socket
+import ssl
+import struct
+import subprocess
+
+import pytest
+from aiosmtpd.controller import Controller
+from aiosmtpd.smtp import AuthResult
+from driver import BIN, PATIENCE, ROOT
+
+ROOK = {"email": "rook@example.org", "password": "long enough"}
+
+
+class Client:
+    """Just enough of a WebSocket client. It reads only when asked to, so it can also play dead."""
+
+    def __init__(self, server):
+        plain = socket.create_connection(("127.0.0.1", server.port), PATIENCE)
+        self.socket = server.tls().wrap_socket(plain, server_hostname="127.0.0.1")
+        self.stream = self.socket.makefile("rb")
+        key = base64.b64encode(os.urandom(16)).decode()
+        headers = f"Host: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: {key}\r\n"
+        self.socket.sendall(f"GET /api HTTP/1.1\r\n{headers}Sec-WebSocket-Version: 13\r\n\r\n".encode())
+        while self.stream.readline().strip():
+            pass
+
+    def send(self, method, **args):
+        text = json.dumps({"id": 1, "method": method, "args": args}).ljust(126).encode()
+        self.socket.sendall(struct.pack("!BBHI", 0x81, 0x80 | 126, len(text), 0) + text)
+
+    def call(self, method, **args):
+        self.send(method, **args)
+        while True:
+            _, length = self.stream.read(2)
+            if length == 126:
+                (length,) = struct.unpack("!H", self.stream.read(2))
+            if "id" in (message := json.loads(self.stream.read(length) or "{}")):
+                return message
+
+    def sign_up(self):
+        return self.call("auth.resume", token=self.call("auth.create", **ROOK)["result"]["token"])["result"]["uid"]
+
+
+def bytes_until_dropped(connection):
+    count = 0
+    try:
+        while chunk := connection.recv(1 << 16):
+            count += len(chunk)
+    except (ConnectionError, ssl.SSLError):
+        pass
+    return count
+
+
+def test_a_verification_link_works_once_and_only_for_the_address_it_went_to(server):
+    rook = Client(server)
+    rook.sign_up()
+    rook.call("auth.sendVerification")
+    rook.call("auth.setEmail", email="wren@example.org")
+    rook.call("auth.sendVerification")
+    [stale], [link] = server.mailed_links(ROOK["email"]), server.mailed_links("wren@example.org")
+
+    assert server.visit(stale)[0] == 410
+    assert server.visit(link.replace("/verify", "/reset"))[0] == 410
+    assert not rook.call("auth.user")["result"]["verified"]
+    assert [server.visit(link)[0] for _ in range(2)] == [200, 410]
+    assert rook.call("auth.user")["result"]["verified"]
+
+
+def test_a_reset_link_changes_the_password_once_and_ends_the_sessions(server):
+    rook = Client(server)
+    uid = rook.sign_up()
+    identity = "/identity?token=" + rook.call("auth.idToken")["result"]
+    assert json.loads(server.visit(identity)[1]) == {"uid": uid}
+    rook.call("auth.sendReset", email=ROOK["email"])
+    [link] = server.mailed_links(ROOK["email"])
+
+    assert 'type="password"' in server.visit(link)[1]
+    assert [server.visit(link, password=text)[0] for text in ("short", "50% thé & +", "another one")] == [400, 200, 410]
+    assert "error" in rook.call("auth.user")
+    assert server.visit(identity)[0] == 403
+    assert rook.call("auth.signIn", **ROOK)["error"] == 12
+    assert "result" in rook.call("auth.signIn", email=ROOK["email"], password="50% thé & +")
+
+
+@pytest.mark.filterwarnings("ignore:Session.login_data")
+def test_mail_goes_out_by_smtp_only_to_a_server_that_is_trusted(server):
+    received = []
+
+    class Mailbox:
+        async def handle_DATA(self, _server, _session, envelope):
+            received.append(envelope)
+            return "250 OK"
+
+    tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    tls.load_cert_chain(server.ca_file, server.data_dir / "key.pem")
+    with socket.socket() as reservation:
+        reservation.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        reservation.bind(("127.0.0.1", 0))
+        port = reservation.getsockname()[1]
+        post_office = Controller(
+            Mailbox(), "127.0.0.1", port, ready_timeout=PATIENCE, tls_context=tls, require_starttls=True,
+            auth_required=True, authenticator=lambda *args: AuthResult(success=tuple(args[-1]) == (b"toll", b"sesame")),
+        )
+        post_office.start()
+    try:
+        account = {"smtpUrl": f"smtp://127.0.0.1:{port}", "smtpUser": "toll", "smtpPassword": "sesame"}
+        server.start(**account)
+        rook = Client(server)
+        rook.sign_up()
+        assert "error" in rook.call("auth.sendVerification")
+
+        server.start(**account, smtpCaFile=str(server.ca_file))
+        assert "result" in Client(server).call("auth.sendReset", email=ROOK["email"])
+    finally:
+        post_office.stop()
+
+    [envelope] = received
+    assert envelope.rcpt_tos == [ROOK["email"]]
+    assert server.visit(re.search(r"https://\S+", email.message_from_bytes(envelope.content).get_payload())[0])[0] == 200
+    assert "sesame" not in server.log() and "token" not in server.log()
+
+
+def test_clients_that_stall_are_dropped(server):
+    server.start(openingSeconds=0.2)
+    with socket.create_connection(("127.0.0.1", server.port), PATIENCE) as mute:
+        assert bytes_until_dropped(mute) == 0
+
+    server.start(silenceSeconds=2)
+    bytes_until_dropped(Client(server).socket)
+
+
+def test_a_client_that_never_reads_is_dropped_and_nobody_else_notices(server, tmp_path):
+    server.start(unsentKiB=100)
+    (tmp_path / "large").write_bytes(bytes(1 << 20))
+    server.command("publish", tmp_path / "large")
+    glutton = Client(server)
+    uid = glutton.sign_up()
+    glutton.call("db.set", path=f"users/{uid}/present", value=True)
+    glutton.call("db.onDisconnect", path=f"users/{uid}/present", remove=True)
+    with pytest.raises(OSError):
+        for _ in range(100_000):
+            glutton.send("file.download", path="large")
+
+    assert server.visit("/health") == (200, "ok\n")
+    assert server.read("users") is None
+
+
+def test_one_address_gets_only_so_many_connections(server):
+    server.start(connectionsPerAddress=2)
+    clients = [Client(server), Client(server)]
+    with pytest.raises(OSError):
+        Client(server)
+    assert all("result" in client.call("time") for client in clients)
+
+
+def test_an_operators_mistake_gets_one_clear_line(server, tmp_path):
+    (tmp_path / "typo").mkdir()
+    (tmp_path / "typo" / "server.json").write_text('{"smtpPasword": "sesame"}')
+    for arguments, complaint in [
+        ([], "--data-dir"),
+        (["--data-dir", "/proc/nowhere"], "/proc/nowhere"),
+        (["--data-dir", tmp_path, "--listen", "here:there"], "--listen"),
+        (["--data-dir", tmp_path, "--listen", server.address], "in use"),
+        (["--data-dir", tmp_path / "typo"], "smtpPasword"),
+        (["--data-dir", server.data_dir], "Another server"),
+        (["--data-dir", server.data_dir, "admin", "nobody@example.org"], "No account"),
+        (["--data-dir", server.data_dir, "publish", tmp_path / "missing"], "missing"),
+    ]:
+        run = subprocess.run([BIN / "tollgard-server", *arguments], capture_output=True, text=True, timeout=PATIENCE)
+        assert run.returncode != 0 and complaint in run.stderr and run.stderr.count("\n") == 1, run.stderr
+
+
+def test_games_share_one_private_server_that_ends_with_the_last(tmp_path):
+    game = tmp_path / "game"
+    game.write_text('#!/bin/sh\necho "$@"\nexec cat\n')
+    game.chmod(0o755)
+    folder = tmp_path / "tollgard" / "server"
+
+    def play(*options):
+        command = [ROOT / "tools/scripts/with_private_server.sh", BIN.parent, game, *options]
+        environment = {**os.environ, "XDG_DATA_HOME": str(tmp_path)}
+        return subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=environment)
+
+    assert play("--server", "none").communicate()[0] == "--server none\n"
+    assert not folder.exists()
+
+    first, second = play("--seed", "1"), play("--seed", "1")
+    options = first.stdout.readline().split()
+    assert options == second.stdout.readline().split()
+    assert options[2:] == ["--ca-file", str(folder / "cert.pem"), "--seed", "1"]
+    first.kill()
+    first.communicate()
+
+    class Private:
+        port = int(options[1].split(":")[1])
+        tls = staticmethod(lambda: ssl.create_default_context(cafile=options[3]))
+
+    assert "result" in Client(Private).call("file.metadata", path="DBCards.bfd")
+    second.communicate()
+    with open(folder / "server.lock") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+    assert "Stopped" in (folder / "log").read_text()

@@ -1,0 +1,111 @@
+#include "common/RawClient.h"
+#include "common/ServerProcess.h"
+#include "platform/cloud/protocol/Tree.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <thread>
+
+namespace tg
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using cloud::Json;
+namespace method = cloud::method;
+
+constexpr int WRITES_PER_SECOND = 1000;
+constexpr int SECONDS = 20;
+
+/// Players sit in rooms of two.
+std::string Room(std::size_t p_player) { return "chat/bench/messages/" + std::to_string(p_player / 2); }
+
+void SignUpAndListen(std::deque<RawClient>& p_players, std::size_t p_count, const cloud::Endpoint& p_server)
+{
+    constexpr std::size_t AT_ONCE = 100;
+    while (p_players.size() < p_count)
+    {
+        const std::size_t first = p_players.size();
+        for (std::size_t i = first; i < std::min(first + AT_ONCE, p_count); ++i)
+            p_players.emplace_back(p_server).Send(
+                method::CreateUser, {{"email", std::to_string(i) + "@example.org"}, {"password", "long enough"}});
+        for (std::size_t i = first; i < p_players.size(); ++i)
+        {
+            const Json session = p_players[i].Answer().at("result");
+            p_players[i].uid = session["user"]["uid"];
+            p_players[i].Send(method::Resume, {{"token", session["token"]}});
+            p_players[i].Send(method::Listen, {{"path", Room(i)}, {"listener", 1}});
+        }
+        for (std::size_t i = first; i < p_players.size(); ++i)
+            for (int answers = 0; answers < 2; ++answers)
+                p_players[i].Answer().at("result");
+    }
+}
+
+double PeakMegabytes(pid_t p_process)
+{
+    std::ifstream status("/proc/" + std::to_string(p_process) + "/status");
+    for (std::string word; status >> word;)
+        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes)
+            return kilobytes / 1024;
+    return 0;
+}
+
+/// The milliseconds that each chat line takes to reach the room's other player, shortest first.
+std::vector<double> Chat(std::deque<RawClient>& p_players)
+{
+    std::vector<Clock::time_point> sent;
+    const auto start = Clock::now();
+    for (std::size_t line = 0; line < WRITES_PER_SECOND * SECONDS; ++line)
+    {
+        std::this_thread::sleep_until(start + line * 1'000'000us / WRITES_PER_SECOND);
+        const std::size_t speaker = 2 * line % p_players.size();
+        const Json message = {{"uid", p_players[speaker].uid}, {"username", "Rook"}, {"avatarid", 1},
+                              {"msg", "Well played"}, {"timestamp", cloud::ServerTimestamp()}};
+        sent.push_back(Clock::now());
+        p_players[speaker].Send(method::Set, {{"path", Room(speaker) + '/' + std::to_string(line)}, {"value", message}});
+    }
+
+    std::vector<double> delays;
+    for (std::size_t line = 0; line < sent.size(); ++line)
+    {
+        const auto notice = p_players[2 * line % p_players.size() + 1].channel.Receive(RawClient::PATIENCE).value();
+        Json::parse(notice.data).at("args").at("children").at(std::to_string(line));
+        delays.push_back(std::chrono::duration<double, std::milli>(notice.arrival - sent[line]).count());
+    }
+    std::ranges::sort(delays);
+    return delays;
+}
+
+/// The aim: at most 1 GB for 10,000 players, and 20 ms at the 99th percentile.
+void ServerUnderChat(benchmark::State& p_state)
+{
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0)
+    {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+    const auto folder = std::filesystem::temp_directory_path() / ("tollgard-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    {
+        const ServerProcess server(folder);
+        std::deque<RawClient> players;
+        SignUpAndListen(players, p_state.range(0), server.endpoint());
+
+        std::vector<double> delays;
+        for (auto _ : p_state)
+            delays = Chat(players);
+        p_state.counters["p50_ms"] = delays[delays.size() / 2];
+        p_state.counters["p99_ms"] = delays[delays.size() * 99 / 100];
+        p_state.counters["max_ms"] = delays.back();
+        p_state.counters["server_MB"] = PeakMegabytes(server.pid());
+    }
+    std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(ServerUnderChat)->Arg(10'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace tg
