@@ -2,6 +2,7 @@
 
 #include "server/accounts/AccountService.h"
 #include "server/content/ContentService.h"
+#include "server/store/Checkpointer.h"
 #include "server/support/Files.h"
 #include "server/support/Log.h"
 #include "server/transport/Certificate.h"
@@ -75,6 +76,7 @@ void Serve(const ServeOptions& p_options)
     AllowManyConnections();
     const Settings settings = Settings::Load(p_options.dataFolder);
     Store store(p_options.dataFolder);
+    const Checkpointer checkpointer(store);
     Gateway gateway(GatewayOptions(p_options, settings));
     const cloud::Endpoint address{p_options.listen.host, gateway.Port()};
     Api api(gateway, settings.requestsPerSecond);

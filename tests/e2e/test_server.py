@@ -10,6 +10,7 @@ import socket
 import ssl
 import struct
 import subprocess
+import time
 
 import pytest
 from aiosmtpd.controller import Controller
@@ -208,3 +209,24 @@ def test_games_share_one_private_server_that_ends_with_the_last(tmp_path):
     with open(folder / "server.lock") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
     assert "Stopped" in (folder / "log").read_text()
+
+
+def reach_scene(game, name):
+    deadline = time.monotonic() + PATIENCE
+    while game.scene() != name:
+        assert time.monotonic() < deadline, f"Still in {game.scene()}"
+        game.advance(frames=2)
+
+
+def test_a_game_that_is_too_old_for_the_server_is_told_to_update(server, launch):
+    game = launch(*server.options)
+    reach_scene(game, "Home")
+    server.command("set", "product_version", "99.0")
+    game.pause()
+    game.resume()
+    reach_scene(game, "UpdateGame")
+
+    late = launch(*server.options)
+    reach_scene(late, "UpdateGame")
+    late.advance(3)
+    assert late.scene() == "UpdateGame"

@@ -28,7 +28,10 @@ protected:
 
     static Json Message(const RawClient& p_sender, const Json& p_changes = Json::object())
     {
-        Json message = {{"uid", p_sender.uid}, {"username", "Name"}, {"avatarid", 0}, {"msg", "Hello"},
+        Json message = {{"uid", p_sender.uid},
+                        {"username", "Name"},
+                        {"avatarid", 0},
+                        {"msg", "Hello"},
                         {"timestamp", cloud::ServerTimestamp()}};
         message.update(p_changes);
         return message;
@@ -75,31 +78,31 @@ TEST_F(AccessRules, WhatTheTableDoesNotAllowIsRefusedByEveryRoad)
         ExpectNoWrite(m_wren, path, nullptr);
     }
 
-    for (const auto& [path, value] : std::vector<std::pair<std::string, Json>>{
-             {"usernames/rook", wren},
-             {"usernames/rook", nullptr},
-             {"usernames/rook/x", wren},
-             {"usernames/free", rook},
-             {"usernames/free/x", wren},
-             {"general/accounts", 1},
-             {"general/accounts", 3},
-             {"general/accounts", "2"},
-             {"general/accounts", nullptr},
-             {"general/accounts/x", 2},
-             {room, nullptr},
-             {room, {{"new", Message(m_wren)}}},
-             {room + "/new", Message(m_rook)},
-             {room + "/new", Message(m_wren, {{"timestamp", 4e12}})},
-             {room + "/new", Message(m_wren, {{"msg", {{"not", "text"}}}})},
-             {room + "/new", Message(m_wren, {{"messageType", 1}})},
-             {room + "/first", Message(m_wren)},
-             {room + "/first", nullptr},
-             {room + "/first/msg", "Forged"},
-             {"chat/z/members/general", nullptr},
-             {"chat/z/members/general/" + rook, "Wren"},
-             {"chat/z/members/general/" + rook, nullptr},
-             {"chat/z/members/general/" + wren, {{"a", "two"}, {"b", "members"}}},
-             {"chat/z/members_count/general", 9}})
+    for (const auto& [path, value] :
+         std::vector<std::pair<std::string, Json>>{{"usernames/rook", wren},
+                                                   {"usernames/rook", nullptr},
+                                                   {"usernames/rook/x", wren},
+                                                   {"usernames/free", rook},
+                                                   {"usernames/free/x", wren},
+                                                   {"general/accounts", 1},
+                                                   {"general/accounts", 3},
+                                                   {"general/accounts", "2"},
+                                                   {"general/accounts", nullptr},
+                                                   {"general/accounts/x", 2},
+                                                   {room, nullptr},
+                                                   {room, {{"new", Message(m_wren)}}},
+                                                   {room + "/new", Message(m_rook)},
+                                                   {room + "/new", Message(m_wren, {{"timestamp", 4e12}})},
+                                                   {room + "/new", Message(m_wren, {{"msg", {{"not", "text"}}}})},
+                                                   {room + "/new", Message(m_wren, {{"messageType", 1}})},
+                                                   {room + "/first", Message(m_wren)},
+                                                   {room + "/first", nullptr},
+                                                   {room + "/first/msg", "Forged"},
+                                                   {"chat/z/members/general", nullptr},
+                                                   {"chat/z/members/general/" + rook, "Wren"},
+                                                   {"chat/z/members/general/" + rook, nullptr},
+                                                   {"chat/z/members/general/" + wren, {{"a", "two"}, {"b", "members"}}},
+                                                   {"chat/z/members_count/general", 9}})
         ExpectNoWrite(m_wren, path, value);
     ExpectNoWrite(m_rook, room + "/first/msg", "Edited");
 
@@ -108,7 +111,8 @@ TEST_F(AccessRules, WhatTheTableDoesNotAllowIsRefusedByEveryRoad)
               Code::PermissionDenied);
 
     RawClient nobody(m_server.endpoint());
-    for (const std::string& path : std::vector<std::string>{"users/" + rook, "usernames/free", "general/accounts", room})
+    for (const std::string& path :
+         std::vector<std::string>{"users/" + rook, "usernames/free", "general/accounts", room})
     {
         ExpectNoRead(nobody, path);
         ExpectNoWrite(nobody, path, 2);

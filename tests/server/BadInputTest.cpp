@@ -18,7 +18,8 @@ TEST_F(BadInput, AMessageThatIsNoRequestCostsOnlyItsOwnConnection)
     RawClient bystander(m_server.endpoint());
     for (const std::string& message :
          {std::string(), std::string("{broken"), std::string("[1]"), std::string(R"({"method": "time"})"),
-          std::string("\xFF\xFE"), R"({"id": 1, "method": "time", "args": )" + std::string(100'000, '[') + std::string(100'000, ']') + '}',
+          std::string("\xFF\xFE"),
+          R"({"id": 1, "method": "time", "args": )" + std::string(100'000, '[') + std::string(100'000, ']') + '}',
           Json{{"id", 1}, {"method", "time"}, {"args", std::string(cloud::MAX_REQUEST_BYTES, 'x')}}.dump()})
     {
         RawClient vandal(m_server.endpoint());
@@ -72,10 +73,11 @@ TEST_F(BadInput, EveryMethodSurvivesArgumentsOfEveryKind)
     RawClient client(m_server.endpoint());
     client.SignUp("rook@example.org");
     const Json oddities = R"([null, true, -1, 1e300, 18446744073709551615, "", "x", [], [[]], {}, {"x": [1]}])"_json;
-    for (const char* name : {method::CreateUser, method::SignIn, method::Resume, method::SignOut, method::Reauthenticate,
-                             method::SetPassword, method::SetEmail, method::SendReset, method::Get, method::Set,
-                             method::Update, method::Swap, method::Listen, method::Unlisten, method::OnDisconnect,
-                             method::FileMetadata, method::Download, method::Upload, method::LogEvent, method::Subscribe})
+    for (const char* name :
+         {method::CreateUser,   method::SignIn,   method::Resume,    method::SignOut,  method::Reauthenticate,
+          method::SetPassword,  method::SetEmail, method::SendReset, method::Get,      method::Set,
+          method::Update,       method::Swap,     method::Listen,    method::Unlisten, method::OnDisconnect,
+          method::FileMetadata, method::Download, method::Upload,    method::LogEvent, method::Subscribe})
         for (const Json& oddity : oddities)
         {
             Json args = {{"path", "users/" + client.uid}};
@@ -83,7 +85,8 @@ TEST_F(BadInput, EveryMethodSurvivesArgumentsOfEveryKind)
                                     "remove", "limit", "data", "name", "parameters", "topic"})
                 args[key] = oddity;
             for (const Json& sent : {oddity, args})
-                ASSERT_THAT(client.Refusal(name, sent), testing::AllOf(testing::Ne(Code::NetworkFailure), testing::Ne(Code::Failure)))
+                ASSERT_THAT(client.Refusal(name, sent),
+                            testing::AllOf(testing::Ne(Code::NetworkFailure), testing::Ne(Code::Failure)))
                     << name << ' ' << sent;
         }
 }

@@ -7,6 +7,7 @@
 #include "ui/locale/FontPackManager.h"
 #include "ui/locale/FontSwitcher.h"
 #include "ui/locale/S_Locate.h"
+#include "ui/widgets/InternetStatus.h"
 
 namespace tg
 {
@@ -145,6 +146,20 @@ TEST_F(LocaleTest, ALabelFindsTheShippedTableByName)
     locale.SetCurrentLanguage("fr", true);
     EXPECT_TRUE(RunUntil([&] { return label.text() != english; }));
     EXPECT_EQ(label.text(), S_DataBase::Instance()->GetCard(100)->Name());
+}
+
+TEST_F(LocaleTest, TheInternetStatusFollowsTheConnectivity)
+{
+    FontSwitcher& label = Label("Status", nullptr);
+    label.node().Add<InternetStatus>();
+    EXPECT_EQ(label.text(), "MSG_CheckInternet");
+    Connectivity::SetState(Connectivity::ConnectivityState::FullConnectivity);
+    EXPECT_EQ(label.text(), "MSG_InternetOK");
+
+    label.node().SetActive(false);
+    Connectivity::SetState(Connectivity::ConnectivityState::NoConnectivity);
+    label.node().SetActive(true);
+    EXPECT_EQ(label.text(), "MSG_NoInternet");
 }
 
 TEST_F(LocaleTest, ParametersAreKeptLiteralAndCannotBreakAText)

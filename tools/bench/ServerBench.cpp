@@ -17,7 +17,8 @@ using cloud::Json;
 namespace method = cloud::method;
 
 constexpr int WRITES_PER_SECOND = 1000;
-constexpr int SECONDS = 20;
+/// Long enough for the write-ahead log to start over.
+constexpr int SECONDS = 60;
 
 /// Players sit in rooms of two.
 std::string Room(std::size_t p_player) { return "chat/bench/messages/" + std::to_string(p_player / 2); }
@@ -62,10 +63,14 @@ std::vector<double> Chat(std::deque<RawClient>& p_players)
     {
         std::this_thread::sleep_until(start + line * 1'000'000us / WRITES_PER_SECOND);
         const std::size_t speaker = 2 * line % p_players.size();
-        const Json message = {{"uid", p_players[speaker].uid}, {"username", "Rook"}, {"avatarid", 1},
-                              {"msg", "Well played"}, {"timestamp", cloud::ServerTimestamp()}};
+        const Json message = {{"uid", p_players[speaker].uid},
+                              {"username", "Rook"},
+                              {"avatarid", 1},
+                              {"msg", "Well played"},
+                              {"timestamp", cloud::ServerTimestamp()}};
         sent.push_back(Clock::now());
-        p_players[speaker].Send(method::Set, {{"path", Room(speaker) + '/' + std::to_string(line)}, {"value", message}});
+        p_players[speaker].Send(method::Set,
+                                {{"path", Room(speaker) + '/' + std::to_string(line)}, {"value", message}});
     }
 
     std::vector<double> delays;

@@ -46,7 +46,7 @@ std::optional<Error> Link::Attempt(const std::function<void()>& p_work)
     }
     catch (const std::exception& exception)
     {
-        return Error(Code::Failure, exception.what());
+        return Error(Code::Unexpected, exception.what());
     }
 }
 

@@ -45,11 +45,6 @@ public:
         Request(p_method, p_args, {answered, [=](const Error& p_error) { p_task.Fail(p_error); }});
     }
 
-    template <class T> void FailLater(Task<T> p_task, Error p_error)
-    {
-        Post([=] { p_task.Fail(p_error); });
-    }
-
     /// Runs the action later, in order. Unlike the dispatcher's actions these outlive a scene change.
     void Post(Delegate<> p_action) { m_posted.push_back(std::move(p_action)); }
     bool HasPostedActions() const { return !m_posted.empty(); }

@@ -35,7 +35,7 @@ std::size_t Version(Sqlite& p_database)
 
 } // namespace
 
-Store::Store(const std::filesystem::path& p_dataFolder) : database(p_dataFolder / "tollgard.db")
+Store::Store(const std::filesystem::path& p_dataFolder) : file(p_dataFolder / "tollgard.db")
 {
     // A commit outlives the process however it ends. A power cut can lose the latest ones, but damages nothing.
     database.ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");

@@ -13,7 +13,8 @@ struct Store
     /// Makes the file, or brings its tables up to date.
     explicit Store(const std::filesystem::path& p_dataFolder);
 
-    Sqlite database;
+    std::filesystem::path file;
+    Sqlite database{file};
     AccountStore accounts{database};
     TreeStore tree{database};
     ContentStore content{database};

@@ -58,6 +58,8 @@ void Cloud::Report(std::string_view p_tag, CloudServices p_service, const cloud:
 {
     if (p_error.code() == cloud::Code::Cancelled)
         return;
+    if (p_error.code() == cloud::Code::Unexpected)
+        return Trace::TLogError(p_tag, "Impossible de caster l'erreur {0} en CloudException", p_error.what());
     Trace::TLogInfo(p_tag, "{0} failed ({1}): {2}", p_taskName, p_error.ErrorCode(), p_error.what());
     if (OnCloudException.HasListeners())
         Post([=, this] { OnCloudException.Raise(p_taskName, p_error, p_service); });

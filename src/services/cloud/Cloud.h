@@ -29,7 +29,7 @@ public:
 
     bool IsInitialized() const { return _isInitialized; }
 
-    /// True when the task succeeded. A failure, unless it is a cancellation, goes to `OnCloudException`.
+    /// True when the task succeeded. The back end's error goes to `OnCloudException`; a cancellation goes nowhere.
     template <class T>
     bool CheckTaskState(std::string_view p_tag, CloudServices p_service, const cloud::Task<T>& p_task,
                         const std::string& p_taskName)

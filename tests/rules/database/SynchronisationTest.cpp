@@ -30,15 +30,15 @@ TEST_F(Synchronisation, APublishedChangeArrivesAndCurrentFilesAreLeftAlone)
     const auto longAgo = fs::last_write_time(DataFolder() / "DBPowers.bfd") - std::chrono::hours(1);
     fs::last_write_time(DataFolder() / "DBPowers.bfd", longAgo);
 
-    const std::string name = database.CardName(std::to_string(FERRY_LANDING));
+    const std::string name = database.GetCard(FERRY_LANDING)->Name();
     const std::string renamed = Strings::Replace(*database.ReadFile(shipped / "CardNames_en.bfd"), name, "New Jetty");
     const TemporaryFolder update;
-    const AES cipher(Configuration::Text("rulesPassPhrase"), std::nullopt);
+    const Brightfall::Crypto::AES cipher(Configuration::Text("rulesPassPhrase"), std::nullopt);
     IO::WriteFile(update.Path() / "CardNames_en.bfd", cipher.Encrypt(ToBytes(renamed)));
     m_server.Command({"publish", update.Path()});
 
     synchronise();
-    EXPECT_EQ(database.CardName(std::to_string(FERRY_LANDING)), "New Jetty");
+    EXPECT_EQ(database.GetCard(FERRY_LANDING)->Name(), "New Jetty");
     EXPECT_EQ(fs::last_write_time(DataFolder() / "DBPowers.bfd"), longAgo);
 }
 

@@ -25,6 +25,8 @@ enum class Code
     Cancelled,
     /// A transaction's own function gave up.
     Aborted,
+    /// Not the back end's refusal: the game's own code threw while handling the answer.
+    Unexpected,
 
     InvalidRequest = 200,
     InvalidPath,
