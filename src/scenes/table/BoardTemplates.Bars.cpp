@@ -1,6 +1,8 @@
 #include "scenes/table/BoardTemplates.h"
 
+#include "scenes/screen/PlayerTemplates.h"
 #include "scenes/table/CardTemplates.h"
+#include "views/screen/controls/QuickButtonView.h"
 #include "scenes/table/TablePieces.h"
 #include "views/screen/help/PopupTrigger.h"
 #include "views/table/bars/AgeInfosView.h"
@@ -35,6 +37,16 @@ Node& MakeCounterWithHelp(Node& p_parent)
     Node& counter = AddCounter<ElementCountView>(p_parent).node();
     counter.Add<PopupTrigger>(PopupTrigger::PopupType::ElementCount);
     return counter;
+}
+
+Node& MakePlayerGoldCountView(Node& p_parent)
+{
+    auto& view = AddCounter<PlayerGoldCountView>(p_parent);
+    view.node().Add<HitArea>().m_margin = 6;
+    view.node().Add<QuickButtonView>();
+    view.m_transactionsContainer = Box(view.node(), "Transactions").Bottom(0);
+    view.m_goldTransactionsTemplate = MakeGoldTransactionsView;
+    return view.node();
 }
 
 Node& MakeMilitaryPictoView(Node& p_parent)
@@ -108,6 +120,7 @@ Node& MakeInfoBarView(Node& p_parent)
     const auto bar = Bar(p_parent, "InfoBar", 2);
     auto& view = bar.Add<InfoBarView>();
     view.m_elementCountTemplate = MakeCounterWithHelp;
+    view.m_playerGoldCountView = MakePlayerGoldCountView;
     return bar;
 }
 

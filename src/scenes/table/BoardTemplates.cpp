@@ -72,9 +72,10 @@ Node& MakePlayerBoardView(Node& p_parent)
     grid.SetPadding(Edges::All(8));
     // It stands in the very last cell.
     ShowWhile(caption, [&grid] {
-        const int last = grid.constraintCount() * grid.m_minLines - 1;
-        return grid.node().ChildCount() <= last ||
-               (grid.node().ChildCount() == last + 1 && !grid.node().Child(last).Get<MiniCardView>());
+        std::vector<Node*> cells = grid.node().Children();
+        std::erase_if(cells, std::mem_fn(&Node::IsDoomed));
+        const int room = grid.constraintCount() * grid.m_minLines;
+        return std::ssize(cells) < room || (std::ssize(cells) == room && !cells.back()->Get<MiniCardView>());
     });
     AddDragOverlay(view);
     return root;
