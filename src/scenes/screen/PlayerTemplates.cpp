@@ -1,6 +1,5 @@
 #include "scenes/screen/PlayerTemplates.h"
 
-#include "platform/engine/layout/ScaleToFit.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/screen/ScoreTemplates.h"
 #include "scenes/screen/TransitionTemplates.h"
@@ -147,7 +146,7 @@ void AddActionZone(Node& p_root, PlayerView& p_view)
     const auto sides = Box(zone, "Sides");
     sides.Add<GivesWayToDrags>();
     const auto left = Box(sides, "LeftSide").Left(SIDE).Inset(12);
-    p_view.m_ageInfosTransform = ScaleToFit::Hold(Box(left, "Age").Top(0.48f), "Frame", {220, 100});
+    p_view.m_ageInfosTransform = Box(left, "Age").Top(0.48f);
     p_view.m_ageInfosTemplate = MakeAgeInfosView;
     p_view.m_inGameButtonSettingsParent = Box(left, "Menu").Bottom(0.48f);
     p_view.m_inGameButtonSettingsTemplate = MenuButton;

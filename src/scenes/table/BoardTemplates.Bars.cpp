@@ -2,8 +2,8 @@
 
 #include "scenes/screen/PlayerTemplates.h"
 #include "scenes/table/CardTemplates.h"
-#include "views/screen/controls/QuickButtonView.h"
 #include "scenes/table/TablePieces.h"
+#include "views/screen/controls/QuickButtonView.h"
 #include "views/screen/help/PopupTrigger.h"
 #include "views/table/bars/AgeInfosView.h"
 #include "views/table/bars/InfoBarView.h"
@@ -51,8 +51,8 @@ Node& MakePlayerGoldCountView(Node& p_parent)
 
 Node& MakeMilitaryPictoView(Node& p_parent)
 {
-    const auto root = Box(p_parent, "Token").Aspect(0.86f);
-    root.Add<MilitaryPictoView>().m_spriteRenderer = EmptyPicture(root, "Picto").Anchors({-0.08f, 0}, {1.08f, 1});
+    const auto root = Box(p_parent, "Token").Aspect(0.96f);
+    root.Add<MilitaryPictoView>().m_spriteRenderer = EmptyPicture(root, "Picto");
     return root;
 }
 
@@ -150,17 +150,19 @@ Node& MakeAgeInfosView(Node& p_parent)
 {
     const auto root = Box(p_parent, "AgeInfos");
     auto& view = root.Add<AgeInfosView>();
-    view.m_ageBackground = EmptyPicture(root, "Banner").Stretched();
-    view.m_discardTransform = Box(root, "Discard").Right(0.27f).Inset(0, 8, 8, 8);
+    const auto frame = Slab(root, "Frame", theme::Brass);
+    view.m_ageBackground = EmptyPicture(frame, "Banner").Cover().Rounded(CORNER - 2).Inset(2);
+    // Without the banner's own rim, which is made for another shape.
+    view.m_ageBackground->m_crop = {{0.05f, 0.06f}, {0.95f, 0.94f}};
+    view.m_discardTransform = Box(root, "Discard").Anchors({0.5f, 0}, {1, 0.62f}).Inset(2, 6, 6, 0);
     view.m_discardTemplate = MakeDiscardView;
 
-    const auto age = Box(root, "CurrentAge").Left(0.73f);
+    const auto age = Box(root, "CurrentAge");
+    const TextLook title = theme::Heading.Sized(36).Outlined(theme::Ink, 0.1f).OneLine();
     view.m_currentAgeView = age.Add<CurrentAgeView>();
-    view.m_currentAgeView->m_rotationImage = EmptyPicture(age, "Rotation").Left(0.35f).Inset(8, 8, 0, 8);
-    view.m_currentAgeView->m_ageText =
-        Label(age, "", theme::Heading.Outlined(theme::Ink, 0.1f).With(&TextStyle::wrap, false))
-            .Right(0.65f)
-            .Inset(4, 6);
+    view.m_currentAgeView->m_ageText = Label(age, "", title).Top(0.4f).Inset(8, 0, 8, 3);
+    view.m_currentAgeView->m_rotationImage =
+        EmptyPicture(age, "Rotation").Anchors({0, 0}, {0.5f, 0.62f}).Inset(8, 8, 4, 2);
     return root;
 }
 

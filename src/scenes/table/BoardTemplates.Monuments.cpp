@@ -114,7 +114,7 @@ Node& MakeBackgroundMonumentView(Node& p_parent)
     Picture(root, "ui/ingame", "Table").Cover();
     const auto scenery = Box(root, "Scenery");
     // Dimmed and cooled, so that the cards stand out against it.
-    view.m_backgroundMonument = EmptyPicture(scenery, "Monument").Cover().Tint(Color::Rgb(0x9db0b3));
+    view.m_backgroundMonument = EmptyPicture(scenery, "Monument").Cover().Tint(Color::Rgb(0x7f9397));
     Plate(scenery, "Shade", "GradientBottom").Bottom(0.55f).Tint(theme::TealDark.WithAlpha(0.9f));
 
     view.m_animator = root.Add<Animator>();

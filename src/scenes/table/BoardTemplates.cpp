@@ -47,9 +47,9 @@ void AddDragOverlay(PlayerBoardView& p_view)
     DropMarks(overlay);
     p_view.m_overlayForeground = Plate(overlay, "Frame", "Outline").Inset(-4);
 
-    // High up, so that the card under the finger leaves it in sight.
+    // In a corner, so that the card under the finger leaves it in sight.
     const auto holder =
-        Slab(overlay, "Outcome", theme::TealDark.WithAlpha(0.85f), 24).Place(Align::Top, {420, 140}, {0, -16});
+        Slab(overlay, "Outcome", theme::TealDark.WithAlpha(0.85f), 24).Place(Align::TopLeft, {300, 130}, {20, -20});
     p_view.m_powersHolder = holder;
     p_view.m_overlayPowersTransform = Box(holder, "Pictos").Inset(24, 14);
     p_view.m_overlayPowersTemplate = MakePowersView;

@@ -18,7 +18,7 @@ Node& MakeDiscardZoneView(Node& p_parent);
 
 // Monuments
 
-/// The player's own, with its drop zone: as wide as the board, 100 to 120 high.
+/// The player's own, with its drop zone: as wide as the board, 90 to 120 high.
 Node& MakeMonumentBarView(Node& p_parent);
 /// The same without a drop zone, to show any Monument with its costs: at least 600 x 90.
 Node& MakeMonumentPreviewBar(Node& p_parent);
@@ -42,11 +42,11 @@ Node& MakeOpponentView(Node& p_parent);
 
 /// A square.
 Node& MakeElementCountView(Node& p_parent);
-/// About 300 x 66, like the next two.
+/// About 300 x 50, like the next two.
 Node& MakeInfoBarView(Node& p_parent);
 Node& MakeMilitaryBarView(Node& p_parent);
 Node& MakeSpecialPowersView(Node& p_parent);
-/// From 220 x 90 up.
+/// About as high as wide, from 120 x 100 up.
 Node& MakeAgeInfosView(Node& p_parent);
 
 } // namespace tg

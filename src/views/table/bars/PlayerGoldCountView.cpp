@@ -1,8 +1,8 @@
 #include "views/table/bars/PlayerGoldCountView.h"
 
 #include "rules/state/TG_Player.h"
-#include "views/screen/gold/GoldTransactionsView.h"
 #include "views/screen/controls/QuickButtonView.h"
+#include "views/screen/gold/GoldTransactionsView.h"
 
 namespace tg
 {

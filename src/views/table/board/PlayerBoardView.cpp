@@ -11,6 +11,9 @@ namespace tg
 namespace
 {
 
+/// A neighbour's cards keep their size up to this many lines, which few boards exceed.
+constexpr int USUAL_NEIGHBOUR_LINES = 12;
+
 /// A Monument is filed with the cards that give the same kind of thing as it does.
 Element MonumentTheme(int p_monumentID)
 {
@@ -47,7 +50,8 @@ void PlayerBoardView::InitializeView()
 {
     using namespace ScreenType;
     m_grid->SetConstraintCount(m_isPlayerBoard ? PlayerBoardCardsPerColumn() : NeighborBoardColumnsCount());
-    m_grid->m_minLines = m_isPlayerBoard ? PlayerBoardColumnsCount() : NeighborBoardCardsPerColumns();
+    m_grid->m_minLines =
+        m_isPlayerBoard ? PlayerBoardColumnsCount() : std::min(NeighborBoardCardsPerColumns(), USUAL_NEIGHBOUR_LINES);
 }
 
 void PlayerBoardView::RegisterView()
