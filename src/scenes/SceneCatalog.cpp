@@ -20,6 +20,14 @@ constexpr std::pair<const char*, void (*)(Node&)> SCENES[] = {
     {ScenesName::GameScene, InGameScene}, {ScenesName::UpdateScene, UpdateGameScene},
     {"CardViewer", CardViewerScene},      {"Controls", ControlsScene},
     {"MatchList", MatchListScene},        {"Playground", PlaygroundScene},
+    {FIRST_SCENE, LoadingScene},
+    {ScenesName::MainMenuScene, HomeScene},
+    {ScenesName::PlayMenuScene, GameRoomScene},
+    {ScenesName::UpdateScene, UpdateGameScene},
+    {"CardViewer", CardViewerScene},
+    {"Controls", ControlsScene},
+    {"MatchList", MatchListScene},
+    {"Playground", PlaygroundScene},
 };
 
 } // namespace

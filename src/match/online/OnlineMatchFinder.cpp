@@ -5,30 +5,118 @@
 namespace tg
 {
 
-void OnlineMatchFinder::Awake() { Scenes().OnSceneUnloaded.Add(this, &OnlineMatchFinder::StopResearch); }
+using enum FlexConfigResearch;
 
-void OnlineMatchFinder::StopResearch()
+void OnlineMatchFinder::OnEnable()
 {
-    TG_NetworkManager::Instance()->OnListOnlineMatchsInDomainDelegate.RemoveAll(this);
+    TG_NetworkManager::Instance()->OnListOnlineMatchsInDomainDelegate.Add(this, &OnlineMatchFinder::HandleList);
+}
+
+void OnlineMatchFinder::OnDisable()
+{
+    if (TG_NetworkManager::Instancied())
+        TG_NetworkManager::Instance()->OnListOnlineMatchsInDomainDelegate.RemoveAll(this);
 }
 
 void OnlineMatchFinder::LaunchFlexibleMatchesResearch(const MatchConfig& p_filter)
 {
-    constexpr int PAGE_SIZE = 10;
-    TG_NetworkManager& network = *TG_NetworkManager::Instance();
-    StopResearch();
-    network.OnListOnlineMatchsInDomainDelegate.Add(this, &OnlineMatchFinder::HandleList);
-    network.FindOnlineGames(PAGE_SIZE, p_filter.MatchDomain(), true);
+    StopSearching();
+    m_matchFilterRequest = p_filter;
+    m_lookingForMatch = true;
+    // Before the announcement, whose listeners would otherwise show how far the last search had widened.
+    m_currentFlexFilterLevel = STRICT_RESEARCH;
+    m_lastLaunchResearchTime = Time::GameTime();
+    OnStartResearch.Raise();
+
+    if (m_timeOutLFMactive)
+        Invoke(&OnlineMatchFinder::TimeOut, m_timeOutLFM);
+    ApplyLevel(STRICT_RESEARCH);
 }
 
-void OnlineMatchFinder::HandleList(bool, const std::string&, const std::vector<MatchInfoSnapshot>& p_matches,
+void OnlineMatchFinder::AvoidResearch(bool p_timeOutReach)
+{
+    if (!m_lookingForMatch)
+        return;
+    StopSearching();
+    OnEndResearch.Raise(p_timeOutReach);
+}
+
+void OnlineMatchFinder::StopSearching()
+{
+    m_lookingForMatch = false;
+    CancelInvoke();
+    StopAllRoutines();
+    m_domainByPriority.clear();
+}
+
+double OnlineMatchFinder::ResearchTime() const { return Time::GameTime() - m_lastLaunchResearchTime; }
+
+FlexConfigResearch OnlineMatchFinder::GetNextFlexibility() const
+{
+    switch (m_currentFlexFilterLevel)
+    {
+    case STRICT_RESEARCH: return FLEX_NBPLAYER;
+    case FLEX_NBPLAYER: return FLEX_EXTENSIONS_AND_NBPLAYER;
+    default: return NONE;
+    }
+}
+
+std::vector<int> OnlineMatchFinder::DomainsOf(FlexConfigResearch p_level) const
+{
+    const int own = m_matchFilterRequest.MatchDomain();
+    switch (p_level)
+    {
+    case STRICT_RESEARCH: return {own};
+    case FLEX_NBPLAYER: return MatchDomainBuilder::FlexNumberPlayerFromMatchDomain(own);
+    case FLEX_EXTENSIONS_AND_NBPLAYER:
+        return MatchDomainBuilder::FlexNumberPlayerAndExtensionFromMatchDomain(own, false, false);
+    default: return {};
+    }
+}
+
+void OnlineMatchFinder::ApplyLevel(FlexConfigResearch p_level)
+{
+    m_currentFlexFilterLevel = p_level;
+    if (GetNextFlexibility() != NONE)
+        Invoke(&OnlineMatchFinder::Widen, m_secondsBetweenFlexibilityUpdate);
+    for (const int domain : DomainsOf(p_level))
+        if (m_lookingForMatch && m_domainByPriority.emplace(domain, p_level).second)
+            FindOnlineMatches(domain);
+}
+
+void OnlineMatchFinder::Widen()
+{
+    ApplyLevel(GetNextFlexibility());
+    if (m_lookingForMatch)
+        OnFlexibilityUpdate.Raise(m_currentFlexFilterLevel);
+}
+
+void OnlineMatchFinder::FindOnlineMatches(int p_domain)
+{
+    TG_NetworkManager::Instance()->FindOnlineGames(m_maxMatchToFound, p_domain, true);
+}
+
+void OnlineMatchFinder::HandleList(bool p_success, const std::string&, const std::vector<MatchInfoSnapshot>& p_matches,
                                    int p_domain)
 {
-    StopResearch();
-    for (const MatchInfoSnapshot& match : p_matches)
-        if (match.currentSize < match.maxSize)
-            return OnMatchFound.Raise(match, p_domain);
-    OnEndResearch.Raise();
+    if (!m_domainByPriority.contains(p_domain))
+        return;
+    // Joining a full table would only end the search in an error.
+    const auto open =
+        std::ranges::find_if(p_matches, [](const auto& p_match) { return p_match.currentSize < p_match.maxSize; });
+    if (!p_success || open == p_matches.end())
+    {
+        StartRoutine(ListAgain(p_domain));
+        return;
+    }
+    AvoidResearch(false);
+    OnMatchFound.Raise(p_domain, open->networkId, open->name);
+}
+
+Routine OnlineMatchFinder::ListAgain(int p_domain)
+{
+    co_await Seconds{m_secondsDelayBetweenRequestOnSameDomain};
+    FindOnlineMatches(p_domain);
 }
 
 } // namespace tg

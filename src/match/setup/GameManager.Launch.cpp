@@ -116,17 +116,19 @@ void GameManager::CreateOnlineMatch()
                                 PlayerNumber(), MatchPassword, m_matchConfig.MatchDomain());
 }
 
-void GameManager::HandleMatchFound(const MatchInfoSnapshot& p_match, int p_domain)
+void GameManager::HandleMatchFound(int p_domain, std::uint64_t p_networkId, const std::string& p_name)
 {
-    m_networkIdToJoin = p_match.networkId;
+    m_networkIdToJoin = p_networkId;
     m_domainToJoin = p_domain;
-    m_matchNameToJoin = p_match.name;
+    m_matchNameToJoin = p_name;
     m_gameStartAction = GameStartAction::JOIN;
     LaunchOnlineGame();
 }
 
-void GameManager::HandleEndResearch()
+void GameManager::HandleEndResearch(bool p_timeOutReach)
 {
+    if (!p_timeOutReach)
+        return;
     m_gameStartAction = GameStartAction::CREATE;
     m_matchConfig.m_gameMode = GameMode::Online;
     SetMatchName(S_User::Instance()->Username());

@@ -7,7 +7,6 @@ namespace tg
 {
 
 class OnlineMatchFinder;
-struct MatchInfoSnapshot;
 
 /// The match manager: holds the set-up of the next match, remembers the user's last one, and turns a menu's request
 /// into a match scene and, once that is up, into a host or a client.
@@ -104,8 +103,8 @@ private:
     void LaunchLocalGame();
     void LaunchOnlineGame();
     void CreateOnlineMatch();
-    void HandleMatchFound(const MatchInfoSnapshot& p_match, int p_domain);
-    void HandleEndResearch();
+    void HandleMatchFound(int p_domain, std::uint64_t p_networkId, const std::string& p_name);
+    void HandleEndResearch(bool p_timeOutReach);
     void HandleMatchCreatedOrJoined();
 
     tg::MatchConfig m_matchConfig;

@@ -6,6 +6,7 @@
 #include "scenes/menus/MenuPieces.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/services/SceneSound.h"
+#include "services/account/UserDataController.h"
 #include "ui/widgets/ApplicationVersionView.h"
 
 namespace tg
@@ -20,9 +21,9 @@ constexpr float ENTRY_WIDTH = 420;
 void TravelingBackdrop(Node& p_root)
 {
     // All reach further on the right, which brings the Monument out from behind the menu.
-    constexpr Rect WIDE{{0, -0.08f}, {1.16f, 1.08f}};
-    constexpr Rect HIGH{{0, -0.22f}, {1.28f, 1.06f}};
-    constexpr Rect LOW{{0, -0.08f}, {1.28f, 1.2f}};
+    constexpr Rect WIDE{{0, -0.06f}, {1.08f, 1.02f}};
+    constexpr Rect HIGH{{0, -0.2f}, {1.2f, 1}};
+    constexpr Rect LOW{{0, -0.12f}, {1.18f, 1.06f}};
     constexpr std::pair<Rect, Rect> PATHS[] = {{WIDE, HIGH}, {HIGH, WIDE}, {LOW, WIDE}};
 
     const auto backdrop = Fill(p_root, "Monuments", theme::TealLight).Clipped();
@@ -78,6 +79,7 @@ void HomeScene(Node& p_root)
 {
     SceneSound::ForMenu(p_root);
     p_root.Add<DBSyncController>();
+    p_root.Add<UserDataController>();
     auto& switcher = p_root.Add<SceneSwitcher>();
     TravelingBackdrop(p_root);
 

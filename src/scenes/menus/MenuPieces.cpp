@@ -42,4 +42,9 @@ Widget<LinearLayoutGroup> OptionRow(Node& p_parent, const std::string& p_icon, c
     return row;
 }
 
+Widget<Button> Sending(Widget<Button> p_button, GameRoomViewEvent p_event)
+{
+    return p_button.OnClick(p_button.Add<GameRoomViewEventSender>(p_event), &GameRoomViewEventSender::SendGameRoomViewEvent);
+}
+
 } // namespace tg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/gameroom/GameRoomViewEvents.h"
 #include "scenes/kit/Kit.h"
 
 namespace tg
@@ -13,5 +14,7 @@ Widget<SwitchToggleView> MakeSwitchToggleView(Node& p_parent, std::string p_name
 /// A row of a settings list: an icon, a title and an optional line beneath it. Add the control to it.
 Widget<LinearLayoutGroup> OptionRow(Node& p_parent, const std::string& p_icon, const std::string& p_key,
                                     const std::string& p_hintKey = {});
+/// Has a button send an event of the game room.
+Widget<Button> Sending(Widget<Button> p_button, GameRoomViewEvent p_event);
 
 } // namespace tg

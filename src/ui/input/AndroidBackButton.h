@@ -13,12 +13,13 @@ class AndroidBackButton final : public Component
 public:
     Event<> OnAndroidBackButton;
 
+    /// That of a pop-up: while it is enabled, it alone gets the key.
+    bool m_modal = false;
+
 private:
-    void Update() override
-    {
-        if (Input::WasKeyReleased(Key::Escape))
-            OnAndroidBackButton.Raise();
-    }
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
 };
 
 } // namespace tg
