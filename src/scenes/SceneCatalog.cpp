@@ -16,13 +16,10 @@ namespace
 constexpr const char* FIRST_SCENE = "Loading";
 
 constexpr std::pair<const char*, void (*)(Node&)> SCENES[] = {
-    {FIRST_SCENE, LoadingScene},          {ScenesName::MainMenuScene, HomeScene},
-    {ScenesName::GameScene, InGameScene}, {ScenesName::UpdateScene, UpdateGameScene},
-    {"CardViewer", CardViewerScene},      {"Controls", ControlsScene},
-    {"MatchList", MatchListScene},        {"Playground", PlaygroundScene},
     {FIRST_SCENE, LoadingScene},
     {ScenesName::MainMenuScene, HomeScene},
     {ScenesName::PlayMenuScene, GameRoomScene},
+    {ScenesName::GameScene, InGameScene},
     {ScenesName::UpdateScene, UpdateGameScene},
     {"CardViewer", CardViewerScene},
     {"Controls", ControlsScene},

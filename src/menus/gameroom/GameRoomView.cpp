@@ -104,7 +104,10 @@ void MainZoneView::HandleProfileLoaded(bool p_success)
         GameRoomViewEvents::SendEvent(SHOW_PROFILE);
 }
 
-ScreenManager& RightZoneView::RightZoneScreenManager() const { return *Ref<ScreenManager>(node().Get<ScreenManager>()); }
+ScreenManager& RightZoneView::RightZoneScreenManager() const
+{
+    return *Ref<ScreenManager>(node().Get<ScreenManager>());
+}
 
 void RightZoneView::InitView()
 {

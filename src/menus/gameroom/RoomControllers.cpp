@@ -4,7 +4,6 @@
 #include "menus/setup/OptionWidgets.h"
 #include "platform/engine/controls/Button.h"
 #include "platform/engine/controls/InputField.h"
-#include "platform/engine/draw/Text.h"
 #include "rules/database/S_DataBase.h"
 #include "services/account/S_User.h"
 #include "services/connectivity/Connectivity.h"
@@ -79,12 +78,6 @@ void InitInternetGame::OnDisable()
 {
     if (S_DataBase::Instancied())
         S_DataBase::Instance()->OnDatabaseLoaded.RemoveAll(this);
-}
-
-void CustomGameCreator::CreateGame()
-{
-    if (const S_User& user = *S_User::Instance(); user.IsUserDataLoaded())
-        GameManager::Instance()->CreateOnlineGame(GameMode::Custom, user.Username(), m_lblPassword->PlainText());
 }
 
 void DisconnectUser::Disconnect() { S_User::Instance()->Signout(); }

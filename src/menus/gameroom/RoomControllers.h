@@ -9,7 +9,6 @@ class Animator;
 class InputField;
 class PNL_ExtensionsToggles;
 class ScreenManager;
-class Text;
 class ToggleRandomMonuments;
 
 /// Shows the online or the offline panel, by the mode. An online mode that cannot be played when this is enabled gives
@@ -52,15 +51,6 @@ class InitInternetGame final : public Component
 {
     void OnEnable() override;
     void OnDisable() override;
-};
-
-/// Creates a custom match under the user's name.
-class CustomGameCreator final : public Component
-{
-public:
-    void CreateGame();
-
-    Ref<Text> m_lblPassword;
 };
 
 class DisconnectUser final : public Component

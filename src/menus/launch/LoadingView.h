@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/online/OnlineMatchFinder.h"
+#include "platform/engine/scene/Node.h"
 
 namespace tg
 {

@@ -2,6 +2,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/lobby/LobbyTemplates.h"
 #include "scenes/match/MatchScreens.h"
+#include "scenes/menus/WaitingPanels.h"
 #include "ui/panels/ScreenManager.h"
 
 namespace tg
@@ -13,7 +14,7 @@ void InGameScene(Node& p_root)
     BuildMatchScreens(p_root, screens);
     Node& panels = screens.m_screenManager->node();
 
-    screens.m_InitPanel = FadePanel(Box(panels, "InitPanel"));
+    screens.m_InitPanel = FadePanel(MakeLoadingView(panels));
     screens.m_LobbyPanel = FadePanel(MakeLobbyView(panels));
     screens.m_screenManager->m_initiallyOpen = screens.m_InitPanel;
 }

@@ -1,15 +1,14 @@
-#include "match/online/S_CurrentGame.h"
-#include "menus/launch/LocalJoinView.h"
-#include "menus/launch/PlayButton.h"
 #include "menus/gameroom/BackgroundGameRoomView.h"
 #include "menus/gameroom/GameRoomView.h"
 #include "menus/gameroom/PopUpExtensionView.h"
 #include "menus/gameroom/RoomControllers.h"
+#include "menus/launch/LocalJoinView.h"
 #include "menus/setup/GameRoomGameSelecter.h"
 #include "rules/database/DBSyncController.h"
 #include "scenes/menus/MenuPieces.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/menus/OnlineGate.h"
+#include "scenes/menus/OnlineTemplates.h"
 #include "scenes/menus/SetUpTemplates.h"
 #include "scenes/services/SceneSound.h"
 #include "services/account/UserDataController.h"
@@ -44,19 +43,6 @@ void Background(Node& p_root)
     Fill(p_root, "Shade", theme::Dim.WithAlpha(0.25f));
 }
 
-void Rejoin(Node& p_panel)
-{
-    const auto column = Column(p_panel, "Offer", 30).Inset(100, 0);
-    Icon(column, "Hourglass", 150, theme::Gold);
-    Label(column, "TXT_RejoinOffer", theme::Body.Sized(34));
-    auto& play = column.Add<PlayButton>();
-    play.m_textFontSwitcher =
-        PrimaryButton(column, "TXT_GameReconnect", "Play").Size(520, 100).OnClick(play, &PlayButton::ClickToPlay);
-    LinkButton(column, "TXT_RejoinGiveUp").Width(520).OnClick(play, [] { S_CurrentGame::Instance()->LeaveGame(); });
-}
-
-void CustomMatches(Node& p_panel) { MakeCreateMatchPanel(OnlineGate(p_panel, GateSize::Page)); }
-
 void SelecterPanels(Node& p_frame)
 {
     const auto panels = Box(p_frame, "Panels").Inset(36, 30);
@@ -64,12 +50,12 @@ void SelecterPanels(Node& p_frame)
     auto& selecter = panels.Add<GameRoomGameSelecter>();
     selecter.m_gameConfig = FadePanel(MakeGameConfig(panels));
 
-    const auto rejoin = Box(panels, "Rejoin");
-    Rejoin(rejoin);
+    const auto rejoin = Box(panels, "RejoinPanel");
+    MakeRejoinView(rejoin);
     selecter.m_reconnect = FadePanel(rejoin);
 
     const auto custom = Box(panels, "CustomMatches");
-    CustomMatches(custom);
+    MakeMatchBrowser(OnlineGate(custom, GateSize::Page), MakeCustomSetUp);
     selecter.m_gamesList = FadePanel(custom);
 }
 
@@ -189,7 +175,9 @@ Node& ExtensionPopUp(Node& p_parent)
     view.m_illusExtension = picture;
     view.m_titleIllusExtension = EmptyPicture(picture, "Crest").Size(150).At(Align::TopLeft, {-30, 24});
     view.m_textDescription = Label(row, "", theme::Body.Sized(28).Left()).Named("Description").Flex();
-    SecondaryButton(dialog.buttons, "TXT_TryTutorial", "Cap").Width(420).OnClick(view, &PopUpExtensionView::GoToTutorial);
+    SecondaryButton(dialog.buttons, "TXT_TryTutorial", "Cap")
+        .Width(420)
+        .OnClick(view, &PopUpExtensionView::GoToTutorial);
     PrimaryButton(dialog.buttons, "TXT_OK").OnClick(view, &PopUpExtensionView::ClosePopUp);
     CloseButton(dialog.frame).OnClick(view, &PopUpExtensionView::ClosePopUp);
     auto& backKey = dialog.root.Add<AndroidBackButton>();

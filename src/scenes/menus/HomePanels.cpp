@@ -4,13 +4,10 @@
 #include "menus/home/MainMenuView.h"
 #include "menus/rules/RulesPanel.h"
 #include "menus/settings/BotNamesListView.h"
-#include "menus/settings/SettingsView.h"
-#include "menus/settings/SwitchToggleView.h"
 #include "rules/database/BotNames.h"
 #include "scenes/menus/MenuPieces.h"
 #include "scenes/menus/RulesBook.h"
 #include "ui/pictures/ImageProxy.h"
-#include "ui/widgets/SettingDropDown.h"
 
 namespace tg
 {
@@ -74,17 +71,7 @@ Node& RulesDialog(MainMenuView& p_menu)
 Node& ParametersPanel(MainMenuView& p_menu)
 {
     const auto dialog = HomeDialog(p_menu, "Settings", "TXT_Settings", {960, 0});
-    auto& view = dialog.root.Add<SettingsView>();
-    dialog.body->SetSpacing(12);
-    view.m_MusicToggle = MakeSwitchToggleView(OptionRow(dialog.body, "Music", "TXT_SettingMusic"), "MusicSwitch");
-    view.m_SFXToggle = MakeSwitchToggleView(OptionRow(dialog.body, "Speaker", "TXT_SettingEffects"), "EffectsSwitch");
-    view.m_InGameValidationPanelToggle = MakeSwitchToggleView(
-        OptionRow(dialog.body, "Check", "TXT_SettingValidation", "TXT_SettingValidationHint"), "ValidationSwitch");
-    // Each in its own language, so that a player lost in a foreign one finds the way back.
-    view.m_Language = DropdownBox(OptionRow(dialog.body, "Globe", "TXT_SettingLanguage"), "LanguageList",
-                                  {"Deutsch", "English", "Français", "Español", "Polski", "Nederlands", "Italiano"})
-                          .Width(320)
-                          .Add<SettingDropDown>();
+    MakeSettingsView(dialog.body);
     PrimaryButton(dialog.buttons, "TXT_MenuDone").OnClick(p_menu, &MainMenuView::ShowMainContent);
     return dialog.root;
 }

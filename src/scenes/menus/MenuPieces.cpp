@@ -1,8 +1,10 @@
 #include "scenes/menus/MenuPieces.h"
 
+#include "menus/settings/SettingsView.h"
 #include "menus/settings/SwitchToggleView.h"
 #include "scenes/kit/ControlFeedback.h"
 #include "ui/pictures/ImageProxy.h"
+#include "ui/widgets/SettingDropDown.h"
 
 namespace tg
 {
@@ -42,9 +44,26 @@ Widget<LinearLayoutGroup> OptionRow(Node& p_parent, const std::string& p_icon, c
     return row;
 }
 
+Node& MakeSettingsView(Node& p_parent)
+{
+    const auto rows = Column(p_parent, "SettingRows", 12);
+    auto& view = rows.Add<SettingsView>();
+    view.m_MusicToggle = MakeSwitchToggleView(OptionRow(rows, "Music", "TXT_SettingMusic"), "MusicSwitch");
+    view.m_SFXToggle = MakeSwitchToggleView(OptionRow(rows, "Speaker", "TXT_SettingEffects"), "EffectsSwitch");
+    view.m_InGameValidationPanelToggle = MakeSwitchToggleView(
+        OptionRow(rows, "Check", "TXT_SettingValidation", "TXT_SettingValidationHint"), "ValidationSwitch");
+    // Each in its own language, so that a player lost in a foreign one finds the way back.
+    view.m_Language = DropdownBox(OptionRow(rows, "Globe", "TXT_SettingLanguage"), "LanguageList",
+                                  {"Deutsch", "English", "Français", "Español", "Polski", "Nederlands", "Italiano"})
+                          .Width(320)
+                          .Add<SettingDropDown>();
+    return rows;
+}
+
 Widget<Button> Sending(Widget<Button> p_button, GameRoomViewEvent p_event)
 {
-    return p_button.OnClick(p_button.Add<GameRoomViewEventSender>(p_event), &GameRoomViewEventSender::SendGameRoomViewEvent);
+    return p_button.OnClick(p_button.Add<GameRoomViewEventSender>(p_event),
+                            &GameRoomViewEventSender::SendGameRoomViewEvent);
 }
 
 } // namespace tg

@@ -3,8 +3,10 @@
 #include "menus/browser/GameOnListView.h"
 #include "menus/browser/PasswordView.h"
 #include "menus/browser/RejoinGameController.h"
+#include "menus/gameroom/RoomControllers.h"
 #include "scenes/kit/ControlFeedback.h"
 #include "scenes/kit/Kit.h"
+#include "ui/input/AndroidBackButton.h"
 
 namespace tg
 {
@@ -86,7 +88,11 @@ Animator& CreationPage(Node& p_parent, GamesListView& p_browser, const Template&
         .OnClick(p_browser, &GamesListView::ShowPanelGamesList);
     PrimaryButton(buttons, "TXT_OpenTheTable", "Play")
         .Size(380, BUTTON_HEIGHT)
-        .OnClick(creator, &CustomGameCreator::CreateGame);
+        .OnClick(creator, &CustomGameCreator::CreateGame)
+        .Add<WaitForDBInitializedAndPlayerConnected>();
+    auto& backKey = page.Add<AndroidBackButton>();
+    backKey.m_modal = true;
+    backKey.OnAndroidBackButton.Add(&p_browser, &GamesListView::ShowPanelGamesList);
     return FadePanel(page);
 }
 

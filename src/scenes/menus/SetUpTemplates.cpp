@@ -1,7 +1,7 @@
 #include "scenes/menus/SetUpTemplates.h"
 
-#include "menus/launch/PlayButton.h"
 #include "menus/gameroom/RoomControllers.h"
+#include "menus/launch/PlayButton.h"
 #include "menus/setup/ChangePlayerView.h"
 #include "menus/setup/ExtensionWidgets.h"
 #include "menus/setup/ModeWidgets.h"
@@ -40,7 +40,8 @@ void ModeTile(Node& p_column, GameMode p_mode)
 {
     const std::string name = ToString(p_mode);
     const auto tile = Box(p_column, "Mode" + name).Size(316, 237);
-    const auto shows = [&](Image& p_picture, ChoiceMaterial p_chosen, ChoiceMaterial p_other) -> auto& {
+    const auto shows = [&](Image & p_picture, ChoiceMaterial p_chosen, ChoiceMaterial p_other) -> auto&
+    {
         auto& view = tile.Add<GameModeButtonView>();
         view.m_gameMode = p_mode;
         view.m_gameModeSpriteRenderer = p_picture;
@@ -203,33 +204,24 @@ Node& MakeGameConfig(Node& p_parent)
     return column;
 }
 
-Node& MakeCreateMatchPanel(Node& p_parent)
+Node& MakeCustomSetUp(Node& p_parent)
 {
-    constexpr float ROW_HEIGHT = 92;
-    const auto column = Column(p_parent, "CreateMatch", 14);
+    const auto column = Column(p_parent, "CustomSetUp", 14).Aligned(Align::Top);
     auto& controller = column.Add<GameRoomsController>();
-    const auto fields = Row(column, "Fields", 14);
-    controller.m_onlineGameName = TextField(fields, "MatchName", "TXT_NewMatchName").Flex();
-    controller.m_onlineGameName->m_characterLimit = 32;
-    controller.m_onlinePassword =
-        TextField(fields, "MatchPassword", "TXT_NewMatchPassword", InputField::ContentType::Password).Flex();
-    controller.m_onlinePassword->m_characterLimit = 64;
+    Label(column, "TXT_SetUpTitle", theme::Heading.Left().Tinted(theme::Gold)).Height(52);
 
     const auto switches = Row(column, "Extensions", 14);
     controller.m_extensionsSwtichController = {switches.Add<PNL_ExtensionsToggles>()};
-    for (const auto& [extension, icon] : {std::pair{GameExtension::Chieftains, "Crown"}, {GameExtension::Harbors, "Anchor"}})
+    for (const auto& [extension, icon] :
+         {std::pair{GameExtension::Chieftains, "Crown"}, {GameExtension::Harbors, "Anchor"}})
     {
-        const auto row = OptionRow(switches, icon, "TXT_Set" + ToString(extension)).Height(ROW_HEIGHT).Flex();
+        const auto row = OptionRow(switches, icon, "TXT_Set" + ToString(extension)).Flex();
         auto& toggle = row.Add<ToggleExtension>();
         toggle.m_gameExtension = extension;
         toggle.m_SwitchToggle = Switch(row, ToString(extension) + "Switch");
     }
-    PlayersRow(column).Height(ROW_HEIGHT);
-    MonumentsRow(column, controller).Height(ROW_HEIGHT);
-    PrimaryButton(column, "TXT_NewMatchCreate", "Plus")
-        .Size(460, 90)
-        .OnClick(controller, &GameRoomsController::CreateOnlineGame)
-        .Add<WaitForDBInitializedAndPlayerConnected>();
+    PlayersRow(column);
+    MonumentsRow(column, controller);
     return column;
 }
 

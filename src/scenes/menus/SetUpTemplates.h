@@ -11,7 +11,7 @@ namespace tg
 Node& MakeModeChoice(Node& p_parent);
 /// The set-up of a local or a quick match, with its play button; about 960 by 700.
 Node& MakeGameConfig(Node& p_parent);
-/// The form that creates a custom match; at least 800 by 560.
-Node& MakeCreateMatchPanel(Node& p_parent);
+/// The same choices in less height, for the page that creates a custom match.
+Node& MakeCustomSetUp(Node& p_parent);
 
 } // namespace tg

@@ -1,6 +1,7 @@
 #include "scenes/screen/PlayerTemplates.h"
 
 #include "scenes/kit/Kit.h"
+#include "scenes/menus/MenuPieces.h"
 #include "ui/panels/ScreenManager.h"
 #include "views/screen/controls/InGameMenuView.h"
 
@@ -37,6 +38,7 @@ Animator& MainPage(InGameMenuView& p_view)
 Animator& SettingsPage(InGameMenuView& p_view)
 {
     const auto page = Page(p_view.node(), "SettingsPage", "TXT_Settings", 900);
+    MakeSettingsView(page.body);
     PrimaryButton(page.buttons, "TXT_OK").OnClick(p_view, [&p_view] {
         p_view.m_screenManager->OpenPanel(p_view.m_mainMenu);
     });
