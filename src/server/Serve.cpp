@@ -2,6 +2,7 @@
 
 #include "server/accounts/AccountService.h"
 #include "server/content/ContentService.h"
+#include "server/matches/MatchService.h"
 #include "server/store/Checkpointer.h"
 #include "server/support/Files.h"
 #include "server/support/Log.h"
@@ -86,6 +87,7 @@ void Serve(const ServeOptions& p_options)
     AccountService accounts(context, "https://" + PublicAddress(settings).value_or(address).ToString());
     TreeService tree(context);
     ContentService content(context);
+    MatchService matches(context);
 
     gateway.Route("/health", [](const HttpRequest&, const auto& p_respond) { p_respond({.body = "ok\n"}); });
     if (users)

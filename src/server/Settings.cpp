@@ -11,7 +11,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings, publicAddress, certificateFile, key
                                    smtpCaFile, mailFrom, passwordPasses, passwordMemoryKiB, sessionSeconds, linkSeconds,
                                    failedSignInsPerAccount, failedSignInsPerAddress, newAccountsPerAddress,
                                    mailsPerAddress, connectionsPerAddress, openingSeconds, silenceSeconds,
-                                   requestsPerSecond, unsentKiB, readKiB, eventsKept)
+                                   requestsPerSecond, unsentKiB, readKiB, eventsKept, admissionSeconds,
+                                   newMatchesPerAccount, wrongMatchPasswords, hostPacketsPerSecond,
+                                   guestPacketsPerSecond)
 
 Settings Settings::Load(const std::filesystem::path& p_dataFolder)
 {

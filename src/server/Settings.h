@@ -54,6 +54,16 @@ struct Settings
     int readKiB = 2048;
     /// Older analytics events are deleted.
     int eventsKept = 1'000'000;
+
+    /// How long a place in a match is kept for a player who has yet to connect to the relay.
+    double admissionSeconds = 20;
+    /// In an hour.
+    int newMatchesPerAccount = 60;
+    /// From one account in ten minutes.
+    int wrongMatchPasswords = 10;
+    /// Through the relay, counted like requests. A guest gets far less than a host, so that it cannot bury its host.
+    double hostPacketsPerSecond = 2000;
+    double guestPacketsPerSecond = 100;
 };
 
 } // namespace tg::server

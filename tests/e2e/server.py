@@ -14,7 +14,13 @@ from pathlib import Path
 from driver import BIN, PATIENCE
 
 # Hashes are cheap and the limits out of the way.
-TEST_SETTINGS = {"passwordPasses": 1, "passwordMemoryKiB": 8, "requestsPerSecond": 100_000, "openingSeconds": PATIENCE}
+TEST_SETTINGS = {
+    "passwordPasses": 1,
+    "passwordMemoryKiB": 8,
+    "requestsPerSecond": 100_000,
+    "openingSeconds": PATIENCE,
+    "admissionSeconds": PATIENCE,
+}
 
 
 class Server:

@@ -1,9 +1,8 @@
+#include "BenchServer.h"
 #include "common/RawClient.h"
-#include "common/ServerProcess.h"
 #include "platform/cloud/protocol/Tree.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <thread>
 
 namespace tg
@@ -45,16 +44,7 @@ void SignUpAndListen(std::deque<RawClient>& p_players, std::size_t p_count, cons
     }
 }
 
-double PeakMegabytes(pid_t p_process)
-{
-    std::ifstream status("/proc/" + std::to_string(p_process) + "/status");
-    for (std::string word; status >> word;)
-        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes)
-            return kilobytes / 1024;
-    return 0;
-}
-
-/// The milliseconds that each chat line takes to reach the room's other player, shortest first.
+/// The milliseconds that each chat line takes to reach the room's other player.
 std::vector<double> Chat(std::deque<RawClient>& p_players)
 {
     std::vector<Clock::time_point> sent;
@@ -80,34 +70,23 @@ std::vector<double> Chat(std::deque<RawClient>& p_players)
         Json::parse(notice.data).at("args").at("children").at(std::to_string(line));
         delays.push_back(std::chrono::duration<double, std::milli>(notice.arrival - sent[line]).count());
     }
-    std::ranges::sort(delays);
     return delays;
 }
 
 /// The aim: at most 1 GB for 10,000 players, and 20 ms at the 99th percentile.
 void ServerUnderChat(benchmark::State& p_state)
 {
-    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0)
-    {
-        files.rlim_cur = files.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &files);
-    }
-    const auto folder = std::filesystem::temp_directory_path() / ("tollgard-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    {
-        const ServerProcess server(folder);
-        std::deque<RawClient> players;
-        SignUpAndListen(players, p_state.range(0), server.endpoint());
+    const BenchServer server;
+    std::deque<RawClient> players;
+    SignUpAndListen(players, p_state.range(0), server.endpoint());
 
-        std::vector<double> delays;
-        for (auto _ : p_state)
-            delays = Chat(players);
-        p_state.counters["p50_ms"] = delays[delays.size() / 2];
-        p_state.counters["p99_ms"] = delays[delays.size() * 99 / 100];
-        p_state.counters["max_ms"] = delays.back();
-        p_state.counters["server_MB"] = PeakMegabytes(server.pid());
-    }
-    std::filesystem::remove_all(folder);
+    std::vector<double> delays;
+    for (auto _ : p_state)
+        delays = Chat(players);
+    p_state.counters["p50_ms"] = Percentile(delays, 50);
+    p_state.counters["p99_ms"] = Percentile(delays, 99);
+    p_state.counters["max_ms"] = Percentile(delays, 100);
+    p_state.counters["server_MB"] = server.PeakMegabytes();
 }
 
 BENCHMARK(ServerUnderChat)->Arg(10'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

@@ -47,7 +47,8 @@ public:
                                    {"newAccountsPerAddress", 100'000},
                                    {"connectionsPerAddress", 100'000},
                                    {"requestsPerSecond", 100'000},
-                                   {"openingSeconds", 600}};
+                                   {"openingSeconds", 600},
+                                   {"admissionSeconds", 600}};
         settings.update(p_settings);
         std::ofstream(m_folder / "server.json") << settings;
         if (Spawn({"--listen", endpoint().ToString()}, m_pid, true).empty())

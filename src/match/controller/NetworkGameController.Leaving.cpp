@@ -136,7 +136,9 @@ void NetworkGameController::OnLostHostConnection() { DisconnectWith("MSG_LostHos
 
 void NetworkGameController::OnServerError(NetworkError p_error)
 {
-    Disconnect(true, Text("MSG_ServerError"), Format("Server error {0} : {1}", p_error, ToInt(p_error)));
+    // The relay has gone. At game over the host keeps its scores, as its clients do.
+    if (!IsGameOver())
+        Disconnect(true, Text("MSG_ServerError"), Format("Server error {0} : {1}", p_error, ToInt(p_error)));
 }
 
 void NetworkGameController::OnStopServer() { BackToMenus(); }

@@ -2,7 +2,10 @@
 
 #include "framework/trace/Trace.h"
 #include "match/network/HostMigrationController.h"
+#include "platform/cloud/App.h"
+#include "platform/net/relay/RelayMatchMaker.h"
 #include "services/account/S_User.h"
+#include "services/cloud/Cloud.h"
 
 namespace tg
 {
@@ -18,6 +21,9 @@ void TG_NetworkManager::Awake()
     m_hostMigration = node().GetOrAdd<HostMigrationController>();
     m_hostMigration->m_manager = this;
     m_migrationManager = m_hostMigration;
+    m_makeMatchMaker = [](const std::string& p_host, int p_port) {
+        return std::make_unique<RelayMatchMaker>(Cloud::cloudApp().link, p_host, p_port);
+    };
 }
 
 bool TG_NetworkManager::StartLocalHost(int p_port)

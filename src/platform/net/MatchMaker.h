@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cloud/protocol/Matches.h"
 #include "platform/net/transport/Transport.h"
 
 #include <functional>
@@ -33,9 +34,9 @@ class MatchMaker
 {
 public:
     /// What the text of a refusal contains.
-    static constexpr std::string_view MATCH_FULL = "match is already full";
-    static constexpr std::string_view MATCH_UNAVAILABLE = "Match is likely unavailable";
-    static constexpr std::string_view WRONG_PASSWORD = "wrong password";
+    static constexpr std::string_view MATCH_FULL = cloud::refusal::MATCH_FULL;
+    static constexpr std::string_view MATCH_UNAVAILABLE = cloud::refusal::MATCH_UNAVAILABLE;
+    static constexpr std::string_view WRONG_PASSWORD = cloud::refusal::WRONG_PASSWORD;
 
     template <class... Results>
     using Answer = std::function<void(bool p_success, const std::string& p_extendedInfo, const Results&...)>;

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "server/Context.h"
+#include "server/matches/Relay.h"
+#include "server/support/RateLimiter.h"
+
+namespace tg::server
+{
+
+/// The match maker, and the door to each match's relay. Matches are kept in memory only: one lasts as long as its
+/// host's connection. Anybody may list them; all else takes an account.
+class MatchService
+{
+public:
+    explicit MatchService(const Context& p_context);
+
+private:
+    class Connection;
+
+    using Key = std::pair<int /*domain*/, std::uint64_t /*id*/>;
+
+    struct Match
+    {
+        bool IsPrivate() const { return !passwordHash.empty(); }
+        bool IsFull() const { return relay.Occupancy() >= size; }
+
+        Key key;
+        /// Counts up, so that the oldest match fills first.
+        std::int64_t serial = 0;
+        std::string name;
+        int size = 0;
+        std::string hostUid;
+        std::string passwordHash;
+        bool listed = true;
+        /// By user id. A ticket is good for no other account.
+        std::map<std::string, std::string> tickets;
+        Relay relay;
+    };
+
+    struct Admission
+    {
+        std::shared_ptr<Match> match;
+        std::string uid;
+
+        bool IsForHost() const { return uid == match->hostUid; }
+    };
+
+    Json List(Peer&, const Json& p_args) const;
+    void Create(const Reply& p_reply, const Json& p_args);
+    void Join(const Reply& p_reply, const Json& p_args);
+    Json SetListed(Peer& p_peer, const Json& p_args);
+    Json Destroy(Peer& p_peer, const Json& p_args);
+    Json IssuePass(Peer& p_peer, const Json&);
+
+    static Key KeyOf(const Json& p_args);
+    std::string UserOf(const Peer& p_peer, const Json& p_args);
+    /// These two throw the refusal.
+    std::shared_ptr<Match> Joinable(const Key& p_key, const std::string& p_uid) const;
+    std::shared_ptr<Match> Hosted(const Peer& p_peer, const Json& p_args);
+
+    Json Admit(const std::shared_ptr<Match>& p_match, const std::string& p_uid);
+    /// None when the token is unknown, used or too old.
+    std::optional<Admission> TakeAdmission(const std::string& p_token);
+    void End(Match& p_match);
+    /// When a peer has had ample time for its next step.
+    void AfterAdmissionTime(std::function<void()> p_action) const;
+    void ServeRelay();
+
+    Context m_context;
+    std::map<Key, std::shared_ptr<Match>> m_matches;
+    std::int64_t m_lastSerial = 0;
+    /// Both by token.
+    std::map<std::string, Admission> m_admissions;
+    std::map<std::string, std::string> m_passes;
+    RateLimiter m_newMatches;
+    RateLimiter m_wrongPasswords;
+};
+
+} // namespace tg::server
