@@ -5,6 +5,9 @@ set(TOLLGARD_ASSET_CACHE ${PROJECT_SOURCE_DIR}/build/asset-cache CACHE PATH "Ren
 add_custom_target(assets ALL)
 
 configure_file(data/config/defaults.json ${TOLLGARD_SHARE}/config/defaults.json COPYONLY)
+foreach(lesson Standard Chieftains Harbors)
+    configure_file(data/tutorials/${lesson}.json ${TOLLGARD_SHARE}/tutorials/${lesson}.json COPYONLY)
+endforeach()
 
 # tollgard_font(<name in the game> <packaged file>)
 function(tollgard_font name file)

@@ -5,6 +5,7 @@
 #include "scenes/developer/DeveloperScenes.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/match/MatchScreens.h"
+#include "scenes/match/TutorialScenes.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/services/GameServices.h"
 
@@ -20,6 +21,9 @@ constexpr std::pair<const char*, void (*)(Node&)> SCENES[] = {
     {ScenesName::MainMenuScene, HomeScene},
     {ScenesName::PlayMenuScene, GameRoomScene},
     {ScenesName::GameScene, InGameScene},
+    {ScenesName::TutorialScene, TutorialStandardScene},
+    {ScenesName::TutorialChieftainsScene, TutorialChieftainsScene},
+    {ScenesName::TutorialHarborsScene, TutorialHarborsScene},
     {ScenesName::UpdateScene, UpdateGameScene},
     {"CardViewer", CardViewerScene},
     {"Controls", ControlsScene},

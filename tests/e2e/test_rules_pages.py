@@ -23,18 +23,23 @@ def test_the_contents_and_the_page_follow_each_other(launch):
     open_rules(game)
     assert is_lit(game, "Aim")
 
-    for section in ("Scoring", "Chains"):  # Even the last one reaches the top.
+    for section in ("Scoring", "Monument"):  # Even the last one reaches the top.
         game.tap(f"{section}Entry")
         game.advance(0.4)
-        assert distance_from_top(game, f"Content/{section}") == pytest.approx(0, abs=1.5)
+        assert distance_from_top(game, f"{section}Section") == pytest.approx(0, abs=1.5)
         assert is_lit(game, section)
 
-    game.wheel("Scroll", 1)
+    game.wheel("Scroll", -1)
     game.advance(0.4)
-    assert is_lit(game, "Buying") and not is_lit(game, "Chains")
-    assert distance_from_top(game, "Content/Chains") > 100, "reading back must not snap to the section's start"
+    assert is_lit(game, "Chains") and not is_lit(game, "Monument")
+    assert distance_from_top(game, "MonumentSection") > 100, "reading back must not snap to the section's start"
+
+    game.wheel("Scroll", 2)
+    game.advance(0.4)
+    assert is_lit(game, "Monument") and distance_from_top(game, "MonumentSection") == pytest.approx(0, abs=1.5)
 
     game.key("Escape")
+    game.wait_gone("StandardPage")
     open_rules(game)
     assert is_lit(game, "Aim")
 

@@ -1,5 +1,6 @@
 #include "driver/Query.h"
 #include "platform/engine/controls/InputField.h"
+#include "platform/engine/controls/Toggle.h"
 #include "platform/engine/draw/Image.h"
 #include "platform/engine/draw/Text.h"
 
@@ -24,6 +25,8 @@ Json Describe(const Query::Match& p_match)
         fields["sprite"] = image->m_sprite->name();
     if (const Selectable* control = node.Get<Selectable>())
         fields["interactable"] = control->IsInteractable();
+    if (const Toggle* toggle = node.Get<Toggle>())
+        fields["on"] = toggle->isOn();
     return fields;
 }
 

@@ -29,12 +29,12 @@ void RulesToogle::OnEnable()
     SilentToggle(false);
 }
 
-void RulesToogle::Update()
+void RulesToogle::LateUpdate()
 {
     if (!HasSection() || m_toggle->isOn() || m_RulesScroll->IsLerping())
         return;
     const float position = m_RulesScroll->Position();
-    if (position >= DepthOf(*m_startTarget) && position < DepthOf(*m_endTarget) + m_endTarget->Size().y)
+    if (position >= DepthOf(*m_startTarget) && position < DepthOf(*m_endTarget) + m_endTarget->Size().y - 1)
         SilentToggle(true);
 }
 
@@ -50,7 +50,7 @@ void RulesToogle::OnValueChange(bool p_value)
     ShowLit(p_value);
     if (p_value && HasSection() &&
         (!m_isSilentToggle || m_RulesScroll->CurrentDirection() == RulesScrollView::Direction::Up))
-        m_RulesScroll->LerpTo(std::ceil(DepthOf(*m_startTarget)), GLIDE_SECONDS);
+        m_RulesScroll->LerpTo(DepthOf(*m_startTarget), GLIDE_SECONDS);
 }
 
 bool RulesToogle::HasSection() const { return m_startTarget && m_RulesScroll && m_RulesScroll->Container; }
@@ -58,7 +58,8 @@ bool RulesToogle::HasSection() const { return m_startTarget && m_RulesScroll && 
 float RulesToogle::DepthOf(const Node& p_element) const
 {
     const float top = p_element.LocalPosition().y + p_element.LocalRect().max.y;
-    return std::abs(m_RulesScroll->Container->LocalRect().max.y - top);
+    // Whole units, or the first section may begin a rounding error below the top.
+    return std::round(std::abs(m_RulesScroll->Container->LocalRect().max.y - top));
 }
 
 void RulesToogle::ShowLit(bool p_lit)

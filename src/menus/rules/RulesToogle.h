@@ -26,7 +26,8 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override { m_isSilentToggle = true; }
-    void Update() override;
+    /// After the scroll view has measured this frame's movement.
+    void LateUpdate() override;
 
     bool HasSection() const;
     /// From the top of the column to the top of the element.

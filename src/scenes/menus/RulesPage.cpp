@@ -62,7 +62,7 @@ RulesPage& RulesPage::Section(const std::string& p_topic)
     // The last section is as high as the sheet, so that it too can be brought to the top.
     if (m_section)
         m_section->Get<LayoutElement>()->SetMin(Axis::Y, 0);
-    m_section = Column(*m_scroll->Container, p_topic, 16).Padding({0, 36, 0, 16}).Aligned(Align::Top);
+    m_section = Column(*m_scroll->Container, p_topic + "Section", 16).Padding({0, 36, 0, 16}).Aligned(Align::Top);
     m_section->Add<LayoutElement>().SetMin(Axis::Y, HEIGHT - 2 * MARGIN + 1);
 
     const std::string key = "TXT_Rules" + p_topic;

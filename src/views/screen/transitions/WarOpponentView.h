@@ -29,6 +29,9 @@ public:
     /// The opponent passes the defeat on to the local player.
     void ShowOrmelda();
 
+    /// Made on first use.
+    ElementCountView& elementCountView();
+
     /// For the card's clips.
     void PlayFXShield();
     void PlayFXToken();
@@ -57,7 +60,6 @@ private:
     void UpdateOpponentInfos();
     void SetResultToken(SpritePtr p_sprite);
     void Play(const char* p_flag, bool p_value, const char* p_layer, const char* p_state, Delegate<int> p_then);
-    ElementCountView& elementCountView();
 
     bool m_isSwapping = false;
     Ref<ElementCountView> m_elementCountView;
