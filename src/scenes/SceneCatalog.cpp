@@ -25,6 +25,7 @@ constexpr std::pair<const char*, void (*)(Node&)> SCENES[] = {
     {ScenesName::TutorialChieftainsScene, TutorialChieftainsScene},
     {ScenesName::TutorialHarborsScene, TutorialHarborsScene},
     {ScenesName::UpdateScene, UpdateGameScene},
+    {"Account", AccountScene},
     {"CardViewer", CardViewerScene},
     {"Controls", ControlsScene},
     {"MatchList", MatchListScene},

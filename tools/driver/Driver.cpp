@@ -49,12 +49,14 @@ void Driver::Frames(int p_count)
     for (int i = 0; i < p_count; ++i)
     {
         double elapsed = FRAME_TIME;
-        if (m_options.pace > 0)
+        if (const double speed = m_options.pace > 0 ? m_options.pace : m_options.maxSpeed; speed > 0)
         {
             using Duration = std::chrono::duration<double>;
-            std::this_thread::sleep_until(m_lastFrame + Duration(FRAME_TIME / m_options.pace));
+            std::this_thread::sleep_until(m_lastFrame + Duration(FRAME_TIME / speed));
             const auto now = std::chrono::steady_clock::now();
-            elapsed = Duration(now - std::exchange(m_lastFrame, now)).count() * m_options.pace;
+            if (m_options.pace > 0)
+                elapsed = Duration(now - m_lastFrame).count() * speed;
+            m_lastFrame = now;
         }
         m_clock->Advance(elapsed);
         m_app->Frame();

@@ -21,6 +21,8 @@ public:
     {
         /// Game seconds to a real second. At 0 time moves only on request, as fast as the machine allows.
         double pace = 0;
+        /// Without a pace, the most game seconds to a real second, so that a wait leaves a server time to answer.
+        double maxSpeed = 0;
         bool sound = false;
     };
 

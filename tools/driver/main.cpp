@@ -9,6 +9,7 @@ int main(int p_argc, char** p_argv)
     Driver::Options own;
     const GameOptions::Extra extras[] = {
         {"--pace", "Follow the real clock at this many game seconds a second, also between requests", &own.pace},
+        {"--max-speed", "Without --pace, run no more than this many game seconds a second", &own.maxSpeed},
         {"--sound", "Mix the sound into memory, for the request \"listen\"", &own.sound}};
     const auto options = GameOptions::Parse(p_argc, p_argv, "tollgard-driver", extras);
     if (const int* exitCode = std::get_if<int>(&options))

@@ -42,6 +42,14 @@ Node& MakeChatLine(Node& p_parent)
     return row;
 }
 
+Node& MakeLowChatLine(Node& p_parent)
+{
+    auto& view = Widget(MakeChatLine(p_parent)).Get<ChatInGameMessageView>();
+    view.m_jumpLineAfterPseudo = false;
+    Widget(*view.m_avatarLayout).Size(32);
+    return view.node();
+}
+
 Node& MakeChatPanelLine(Node& p_parent)
 {
     const auto [row, avatar, text] = Line(p_parent);
@@ -67,9 +75,10 @@ BoxParts ChatBox(Component& p_view, Delegate<> p_send)
     auto& chime = root.Add<AudioSource>();
     chime.m_clip = AudioClip{"fx_HelpPopupOpen.ogg"};
     chime.m_bus = AudioBus::Interface;
-    Plate(root, "Back", "Round").Tint(theme::TealDark.WithAlpha(0.94f)).Blocking();
-    Plate(root, "Rim", "Outline").Tint(theme::TealLight);
-    const auto column = Column(root, "Parts", 10).Padding(16, 14);
+    DropShadow(root);
+    Panel(root, "Back");
+    Plate(root, "Rim", "Frame");
+    const auto column = Column(root, "Parts", 10).Padding(22, 18);
 
     const auto header = Row(column, "Header", 10).Height(HEADER_HEIGHT);
     Icon(header, "Chat", 30, theme::Brass);
@@ -114,6 +123,15 @@ Node& MakeChatView(Node& p_parent)
     view.m_inputField = box.input;
     view.m_chatTextTemplate = MakeChatLine;
     return view.node();
+}
+
+Node& MakeLowChatView(Node& p_parent)
+{
+    Node& root = MakeChatView(p_parent);
+    root.Get<ChatView>()->m_chatTextTemplate = MakeLowChatLine;
+    for (const char* part : {"Header", "Rule"})
+        root.Find(part)->SetActive(false);
+    return root;
 }
 
 Node& MakeChatPanel(Node& p_parent)

@@ -7,6 +7,8 @@ class Node;
 
 // Scenes for `--scene NAME`, which players never see.
 
+/// The status widgets and the older chat panel, for the account that is signed in.
+void AccountScene(Node& p_root);
 /// Every card and Monument step of the rules, a page at a time.
 void CardViewerScene(Node& p_root);
 /// Every control of the kit.

@@ -171,7 +171,7 @@ Node& PlayersPage(Node& p_parent, LobbyView& p_lobby)
 
     const auto footer = Row(body, "Footer", MARGIN).Aligned(Align::Bottom);
     p_lobby.m_chatViewParent = Box(footer, "Chat").Height(280).Flex().Hidden();
-    p_lobby.m_chatViewTemplate = MakeChatView;
+    p_lobby.m_chatViewTemplate = MakeLowChatView;
     p_lobby.m_monumentConfigsViewParent = Row(footer, "Configs").Hidden();
     p_lobby.m_monumentConfigsViewTemplate = MonumentConfigs;
     p_lobby.m_buttonStartGame = StartButton(footer);

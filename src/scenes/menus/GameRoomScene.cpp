@@ -5,6 +5,7 @@
 #include "menus/launch/LocalJoinView.h"
 #include "menus/setup/GameRoomGameSelecter.h"
 #include "rules/database/DBSyncController.h"
+#include "scenes/account/AccountTemplates.h"
 #include "scenes/menus/MenuPieces.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/menus/OnlineGate.h"
@@ -106,8 +107,11 @@ Node& MainZone(Node& p_parent)
     view.m_screenManager = zone.Add<ScreenManager>();
     view.m_gameSelecterTemplate = GameSelecter;
     view.m_gameSelecterAnimator = FadePanel(Box(zone, "SelecterPanel"));
+    view.m_logInAccountTemplate = MakeLogInAccountView;
     view.m_logInAccountAnimator = PopPanel(Box(zone, "LogInPanel"));
+    view.m_createAccountTemplate = MakeCreateAccountView;
     view.m_createAccountAnimator = PopPanel(Box(zone, "CreateAccountPanel"));
+    view.m_profileAccountTemplate = MakeMyProfileView;
     view.m_profileAccountAnimator = PopPanel(Box(zone, "ProfilePanel"));
     return zone;
 }
@@ -149,6 +153,7 @@ Node& RightZone(Node& p_parent)
     view.m_notConnectedAnimator = FadePanel(Box(zone, "NotConnectedPanel"));
     view.m_loadingDatasTemplate = LoadingProfile;
     view.m_loadingDatasAnimator = FadePanel(Box(zone, "LoadingPanel"));
+    view.m_connectedAccountTemplate = MakeConnectedAccountView;
     view.m_connectedAnimator = FadePanel(Box(zone, "ConnectedPanel"));
     return zone;
 }

@@ -2,6 +2,7 @@
 #include "menus/home/HomeView.h"
 #include "menus/home/MainMenuView.h"
 #include "rules/database/DBSyncController.h"
+#include "scenes/account/AccountTemplates.h"
 #include "scenes/menus/HomePanels.h"
 #include "scenes/menus/MenuPieces.h"
 #include "scenes/menus/MenuScenes.h"
@@ -67,9 +68,10 @@ Node& MainContent(MainMenuView& p_menu, SceneSwitcher& p_switcher)
 
     const auto foot = Row(banner, "Foot").Dock(Align::Bottom, 72).Padding(32, 0);
     PlainLabel(foot, "Version", theme::Small.Sized(20).Left()).Flex().Add<ApplicationVersionView>();
+    Widget(MakeSynchronizeStatus(foot)).Flex(1.6f);
     LinkButton(foot, "TXT_QuitGame").Width(130).OnClick(p_menu, [] { Engine::Current().RequestQuit(); });
 
-    Row(content, "Corner").Place(Align::TopRight, {760, 96}, {-28, -24}).Aligned(Align::Right);
+    Widget(MakeStatusBar(content)).Place(Align::TopRight, {760, 96}, {-28, -24});
     return content;
 }
 

@@ -109,7 +109,7 @@ void ChatRoom::HandleMemberRef(const std::optional<DataSnapshot>& p_node)
     m_db->AddValueChangedListener(MemberRef(), {this, &ChatRoom::HandleMemberChange});
     if (const auto messages = MessagesRef())
         m_newMessages = messages->OrderByChild(TIMESTAMP)
-                            .StartAt(m_db->CurrentServerTime())
+                            .StartAt(std::floor(m_db->CurrentServerTime()))
                             .Listen(cloud::ListenEvent::ChildAdded, {this, &ChatRoom::HandleNewMessage});
     if (m_trackUsers)
         m_db->AddValueChangedListener(MembersCountRef(), {this, &ChatRoom::HandleMembersCountChange});
