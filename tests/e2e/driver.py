@@ -24,6 +24,10 @@ class DriverError(AssertionError):
     """A request failed, or the game logged an error while it ran."""
 
 
+class Unmet(DriverError):
+    """The request itself failed, as when its node never showed."""
+
+
 def target(where):
     """A node's name or path, an (x, y) point of the canvas, or a dict of "node", "text" and "index"."""
     if isinstance(where, str):
@@ -39,6 +43,7 @@ class Game:
         self.data_dir = Path(data_dir or Path(self._scratch.name) / "data")
         self.expected_errors = []
         self.logged = []
+        self.clock = 0  # Game seconds, as of the last reply.
         self._stderr = open(Path(self._scratch.name) / "stderr", "w+", errors="replace")
         defaults = ["--data-dir", self.data_dir, "--server", "none", "--port", "0", "--seed", "1"]
         self.process = subprocess.Popen(
@@ -84,12 +89,13 @@ class Game:
             self.kill()
             raise DriverError(f"no reply to {request}\n{self._last_words()}")
         reply = json.loads(line)
+        self.clock = reply["clock"]
         logged = reply.get("logged", [])
         self.logged += logged
         if unexpected := [error for error in logged if not any(text in error for text in self.expected_errors)]:
             raise DriverError(f"{request} logged {unexpected}")
         if not reply["ok"]:
-            raise DriverError(f"{request}: {reply['error']}")
+            raise Unmet(f"{request}: {reply['error']}")
         return reply
 
     # Looking

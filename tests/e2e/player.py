@@ -59,6 +59,13 @@ class Player:
             self.answer(panel)
         return panel != SCORE_SHEET
 
+    def step_if_asked(self):
+        """The same without waiting, where the next panel may depend on what another player does."""
+        panel = next((name for name in self.panels if self.game.sees(name)), None)
+        self.game.advance(FADE)
+        if panel and panel != SCORE_SHEET and self.game.sees(panel):
+            self.answer(panel)
+
     def next_panel(self):
         names = list(self.panels)
         while True:

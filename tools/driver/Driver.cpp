@@ -114,6 +114,7 @@ Json Driver::Answer(const std::string& p_line)
     {
         reply = {{"ok", false}, {"error", exception.what()}};
     }
+    reply["clock"] = m_clock->Seconds();
     const std::scoped_lock lock(m_errorsMutex);
     if (!m_errors.empty())
         reply["logged"] = std::exchange(m_errors, {});

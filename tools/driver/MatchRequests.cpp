@@ -1,5 +1,6 @@
 #include "Driver.h"
 #include "match/controller/NetworkGameController.h"
+#include "match/network/TG_NetworkManager.h"
 #include "match/setup/GameManager.h"
 #include "match/steps/GameStepController.h"
 #include "rules/agent/TG_IA.h"
@@ -80,6 +81,7 @@ Json State(Driver&, const Json&)
             players.push_back(Describe(*player));
     Json match{{"state", ToString(game->GameState())},
                {"host", game->isServer()},
+               {"port", TG_NetworkManager::Instance()->m_networkPort},
                {"extensions", game->ExtentionFlags()},
                {"age", ToInt(game->Age())},
                {"step", ToString(sequencer->CurrentGameStep())},

@@ -224,8 +224,14 @@ public:
     Client(const std::string& p_address, int p_port, const DeviceKey& p_key, std::shared_ptr<const Clock> p_clock)
         : m_clock(std::move(p_clock)), m_key(p_key)
     {
-        m_resolver.async_resolve(tcp::v4(), p_address, std::to_string(p_port), tcp::resolver::numeric_service,
-                                 std::bind_front(&Client::OnResolved, this));
+        // Only a name is worth the resolver's thread.
+        ErrorCode notNumeric;
+        const tcp::endpoint host(asio::ip::make_address_v4(p_address, notNumeric), static_cast<unsigned short>(p_port));
+        if (notNumeric)
+            m_resolver.async_resolve(tcp::v4(), p_address, std::to_string(p_port), tcp::resolver::numeric_service,
+                                     std::bind_front(&Client::OnResolved, this));
+        else
+            OnResolved({}, tcp::resolver::results_type::create(host, p_address, {}));
     }
 
     std::vector<TransportEvent> Poll() override

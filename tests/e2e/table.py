@@ -1,0 +1,107 @@
+"""Several games on loopback that keep the same time.
+
+A game's clock moves only while it serves a request, and a peer that stays silent for long is dropped. So long waits are
+cut into slices, and after each the other games catch up. Nothing here depends on how fast the machine is.
+"""
+
+from concurrent.futures import ThreadPoolExecutor
+
+from driver import Game, Unmet
+from player import SCORE_SHEET, Player
+
+SLICE = 0.5  # Game seconds.
+PATIENCE = 30
+WAITING_REQUESTS = ("wait", "tap", "hold", "press", "drag", "swipe")
+
+
+class Device(Game):
+    def __init__(self, table, *options, **settings):
+        super().__init__(*options, **settings)
+        self.table = table
+        self.epoch = table.time
+
+    def ask(self, verb, where=None, **fields):
+        if verb not in WAITING_REQUESTS:
+            return self.ask_in_step(verb, where, **fields)
+        end = self.clock + fields.pop("timeout", PATIENCE)
+        while True:
+            try:
+                return self.ask_in_step(verb, where, timeout=SLICE, **fields)
+            except Unmet:
+                if self.clock >= end:
+                    raise
+
+    def ask_in_step(self, verb, where, **fields):
+        try:
+            return super().ask(verb, where, **fields)
+        finally:
+            self.table.catch_up_with(self)
+
+    def advance(self, seconds=0, frames=0):
+        while seconds > SLICE:
+            super().advance(SLICE)
+            seconds -= SLICE
+        super().advance(seconds, frames)
+
+    def lag(self):
+        return self.table.time - self.epoch - self.clock
+
+    def toast(self):
+        self.wait("ToastText")
+        return self.node("ToastText")["text"]
+
+
+class Table:
+    """A name stands for a device: its data folder, and so its key, is kept from one start to the next."""
+
+    def __init__(self, folder):
+        self.folder, self.devices, self.port, self.time = folder, [], 0, 0
+        self.threads = ThreadPoolExecutor()
+
+    def close(self):
+        self.threads.shutdown()
+        for device in self.devices:
+            device.close()
+
+    def catch_up_with(self, leader):
+        self.time = max(self.time, leader.epoch + leader.clock)
+        late = [device for device in self.devices if device.process.returncode is None and device.lag() >= SLICE / 2]
+        list(self.threads.map(lambda device: Game.ask(device, "advance", seconds=device.lag()), late))
+
+    def start(self, name, *options):
+        """In the game room."""
+        device = Device(self, "--scene", "GameRoom", "--port", self.port, *options, data_dir=self.folder / name)
+        self.devices.append(device)
+        return device
+
+    def host(self, name, *options, **match):
+        """In the lobby."""
+        device = self.start(name, *options)
+        device.wait("HostAddress")
+        self.port = device.start_match(lobby=True, **match)["port"]
+        return device
+
+    def join(self, name, *options):
+        device = self.start(name, *options)
+        device.fill("HostAddress", "127.0.0.1")
+        device.tap("TXT_JoinLocal")
+        return device
+
+    def until(self, condition):
+        device = next(device for device in self.devices if device.process.returncode is None)
+        for _ in range(int(PATIENCE / SLICE)):
+            if condition():
+                return
+            device.advance(SLICE)
+        raise AssertionError(f"waited in vain: {device.state()}")
+
+
+def play(*games, until=lambda: False):
+    """Each plays its own seat by pointer, until `until` holds or all show the score sheet."""
+    players = [Player(game, seed) for seed, game in enumerate(games)]
+    for _ in range(1000):
+        if until() or all(game.sees(SCORE_SHEET) for game in games):
+            return players
+        for player in players:
+            player.step_if_asked()
+    raise AssertionError(f"the match stands still: {[game.state() for game in games]}")
