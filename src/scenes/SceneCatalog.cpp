@@ -29,6 +29,7 @@ constexpr std::pair<const char*, void (*)(Node&)> SCENES[] = {
     {"CardViewer", CardViewerScene},
     {"Controls", ControlsScene},
     {"MatchList", MatchListScene},
+    {"OlderMenus", OlderMenusScene},
     {"Playground", PlaygroundScene},
 };
 

@@ -15,6 +15,8 @@ void CardViewerScene(Node& p_root);
 void ControlsScene(Node& p_root);
 /// The public matches of any match maker.
 void MatchListScene(Node& p_root);
+/// The earlier set-up and settings widgets, which the menus no longer use.
+void OlderMenusScene(Node& p_root);
 /// Dragging, panels and gestures, to try by hand or through the driver.
 void PlaygroundScene(Node& p_root);
 

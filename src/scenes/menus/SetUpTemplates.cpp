@@ -19,8 +19,7 @@ namespace tg
 namespace
 {
 
-constexpr ChoiceMaterial DIMMED{Color::Rgb(0x8d9b9b)};
-constexpr ChoiceMaterial GREYED{Color::Rgb(0x93a3a3), true};
+constexpr ChoiceMaterial DIMMED{Color::Rgb(0x9aa8a8)};
 
 Widget<Image> RoomPicture(Node& p_parent, const std::string& p_sprite)
 {
@@ -87,10 +86,11 @@ struct SetTile
 SetTile MakeSetTile(Node& p_row, GameExtension p_extension)
 {
     const std::string name = ToString(p_extension);
-    const auto root = Box(p_row, "Tile" + name).Size(304, 228);
-    const auto picture = RoomPicture(root, "Extension_" + name);
-    const auto band = NameBand(root, 54);
-    const auto crest = RoomPicture(band, "Title_" + name).Size(60).At(Align::Left, {2, 4});
+    const auto root = Box(p_row, "Tile" + name).Size(304, 292);
+    Plate(root, "Plate", "PanelInset").Inset(0, 0, 0, 100);
+    const auto picture = RoomPicture(root, "Extension_" + name).Dock(Align::Top, 228);
+    const auto band = Box(root, "Band").Dock(Align::Bottom, 66).Inset(6, 0);
+    const auto crest = RoomPicture(band, "Title_" + name).Size(52).At(Align::Left);
     Label(band, "TXT_Set" + name, theme::Heading.Sized(30)).Inset(56, 2);
     return {root, picture, crest, Plate(band, "Box", "CheckBox").Size(44).At(Align::Right, {-6, 0})};
 }
@@ -99,7 +99,7 @@ void BaseGameTile(Node& p_row)
 {
     const SetTile tile = MakeSetTile(p_row, GameExtension::Standard);
     tile.box->m_sprite = nullptr;
-    Icon(tile.box, "Lock", 30, theme::Muted);
+    Icon(tile.box, "Check", 32, theme::Muted);
 }
 
 void ExtensionTile(Node& p_row, GameExtension p_extension, GameRoomViewEvent p_popUp)
@@ -113,7 +113,7 @@ void ExtensionTile(Node& p_row, GameExtension p_extension, GameRoomViewEvent p_p
     view.m_extension = p_extension;
     view.m_illustrationSpriteRenderer = tile.picture;
     view.m_bannerSpriteRenderer = tile.crest;
-    view.m_notActiveMaterial = GREYED;
+    view.m_notActiveMaterial = DIMMED;
     view.m_extensionComingSoon = false;
     view.m_effect = Picture(tile.box, "CheckMark");
     tile.root.OnClick(view, &ExtensionToggleView::ToggleExtensionState);
@@ -123,6 +123,8 @@ void ExtensionTile(Node& p_row, GameExtension p_extension, GameRoomViewEvent p_p
 void PlayerCountButton(Node& p_row, const char* p_icon, ChangePlayerModification p_change)
 {
     const auto place = Box(p_row, "Change").Size(72);
+    // What remains when the button hides at its end of the range.
+    Icon(place, p_icon, 34, theme::Muted.WithAlpha(0.25f));
     auto& view = place.Add<ChangePlayerView>();
     view.m_changePlayerModification = p_change;
     view.m_btnSpriteRenderer = RoundButton(place, p_icon).Size(72).OnClick(view, &ChangePlayerView::ChangePlayerNumber);
@@ -156,7 +158,7 @@ Widget<LinearLayoutGroup> MonumentsRow(Node& p_parent, GameRoomsController& p_co
 
 void Launchers(Node& p_parent)
 {
-    const auto area = Box(p_parent, "Launchers").Height(112);
+    const auto area = Box(p_parent, "Launchers").Height(108);
     area.Add<ScreenManager>().m_cleanOnDisable = true;
     auto& view = area.Add<ButtonsGameLauncherView>();
     const auto play = [&](Node& p_panel, const char* p_key, const char* p_icon) {
@@ -193,13 +195,12 @@ Node& MakeGameConfig(Node& p_parent)
     Label(heading, "TXT_SetUpTitle", theme::Heading.Left().Tinted(theme::Gold));
     Label(heading, "TXT_SetUpExtensionsHint", theme::Small.Right()).Flex();
 
-    const auto sets = Row(column, "Sets", 16).Padding({0, 8, 0, 0});
+    const auto sets = Row(column, "Sets", 16);
     BaseGameTile(sets);
     ExtensionTile(sets, GameExtension::Chieftains, GameRoomViewEvent::POPUP_CHIEFTAINS);
     ExtensionTile(sets, GameExtension::Harbors, GameRoomViewEvent::POPUP_HARBORS);
     PlayersRow(column);
     MonumentsRow(column, controller);
-    Box(column, "Spring");
     Launchers(column);
     return column;
 }
