@@ -10,6 +10,7 @@ def toast(game, text):
 
 
 def members(count, *games):
+    """Name a newcomer first: it only joins while it runs."""
     for game in games:
         if not game.sees("ChatInput"):
             open_chat(game)
@@ -129,7 +130,7 @@ def test_a_chat_line_reaches_everyone_once_and_the_count_follows_the_members(lau
     sign_up(first, "first@example.org")
     members(1, first)
     sign_up(second, "second@example.org")
-    members(2, first, second)
+    members(2, second, first)
 
     say(first, "  <b>Good</b> day  ")
     second.wait("LineText", text="Good day", **WAIT)
@@ -143,7 +144,7 @@ def test_a_chat_line_reaches_everyone_once_and_the_count_follows_the_members(lau
     assert len(server.read(f"chat/{zone}/messages/general")) == 2
     late = online(launch, server)
     sign_up(late, "late@example.org")
-    members(3, first, second, late)
+    members(3, late, first, second)
     eventually(lambda: server.read(f"chat/{zone}/messages") is None, late)
     assert chat_lines(late) == []
 
