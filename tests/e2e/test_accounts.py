@@ -82,6 +82,7 @@ def test_bad_input_is_explained_and_a_forgotten_password_is_reset(launch, server
     server.kill()
     game.tap("LogIn/Submit", **WAIT)
     toast(game, "cannot be reached")
+    game.wait_gone("NotConnected", **WAIT)
 
     server.start()
     game.wait("NotConnected", **WAIT)
