@@ -78,6 +78,38 @@ TEST_F(Sequencing, ALocalMatchShowsTheTableToAHumanAndWaitsWithoutLimit)
     EXPECT_THAT(Controller().TG_Game()->Discard(), Contains(first));
 }
 
+TEST_F(Sequencing, AnAgeEndsWithTheLastCardOfWhoeverJustEarnedItThenTheWars)
+{
+    HostLocally(3);
+    Seat(0).SetMonumentID(3);
+    Seat(0).SetMonumentFace('B');
+    Seat(0).BuildNextMonumentStep(0, AgeType::AGE_1);
+    Seat(0).SetDiplomacyTokens(2);
+    for (const int order : {1, 2})
+    {
+        Seat(order).SetMonumentID(order);
+        Seat(order).SetMonumentFace('A');
+    }
+    Controller().StartGame();
+
+    const auto awaitTurn = [&] { return RunUntil([] { return Seat(0).HasCurrentActionToResolve(); }, 5); };
+    while (awaitTurn() && Seat(0).PlayerHand().size() > 2)
+        Seat(0).ForcePlay();
+    const std::vector<int> lastTwo = Seat(0).PlayerHand();
+    ASSERT_EQ(lastTwo.size(), 2u);
+    Seat(0).SetNextAction({CardActionType::BUILD_MONUMENT, lastTwo[0], {}});
+    Seat(0).HA_SetActionDone(0);
+
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_THAT(Seat(0).PlayerHand(), ElementsAre(lastTwo[1]));
+    EXPECT_THAT(Seat(1).PlayerHand(), IsEmpty());
+    Seat(0).ForcePlay();
+
+    ASSERT_TRUE(RunToStep(START_AGE));
+    EXPECT_EQ(Seat(0).CalculeMilitaryScore(), 0);
+    EXPECT_EQ(Seat(0).DiplomacyTokens(), 1);
+}
+
 TEST_F(Sequencing, AnOnlineTurnWarnsAtTenSecondsAndIsSettledAtTwenty)
 {
     HostOnline();

@@ -1,4 +1,5 @@
 #include "rules/agent/TG_IA.h"
+#include "rules/agent/TG_IACost.h"
 #include "rules/database/S_DataBase.h"
 #include "rules/model/GameEvent.h"
 #include "rules/state/HostOnly.h"
@@ -44,10 +45,12 @@ void TG_Player::ApplyCardActionPowers()
 {
     if (!RequireHost(*this) || m_nextAction->ActionType != CardActionType::PLAY)
         return;
-    if (m_choiceInherited)
-        m_IA->CLoneCard(m_nextAction->CardID);
-    else
-        m_IA->PlayHandCard(m_nextAction->CardID);
+    if (!m_choiceInherited)
+        return m_IA->PlayHandCard(m_nextAction->CardID);
+
+    // The previous host's candidates are gone, but the payment still tells whether the card was chained.
+    if (const Card* card = S_DataBase::Instance()->GetCard(m_nextAction->CardID))
+        TG_IACard(*card, std::make_shared<TG_IACost>(m_nextAction->Payment.Type)).PlayForPlayer(*m_IA);
 }
 
 void TG_Player::ClearNextAction()

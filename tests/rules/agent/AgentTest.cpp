@@ -311,6 +311,14 @@ TEST_F(Agent, AppliesACardAsItWasPriced)
     EXPECT_EQ(me.Gold(), 6);
 }
 
+TEST_F(Agent, ACardChainedUnderAnotherHostKeepsItsBonus)
+{
+    me.SetNextAction({PLAY, CHAIN_END, {PaymentType::Chainable, 0}});
+    me.TakeOverAsHost();
+    me.ApplyCardActionPowers();
+    EXPECT_EQ(me.Gold(), 3 + 3);
+}
+
 TEST_F(Agent, TurnsPowersIntoDecisionsAndFlags)
 {
     for (const auto& [id, decision] : {std::pair(SALVAGE, PlayerActionEvent::PlayFromDiscard),

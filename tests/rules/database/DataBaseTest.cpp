@@ -109,6 +109,14 @@ TEST_F(DataBase, ABadCachedTableGivesWayToThePackagedCopy)
     }
 }
 
+TEST_F(DataBase, DeciphersWithTheOperatorsPassPhrase)
+{
+    Restart();
+    IO::WriteFile(DataFolder() / "config.json", R"({"rulesPassPhrase": "low water"})");
+    IO::WriteFile(DataFolder() / "tolls.bfd", Encipher("three coins", "low water"));
+    EXPECT_EQ(S_DataBase::Instance()->ReadFile(DataFolder() / "tolls.bfd"), "three coins");
+}
+
 TEST_F(DataBase, LoadsEvenWhenTheCopyCannotBeCached)
 {
     std::filesystem::create_directories(DataFolder() / "DBCards.bfd" / "in the way");

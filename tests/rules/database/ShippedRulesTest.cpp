@@ -3,6 +3,7 @@
 #include "rules/database/CurrentLocale.h"
 #include "rules/database/DBHelper.h"
 #include "rules/database/DBRows.h"
+#include "rules/state/Game.h"
 #include "support/EngineTest.h"
 #include "support/RulesData.h"
 
@@ -113,19 +114,43 @@ std::string FaultOf(const Power& p_power)
     }
 }
 
-TEST_F(ShippedRules, FillEveryDeckForEveryTable)
+TEST_F(ShippedRules, FillEveryDeckForEveryTableAndMixOfExpansions)
 {
-    for (int players = 3; players <= 7; ++players)
-    {
-        SCOPED_TRACE(Format("{0} players", players));
-        std::array<int, 3> decks{};
-        for (const auto& card : m_rules.Cards())
-            if (card.Expansion() == GameExtension::Standard && card.Color() != Purple)
-                for (int age = 1; age <= 3; ++age)
-                    decks[age - 1] += card.GetCountForAgeAndPlayers(age, players);
-        EXPECT_THAT(decks, ElementsAre(7 * players, 7 * players, 6 * players - 2));
-    }
+    for (const int mix : {1, 3, 5, 7, 9, 11, 13, 15})
+        for (int players = Game::NB_PLAYER_MIN; players <= Game::NB_PLAYER_MAX; ++players)
+        {
+            SCOPED_TRACE(Format("{0} players, expansions {1}", players, mix));
+            Game& game = Node::Create("Game").Add<Game>();
+            game.InitializeGame(players, mix, GameMode::Local, true);
+            const bool chieftains = game.IsExtensionUsed(GameExtension::Chieftains);
 
+            std::vector<int> sizes;
+            std::set<int> dealt;
+            for (const Game::ListInt& deck : game.GameCards())
+            {
+                sizes.push_back(deck.Count());
+                dealt.insert(deck.array.begin(), deck.array.end());
+            }
+            std::vector expected(3, players * game.CardPerHand());
+            if (chieftains)
+                expected.push_back(players * Game::CHIEFTAINS_PER_HAND);
+            EXPECT_EQ(sizes, expected);
+            EXPECT_EQ(std::ssize(game.ChieftainsToDraw()), chieftains ? Game::CHIEFTAINS_AVAILABLE_TO_DRAW : 0);
+            EXPECT_GE(std::ssize(game.MonumentsFree()), players);
+
+            std::set<Element> onSale{Coin};
+            for (const int id : dealt)
+                if (const auto* card = m_rules.GetCard(id); card->Color() == Brown || card->Color() == Grey)
+                    for (const Power* power : card->Powers())
+                        onSale.insert(power->DestElements().begin(), power->DestElements().end());
+            for (const int id : dealt)
+                for (const TG_Resource& item : m_rules.GetCard(id)->Cost())
+                    EXPECT_THAT(onSale, Contains(item.Type())) << "Nobody could pay for card " << id;
+        }
+}
+
+TEST_F(ShippedRules, HaveFullPoolsAndNoCardThatIsNeverDealt)
+{
     // An expansion only adds to the pools, so each must suffice in the smallest mix that uses it.
     EXPECT_GE(Pool(Purple, ToInt(GameExtension::Standard)), 10);
     EXPECT_GE(Pool(White, ToInt(GameExtension::Chieftains)), 32);
