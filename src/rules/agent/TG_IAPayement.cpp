@@ -1,5 +1,7 @@
 #include "rules/agent/TG_IAPayement.h"
 
+#include "platform/engine/core/Format.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -140,6 +142,30 @@ Payment TG_IAPayement::ExtractPayment(PaymentType p_type, int p_freePlayPowerID,
     payment.RightResources = ListOf(m_goods.right);
     payment.BankResources = ListOf(m_goods.bank);
     return payment;
+}
+
+std::string TG_IAPayement::ToString(const PurchaseTerms& p_terms) const
+{
+    const auto raw = [](const Goods& p_goods) {
+        return static_cast<int>(std::ranges::count_if(ListOf(p_goods), IsRawMaterial));
+    };
+    const auto section = [](const std::string& p_heading, const Goods& p_goods) {
+        std::string text = "\n - " + p_heading + "-[";
+        for (int good = 0; good < NB_GOODS; ++good)
+            if (p_goods[good] > 0)
+                text += Format(" {0}({1})", GoodAt(good), p_goods[good]);
+        return text + " ]";
+    };
+    const auto purchase = [&](const char* p_side, const Goods& p_goods, const CommercePrices& p_prices) {
+        return section(Format("{0} ({1}g {2}Prim[{3}] {4}Sec[{5}])", p_side, p_prices.GoldFor(p_goods), raw(p_goods),
+                              p_prices.primary, Total(p_goods) - raw(p_goods), p_prices.manufactured),
+                       p_goods);
+    };
+
+    const Goods& bank = m_goods.bank;
+    return Format("{0} Gold Total", TotalGoldCost()) + section(Format("Self ({0})", m_goldCost), m_goods.self) +
+           purchase("Left", m_goods.left, p_terms.left) + purchase("Right", m_goods.right, p_terms.right) +
+           section(Format("Bank ({0}g {1}Prim {2}Sec)", Total(bank), raw(bank), Total(bank) - raw(bank)), bank);
 }
 
 } // namespace tg

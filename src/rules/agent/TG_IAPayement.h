@@ -68,6 +68,8 @@ public:
     Payment ExtractPayment(PaymentType p_type, int p_freePlayPowerID, int p_playerGold) const;
 
     bool operator==(const TG_IAPayement&) const = default;
+    /// For developers: what comes from where, at these prices.
+    std::string ToString(const PurchaseTerms& p_terms) const;
 
 private:
     /// Returns the index of each good that the offer lacks.

@@ -110,6 +110,18 @@ TEST(PaymentSearch, FindsTheOwnTheLeftAndTheRightPayment)
     }
 }
 
+TEST(PaymentSearch, APaymentDescribesItself)
+{
+    const std::vector<TG_IAResource> need{{Element::Wood, TG_Range::Self, 3}, {Element::Glass, TG_Range::Self, 1}};
+    GoodsBySource offer;
+    offer.self[GoodIndex(Element::Wood)] = 1;
+    offer.left[GoodIndex(Element::Wood)] = 2;
+    const PurchaseTerms terms{.left = {1, 2}, .right = {2, 2}, .bankResourcesBuyable = 1};
+    EXPECT_EQ(TG_IAPayement(need, 4, offer, TG_Range::LeftNeighbour, terms).ToString(terms),
+              "7 Gold Total\n - Self (4)-[ Wood(1) ]\n - Left (2g 2Prim[1] 0Sec[2])-[ Wood(2) ]\n"
+              " - Right (0g 0Prim[2] 0Sec[2])-[ ]\n - Bank (1g 0Prim 1Sec)-[ Glass(1) ]");
+}
+
 TEST(PaymentSearch, AFreePurchaseOnOneSideDoesNotMakeTheOtherAffordable)
 {
     const TG_IACost cost = Search(DBHelper::ExtractCost("14"), Table("O", "W", "W"), {1, {1, 2, 1}, USUAL});
