@@ -22,7 +22,8 @@ tollgard_font(Body-BoldItalic Lato-BoldItalic.ttf)
 tollgard_font(Digits Lato-Black.ttf)
 tollgard_font(Title Vollkorn-Bold.ttf)
 
-# tollgard_assets(<target> <builder> <source folder> <output folder>): runs a builder whenever a source changes.
+# tollgard_assets(<target> <builder> <source folder> <output folder> [<module of the builder>...]):
+# runs a builder whenever a source changes.
 function(tollgard_assets name builder source_folder output)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source_folder}/*)
     list(FILTER sources EXCLUDE REGEX "__pycache__")
@@ -32,13 +33,11 @@ function(tollgard_assets name builder source_folder output)
         COMMAND ${TOLLGARD_PYTHON} -B ${PROJECT_SOURCE_DIR}/${builder} --out ${TOLLGARD_SHARE}/${output} --cache
                 ${TOLLGARD_ASSET_CACHE}/${output}
         COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-        DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/${builder}
+        DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/${builder} ${ARGN}
         COMMENT "Building the ${name}")
     add_custom_target(${name} DEPENDS ${stamp})
     add_dependencies(assets ${name})
 endfunction()
 
 tollgard_assets(pictures tools/assets/build_bundles.py assets/art bundles)
-if(EXISTS ${PROJECT_SOURCE_DIR}/tools/assets/build_audio.py)
-    tollgard_assets(sounds tools/assets/build_audio.py assets/audio audio)
-endif()
+tollgard_assets(sounds tools/assets/build_audio.py assets/audio audio ${PROJECT_SOURCE_DIR}/tools/assets/score.py)

@@ -4,6 +4,7 @@ import array
 import json
 import math
 import os
+import re
 import subprocess
 import zipfile
 from pathlib import Path
@@ -71,37 +72,128 @@ def ids(table, column):
     return {int(row[column].removeprefix("ID")) for row in rows(table)}
 
 
+def named(prefix, endings):
+    return {prefix + ending for ending in endings.split()}
+
+
 def expected_sprites():
+    """Those that the rules imply, and those whose names the code puts together or keeps in tables."""
     cards, monuments = ids("DBCards", "CardID"), ids("DBMonuments", "MonumentID")
     elements = {element for row in rows("DBPowers") for element in (row["SrcElement"], *row["DestElements"])} - {0}
     colours = {row["Color"] for row in rows("DBCards")}
     goods, counters, tokens = range(17, 24), (49, 50, 51, 64, 97), range(98, 104)
     return {
-        "card/illustration": cards,
+        "card/illustration": cards | {361, 106, 222, 356},
         "card/horizontal": cards | {"LastAction_Monument", "LastAction_Sell"},
         "card/mini": cards,
         "card/background/c": colours | {"CardBorder"},
         "card/back": range(4),
         **{f"monument/{kind}": monuments for kind in ("full", "lobby", "mask", "mmini")},
         "avatars": {*range(13), 1000, 1003},
-        "elements": {*elements, *colours, *goods, *counters, *tokens, 112, 128},
-        "powers": {*range(7), 20, 21, 42, 43, 44, 48, 49, 99, 118, 122, 126},
+        "elements": {*elements, *colours, *goods, *counters, *tokens, *range(112, 117), 128},
+        "powers": {*range(7), 20, 21, 41, 42, 43, 44, 48, 49, 99, 118, 122, 126},
         "ui/agepictos": range(4),
-        "ui/ingame": {"AgeChieftains", "AgeI", "AgeII", "AgeIII"},
-        "ui/general": {"Logo", "WindowIcon", "SwitchON", "SwitchOff"},
-        "ui/gameroom": {"GameRoom_btn_GameStandard"},
+        "ui/ingame": {
+            *named("Age", "Chieftains I II III"),
+            *named("Scores_Bkg_", "Militaire Tresor Monument Civil Commerce Guildes Scientifique Chieftains Noire"),
+            *("Scores_Bkg_Parchemin", "Online", "PartieLocale", "Chieftains", "Harbors"),
+        },
+        "ui/general": {
+            *named("Flag_", "de en fr es pl nl it"),
+            *named("top", "Rounded LeftRounded RightRounded"),
+            *("WindowIcon", "SwitchON", "SwitchOff"),
+        },
+        "ui/gameroom": {
+            *named("GameRoom_btn_Game", "Standard Chieftains Harbors ChieftainsHarbors"),
+            *named("Mode_", "Local Online Custom Network"),
+            *named("Extension_", "Standard Chieftains Harbors MonumentPack"),
+            *named("Title_", "Standard Chieftains Harbors MonumentPack"),
+        },
         "ui/home": {"Play"},
         "ui/chieftains": {"Crest"},
         "ui/tuto/standard": {"Hand"},
     }
 
 
-@pytest.mark.parametrize("quality", ("hd", "sd"))
-def test_every_sprite_that_the_rules_imply_is_bundled(quality):
-    missing = []
-    for bundle, names in expected_sprites().items():
+def bundled(quality):
+    """The names of each bundle's sprites."""
+    sprites = {}
+    for bundle in expected_sprites():
         with zipfile.ZipFile(SHARE / "bundles" / f"{bundle}.{quality}") as archive:
             indexed = {sprite["name"] for sprite in json.loads(archive.read("index.json"))["sprites"]}
-            present = {name for name in indexed if f"{name}.png" in archive.namelist()}
-        missing += [f"{bundle}/{name}" for name in names if str(name) not in present]
-    assert not missing
+            sprites[bundle] = {name for name in indexed if f"{name}.png" in archive.namelist()}
+    return sprites
+
+
+def test_both_qualities_hold_the_same_sprites():
+    assert bundled("hd") == bundled("sd")
+
+
+def test_every_sprite_that_the_rules_imply_is_bundled():
+    present = bundled("hd")
+    assert not [f"{bundle}/{name}" for bundle, names in expected_sprites().items() for name in names
+                if str(name) not in present[bundle]]
+
+
+def source_code():
+    return "".join(file.read_text(encoding="utf-8") for file in (ROOT / "src").rglob("*") if file.is_file())
+
+
+def calls(code, function):
+    """The arguments of each call, as they are written."""
+    for call in re.finditer(rf"\b{function}\(", code):
+        arguments, depth = [""], 0
+        for token in re.compile(r'"[^"]*"|\S').finditer(code, call.end()):
+            depth += (token[0] in "({") - (token[0] in ")}")
+            if depth < 0:
+                break
+            if token[0] == "," and depth == 0:
+                arguments.append("")
+            else:
+                arguments[-1] += token[0]
+        yield arguments
+
+
+def sprites_named_in(code):
+    """Each as (bundle, name). The bundle is None where the code keeps it in a variable."""
+    def literals(argument):
+        return re.findall(r'(?:^|[?:])"(\w+)"(?=$|:)', argument)
+
+    constants = dict(re.findall(r'(BUNDLE_\w+) = "([^"]+)"', code))
+    for function, skipped in (("Art", 0), ("GetSprite", 0), ("Picture", 1)):
+        for arguments in calls(code, function):
+            if len(arguments) > skipped:
+                *bundle, sprite = arguments[skipped:]
+                given = bundle[0] if bundle else '"ui/general"'
+                bundle = given.strip('"') if given.startswith('"') else constants.get(given.split("::")[-1])
+                yield from ((bundle, name) for name in literals(sprite))
+
+    # The function, the place of its argument, the bundle, and what the function puts before the name.
+    for function, place, bundle, prefix in (
+        ("GetIngameUI", 0, "ui/ingame", ""), ("GetGameroomUI", 0, "ui/gameroom", ""), ("GetHomeUI", 0, "ui/home", ""),
+        ("GetGeneralUI", 0, "ui/general", ""), ("GetChieftainsUI", 0, "ui/chieftains", ""),
+        ("GetTutoUI", 0, "ui/tuto/standard", ""), ("(?:Plate|Panel|RoundButton)", 2, "ui/general", ""),
+        ("(?:Icon|RoundButton)", 1, "ui/general", "Icon"), ("(?:Primary|Secondary|Danger)Button", 2, "ui/general", "Icon"),
+    ):
+        for arguments in calls(code, function):
+            if len(arguments) > place:
+                yield from ((bundle, prefix + name) for name in literals(arguments[place]))
+
+
+def test_every_sprite_and_sound_that_the_scenes_and_lessons_name_exists():
+    code = source_code()
+    sprites = set(sprites_named_in(code))
+    assert {("ui/general", "Logo"), ("ui/general", "IconExit"), ("ui/ingame", "picto_rotationLeft")} <= sprites
+
+    lessons = "".join(file.read_text(encoding="utf-8") for file in (ROOT / "data" / "tutorials").glob("*.json"))
+    for kind, name in re.findall(r'"show": "(\w*SPRITE\w*)", "data": "(\w+)"', lessons):
+        sprites.add(("elements" if kind == "SPRITE_ELEMENT" else "ui/tuto/standard", name))
+
+    present = bundled("hd")
+    present[None] = set().union(*present.values())
+    assert not [(bundle, name) for bundle, name in sprites if name not in present[bundle]]
+    assert not [name for name in re.findall(r'"(\w+\.ogg)"', code) if not (SHARE / "audio" / name).is_file()]
+
+
+def test_the_high_definition_bundles_stay_small():
+    assert sum(file.stat().st_size for file in (SHARE / "bundles").rglob("*.hd")) <= 80_000_000

@@ -23,7 +23,7 @@ def elements():
         **{FIRST_CARD_COLOUR + i: tokens.card(colour) for i, colour in enumerate(tokens.CARD_COLOURS)},
         96: tokens.crossed_swords(), 97: tokens.shield(), 98: tokens.victory_token(), 99: tokens.defeat_token(),
         100: tokens.dove(), **{100 + age: tokens.victory_token(age) for age in (1, 2, 3)},
-        112: tokens.stages(), **{FIRST_STAGE + i: tokens.stages(i + 1, 4) for i in range(4)},
+        112: tokens.stages(), **{FIRST_STAGE + i: tokens.stage(i + 1) for i in range(4)},
         128: place(river_gate(), 0, 6, 1.18),
     }
 

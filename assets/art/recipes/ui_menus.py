@@ -45,7 +45,7 @@ def tiles():
         "Extension_Standard": tile(DAWN, place(river_gate(), 0, 8, 1.15), goods.wood(), goods.clay()),
         "Extension_Chieftains": tile(NIGHT, tokens.crown(), props.round_shield(), tokens.victory_token(2)),
         "Extension_Harbors": tile(DUSK, props.ferry(), tokens.anchor(), goods.mask()),
-        "Extension_MonumentPack": tile(NOON, tokens.stages(4, 4), goods.stone(), goods.dividers()),
+        "Extension_MonumentPack": tile(NOON, tokens.stages(4), goods.stone(), goods.dividers()),
     }
 
 

@@ -143,20 +143,26 @@ def building():
                 inked("M-11 50V28A11 11 0 0 1 11 28V50Z", TEAL, 3), inked(disc(0, -19, 7), GOLD, 3))
 
 
-def stages(built=3, count=3):
-    """A tower of `count` tiers, of which the lowest `built` stand and the rest are only planned."""
+def stages(count=3):
+    """A tower of `count` tiers."""
     height = 78 / count
     tiers = []
     for tier in reversed(range(count)):
         half, top = 42 - tier * 26 / (count - 1), 53 - (tier + 1) * height
-        if tier < built:
-            arches = (path(f"M{x - 4} {top + height - 2}v{-height * 0.36}a4 4 0 0 1 8 0v{height * 0.36}Z", TEAL)
-                      for x in range(-(count - 1 - tier) * 8, (count - tier) * 8, 16))
-            tiers += [solid(box(-half, top, 2 * half, height), MASONRY, 3.5), *arches,
-                      inked(box(-half - 4, top - 2, 2 * half + 8, 6, 2), CREAM, 2.5)]
-        else:
-            tiers.append(inked(box(-half, top, 2 * half, height), "#56707a", 3))
-    return join(solid("M-19-26Q-4-36 0-55Q4-36 19-26Z", RED if built == count else "#56707a", 3.5), tiers)
+        arches = (path(f"M{x - 4} {top + height - 2}v{-height * 0.36}a4 4 0 0 1 8 0v{height * 0.36}Z", TEAL)
+                  for x in range(-(count - 1 - tier) * 8, (count - tier) * 8, 16))
+        tiers += [solid(box(-half, top, 2 * half, height), MASONRY, 3.5), *arches,
+                  inked(box(-half - 4, top - 2, 2 * half + 8, 6, 2), CREAM, 2.5)]
+    return join(solid("M-19-26Q-4-36 0-55Q4-36 19-26Z", RED, 3.5), tiers)
+
+
+def stage(rank):
+    """As many gateways as the stage's rank, set out like the pips of a die, so that the outline tells them apart."""
+    gateway = join(solid(box(-21, -19, 42, 44), MASONRY, 3.5), path("M-10 24V3a10 10 0 0 1 20 0V24Z", TEAL),
+                   inked(box(-24, -25, 48, 10, 2), RED, 3))
+    scale, *places = {1: (1.7, (0, 0)), 2: (1.06, (0, -27), (0, 27)), 3: (1.06, (0, -27), (-28, 27), (28, 27)),
+                      4: (1.02, (-29, -29), (29, -29), (-29, 29), (29, 29))}[rank]
+    return join(place(gateway, x, y, scale) for x, y in places)
 
 
 def crown():
