@@ -173,7 +173,8 @@ def sprites_named_in(code):
         ("GetIngameUI", 0, "ui/ingame", ""), ("GetGameroomUI", 0, "ui/gameroom", ""), ("GetHomeUI", 0, "ui/home", ""),
         ("GetGeneralUI", 0, "ui/general", ""), ("GetChieftainsUI", 0, "ui/chieftains", ""),
         ("GetTutoUI", 0, "ui/tuto/standard", ""), ("(?:Plate|Panel|RoundButton)", 2, "ui/general", ""),
-        ("(?:Icon|RoundButton)", 1, "ui/general", "Icon"), ("(?:Primary|Secondary|Danger)Button", 2, "ui/general", "Icon"),
+        ("(?:Icon|RoundButton)", 1, "ui/general", "Icon"), ("RoomPicture", 1, "ui/gameroom", ""),
+        ("(?:Primary|Secondary|Danger)Button", 2, "ui/general", "Icon"), ("Mark", 1, "ui/ingame", ""),
     ):
         for arguments in calls(code, function):
             if len(arguments) > place:

@@ -138,6 +138,17 @@ def test_every_control_draws_and_no_label_overflows(launch, tmp_path, size):
 
 
 @pytest.mark.parametrize(
+    "scene",
+    "Home GameRoom InGame TutorialStandard TutorialChieftains TutorialHarbors UpdateGame Account MatchList".split(),
+)
+def test_a_scene_finds_all_its_pictures(launch, scene):
+    # A scene builds its hidden panels too, and the kit logs an error for a missing sprite, which fails the request.
+    game = launch("--scene", scene)
+    game.advance(0.1)
+    assert any(node.get("sprite") for node in game.nodes("*"))
+
+
+@pytest.mark.parametrize(
     "options, complaint",
     [
         (["--size", "wide"], "--size"),

@@ -3,6 +3,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/table/BoardTemplates.h"
 #include "scenes/table/CardTemplates.h"
+#include "ui/audio/FXManager.h"
 #include "views/screen/help/MonumentHelpView.h"
 #include "views/screen/help/PopupHelpView.h"
 
@@ -56,6 +57,10 @@ Node& MakePopupHelpView(Node& p_parent)
     view.m_monumentStepTemplate = MakeMonumentStepHelpView;
     view.m_monumentPowersTemplate = MakeMonumentPowersHelpView;
     view.m_powersViewTemplate = MakePowersView;
+    view.OnShowPopup.Add([](bool p_visible) {
+        if (!p_visible)
+            FXManager::Instance()->PlayUIFX(FXManager::UIFX_Type::HelpPopupClose);
+    });
 
     Node& content = node.AddChild("Content");
     view.m_popupTransform = content;

@@ -2,6 +2,7 @@
 
 #include "scenes/table/CardTemplates.h"
 #include "scenes/table/TablePieces.h"
+#include "ui/audio/FXManager.h"
 #include "ui/input/DragAndDropZone.h"
 #include "views/screen/help/PopupTrigger.h"
 #include "views/table/monument/BackgroundMonumentView.h"
@@ -83,6 +84,7 @@ Node& MakeMonumentBarView(Node& p_parent)
     MonumentBarView& view = AddBar(p_parent, 4);
     view.m_isPlayerMonument = true;
     view.m_dropZone = AcceptDrops(view.node());
+    view.m_dropZone->OnDragDrop.Add([] { FXManager::Instance()->PlayUIFX(FXManager::UIFX_Type::DropOnMonument); });
     const auto overlay = Box(view.node(), "Overlay").Inset(-4).Layer(SortingLayer::Inherit, 100);
     view.m_overlayBackground = Slab(overlay, "Highlight", Color::Clear()).Hidden();
     DropMarks(view.m_overlayBackground->node());

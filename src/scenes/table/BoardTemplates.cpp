@@ -2,6 +2,7 @@
 
 #include "scenes/table/CardTemplates.h"
 #include "scenes/table/TablePieces.h"
+#include "ui/audio/FXManager.h"
 #include "ui/input/DragAndDropZone.h"
 #include "views/table/board/BoardGrid.h"
 #include "views/table/board/DiscardZoneView.h"
@@ -97,6 +98,7 @@ Node& MakeDiscardZoneView(Node& p_parent)
     const auto root = Box(p_parent, "DiscardZone");
     auto& view = root.Add<DiscardZoneView>();
     view.m_dropZone = AcceptDrops(root);
+    view.m_dropZone->OnDragDrop.Add([] { FXManager::Instance()->PlayUIFX(FXManager::UIFX_Type::DropOnDiscard); });
 
     const auto overlay =
         Slab(root, "Overlay", theme::TealDark.WithAlpha(0.88f)).Inset(6).Layer(SortingLayer::Effects).Hidden();
