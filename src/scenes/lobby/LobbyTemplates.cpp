@@ -157,7 +157,7 @@ Node& PlayersPage(Node& p_parent, LobbyView& p_lobby)
     const auto bar = TopBar(page);
     RoundButton(bar, "Exit").Named("LeaveLobby").OnClick(p_lobby, &LobbyView::OnClickLeaveGame);
     Label(bar, "TXT_Lobby", theme::Title.Sized(54).Left());
-    PlainLabel(bar, "MatchName", theme::Heading.Sized(34).Left().OneLine()).Flex().Add<GameNameView>();
+    PlainLabel(bar, "MatchName", theme::Body.Sized(34).Left().OneLine()).Flex().Add<GameNameView>();
     const auto badges = Row(bar, "Badges", 12);
     auto& infos = badges.Add<Tollgard::GameInfosView>();
     infos.m_gameInfoContener = badges;

@@ -5,7 +5,7 @@
 #include "menus/browser/RejoinGameController.h"
 #include "menus/gameroom/RoomControllers.h"
 #include "scenes/kit/ControlFeedback.h"
-#include "scenes/kit/Kit.h"
+#include "scenes/menus/MenuPieces.h"
 #include "ui/input/AndroidBackButton.h"
 
 namespace tg
@@ -22,7 +22,7 @@ Node& MatchEntry(Node& p_parent)
     const auto banner = Picture(root, "ui/gameroom", "GameRoom_btn_GameStandard").Named("Banner");
     view.m_backgroundIllus = banner;
     const auto row = Row(banner, "Content", 16).Inset(200, 12, 32, 12);
-    view.m_lblGameName = PlainLabel(row, "MatchName", theme::Heading.Sized(36).OneLine()).Flex();
+    view.m_lblGameName = PlainLabel(row, "MatchName", theme::Body.Sized(34).Bold().OneLine()).Flex();
     view.m_lockedGame = Icon(Box(row, "LockSlot").Size(44), "Lock", 44, theme::Gold).Named("Lock");
     Icon(row, "People", 44);
     view.m_lblPlayers = PlainLabel(row, "Seats", theme::Body.Sized(40).Bold().Left()).Width(72);
@@ -40,7 +40,7 @@ Node& MatchEntry(Node& p_parent)
 Animator& ListPage(Node& p_parent, GamesListView& p_browser)
 {
     const auto page = Column(p_parent, "MatchList");
-    Label(page, "TXT_OpenMatches", theme::Heading.Left()).Height(52);
+    Label(page, "TXT_OpenMatches", theme::Heading.Left().Tinted(theme::Gold)).Height(52);
     const auto well = Plate(page, "Well", "PanelInset").Flex();
     const auto list = ScrollList(well, "Matches");
     list.view.Inset(18, 18, 8, 18);
@@ -65,7 +65,7 @@ Animator& ListPage(Node& p_parent, GamesListView& p_browser)
 
 PasswordView& PasswordRow(Node& p_parent)
 {
-    const auto field = Plate(SettingRow(p_parent, "TXT_MatchPassword"), "MatchPassword", "TextField").Width(440);
+    const auto field = Plate(OptionRow(p_parent, "Lock", "TXT_MatchPassword"), "MatchPassword", "TextField").Size(440, theme::ControlHeight);
     const TextLook look = theme::Body.Left().Tinted(theme::Ink);
     auto& view = field.Add<PasswordView>();
     view.m_keyboard = field.Add<TouchScreenKeyboardController>();
@@ -77,10 +77,11 @@ PasswordView& PasswordRow(Node& p_parent)
 
 Animator& CreationPage(Node& p_parent, GamesListView& p_browser, const Template& p_setUp)
 {
-    const auto page = Column(p_parent, "NewMatch");
-    Instantiate(p_setUp, Box(page, "SetUp").Flex());
+    const auto page = Column(p_parent, "NewMatch", 14);
+    Instantiate(p_setUp, page);
     auto& creator = page.Add<CustomGameCreator>();
     creator.m_password = PasswordRow(page);
+    Box(page);
 
     const auto buttons = Row(page, "Buttons");
     SecondaryButton(buttons, "TXT_BackToMatches", "Back")
