@@ -4,8 +4,6 @@ A game's clock moves only while it serves a request, and a peer that stays silen
 cut into slices, and after each the other games catch up. Nothing here depends on how fast the machine is.
 """
 
-from concurrent.futures import ThreadPoolExecutor
-
 from driver import Game, Unmet
 from player import SCORE_SHEET, Player
 
@@ -56,17 +54,17 @@ class Table:
 
     def __init__(self, folder):
         self.folder, self.devices, self.port, self.time = folder, [], 0, 0
-        self.threads = ThreadPoolExecutor()
 
     def close(self):
-        self.threads.shutdown()
         for device in self.devices:
             device.close()
 
     def catch_up_with(self, leader):
         self.time = max(self.time, leader.epoch + leader.clock)
-        late = [device for device in self.devices if device.process.returncode is None and device.lag() >= SLICE / 2]
-        list(self.threads.map(lambda device: Game.ask(device, "advance", seconds=device.lag()), late))
+        # One after the other, so that the messages cross in the same order on every run.
+        for device in self.devices:
+            if device.process.returncode is None and device.lag() >= SLICE / 2:
+                Game.ask(device, "advance", seconds=device.lag())
 
     def start(self, name, *options):
         """In the game room."""

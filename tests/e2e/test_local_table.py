@@ -38,10 +38,6 @@ def start(table, host, *guests):
     host.tap("StartGame")
 
 
-def has_played(game, cards):
-    return len(me(game)["board"]) + me(game)["stages"] >= cards
-
-
 def agreed_result(*games):
     """The seats as every game has them at the end, which must also be what its score sheet shows."""
     results = [[{**seat, "hand": None} for seat in game.state()["players"]] for game in games]
@@ -115,12 +111,12 @@ def test_humans_and_computers_finish_with_the_same_scores_though_a_guest_drops_o
     host = table.host("Ann", players=5, extensions=7)
     guest, other = seated(table, "Bo"), seated(table, "Cy")
     start(table, host, guest, other)
-    play(host, guest, other, until=lambda: has_played(guest, 3))
+    # Early, so that its Monument is still to be built when it comes back.
+    play(host, guest, other, until=lambda: me(guest)["chieftains"])
 
     seat = me(guest)["order"]
     guest.kill()
-    step = host.state()["step_index"]
-    play(host, other, until=lambda: host.state()["step_index"] > step + 10)
+    play(host, other, until=lambda: host.state()["age"] == 1 and me(host)["decision"] == "SetCardAction")
     assert not other.state()["players"][seat]["human"]
 
     guest = table.join("Bo")
@@ -141,7 +137,7 @@ def test_the_screens_carry_on_when_the_host_dies(table):
     host = table.host("Ann", players=4)
     successor, other = seated(table, "Bo"), seated(table, "Cy")
     start(table, host, successor, other)
-    play(host, successor, other, until=lambda: has_played(successor, 3))
+    play(host, successor, other, until=lambda: len(me(successor)["board"]) >= 3)
 
     host.kill()
     play(successor, other)

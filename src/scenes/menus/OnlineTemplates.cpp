@@ -65,7 +65,8 @@ Animator& ListPage(Node& p_parent, GamesListView& p_browser)
 
 PasswordView& PasswordRow(Node& p_parent)
 {
-    const auto field = Plate(OptionRow(p_parent, "Lock", "TXT_MatchPassword"), "MatchPassword", "TextField").Size(440, theme::ControlHeight);
+    const auto field = Plate(OptionRow(p_parent, "Lock", "TXT_MatchPassword"), "MatchPassword", "TextField")
+                           .Size(440, theme::ControlHeight);
     const TextLook look = theme::Body.Left().Tinted(theme::Ink);
     auto& view = field.Add<PasswordView>();
     view.m_keyboard = field.Add<TouchScreenKeyboardController>();
