@@ -29,6 +29,7 @@ Driver::Driver(const GameOptions& p_game, Options p_options) : m_options(p_optio
     AddScreenRequests(*this);
     AddInputRequests(*this);
     AddMatchRequests(*this);
+    AddServerRequests(*this);
     Frames();
 }
 

@@ -61,5 +61,6 @@ private:
 void AddScreenRequests(Driver& p_driver);
 void AddInputRequests(Driver& p_driver);
 void AddMatchRequests(Driver& p_driver);
+void AddServerRequests(Driver& p_driver);
 
 } // namespace tg

@@ -111,6 +111,7 @@ void S_CurrentGame::Apply(const std::optional<DataSnapshot>& p_record)
         IsMaster = master.Flag();
     if (const DataSnapshot ticket = p_record->Child(PASSWORD); ticket.Exists())
         MatchPassword = ticket.Text();
+    OnRecordRead.Raise();
 }
 
 } // namespace tg

@@ -35,6 +35,8 @@ public:
     std::string MatchPassword;
 
     Event<> OnUnsubscribeGame;
+    /// The stored record has come, which may be well after the sign-in.
+    Event<> OnRecordRead;
 
 private:
     void Awake() override;

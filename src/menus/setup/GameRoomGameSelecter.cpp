@@ -19,14 +19,18 @@ void GameRoomGameSelecter::OnEnable()
 {
     UpdateView(Manager().GameMode());
     Manager().OnGameModeChange.Add(this, &GameRoomGameSelecter::UpdateView);
-    S_CurrentGame::Instance()->OnUnsubscribeGame.Add(this, [this] { UpdateView(Manager().GameMode()); });
+    const auto update = [this] { UpdateView(Manager().GameMode()); };
+    S_CurrentGame::Instance()->OnUnsubscribeGame.Add(this, update);
+    S_CurrentGame::Instance()->OnRecordRead.Add(this, update);
 }
 
 void GameRoomGameSelecter::OnDisable()
 {
     SetUpWidget::OnDisable();
-    if (S_CurrentGame::Instancied())
-        S_CurrentGame::Instance()->OnUnsubscribeGame.RemoveAll(this);
+    if (!S_CurrentGame::Instancied())
+        return;
+    S_CurrentGame::Instance()->OnUnsubscribeGame.RemoveAll(this);
+    S_CurrentGame::Instance()->OnRecordRead.RemoveAll(this);
 }
 
 void GameRoomGameSelecter::UpdateView(GameMode p_mode)

@@ -1,0 +1,251 @@
+"""Online matches through the screens, with the real server and several games."""
+
+import json
+
+import pytest
+from accounts import rename, say, sign_up
+from driver import Game
+from player import HAND, SCORE_SHEET, Player
+from table import Device, Table, play
+
+PASSWORD = "eel pie"
+ALERT = "MessageLine/Timer/TimeLeft"
+
+
+class OnlineTable(Table):
+    """Game time also waits for the server."""
+
+    def __init__(self, folder, server):
+        super().__init__(folder)
+        self.server, self.settled = server, 0
+
+    def catch_up_with(self, leader):
+        super().catch_up_with(leader)
+        if self.time >= self.settled + 0.25:
+            self.settled = self.time
+            running = [device for device in self.devices if device.process.returncode is None]
+            list(self.threads.map(lambda device: Game.ask(device, "settle"), running))
+
+    def launch(self, name):
+        """Through the start-up, to the game room."""
+        device = Device(self, *self.server.options, data_dir=self.folder / name)
+        self.devices.append(device)
+        device.tap("TXT_Play", timeout=600)
+        return device
+
+    def newcomer(self, name, mode):
+        device = self.launch(name)
+        sign_up(device, f"{name}@example.org")
+        rename(device, name)
+        device.key("Escape")
+        device.tap(f"Mode{mode}")
+        return device
+
+    def record(self, name):
+        """Of the match that the user is in."""
+        user = next(user for user in self.server.read("users").values() if name in json.dumps(user["datas"]))
+        return user.get("games", {}).get("tollgard", {})
+
+
+@pytest.fixture
+def table(tmp_path, server):
+    table = OnlineTable(tmp_path, server)
+    yield table
+    table.close()
+
+
+def me(game):
+    return game.state()["me"]
+
+
+def open_table(host, password=""):
+    host.tap("TXT_HostMatch")
+    if password:
+        host.tap("MatchPassword")
+        type_password(host, password)
+    host.tap("TXT_OpenTheTable")
+    host.wait("StartGame")
+
+
+def type_password(game, password):
+    game.wait("KeyboardField")
+    game.type(password)
+    assert password not in " ".join(game.texts())
+    game.key("Enter")
+
+
+def join(guest, password=None):
+    guest.tap("Matches/Match")
+    guest.tap("TXT_JoinMatch")
+    if password is not None:
+        type_password(guest, password)
+
+
+def start(table, host, *guests):
+    for guest in guests:
+        guest.tap("StartGame")
+    table.until(lambda: all(seat["ready"] for seat in host.state()["players"]))
+    host.tap("StartGame")
+
+
+def under_way(table, password=None):
+    host, guest = table.newcomer("Ann", "Custom"), table.newcomer("Bert", "Custom")
+    open_table(host, password)
+    join(guest, password)
+    start(table, host, guest)
+    play(host, guest, until=lambda: host.sees(HAND) and guest.sees(HAND))
+    return host, guest
+
+
+def sent_back(game, message):
+    game.wait("ToastText", text=message)
+    game.wait("ModeChoice")
+
+
+def test_two_players_meet_by_quick_match_chat_and_finish(table, server):
+    host, guest = table.newcomer("Ann", "Online"), table.newcomer("Bert", "Online")
+    host.tap("TXT_FindMatch")
+    host.wait("Clock/Time", text="4s")
+    assert host.node("Players/Count")["text"] == "3"
+    host.wait("Clock/Time", text="6s")
+    assert host.node("Players/Count")["text"] == "3-7"
+    host.wait("Clock/Time", text="19s")
+    host.wait("StartGame", timeout=8)
+    host.tap("StartGame")
+    host.wait("ToastText", text="at least 2 human players")
+
+    # Only the widest search finds that table.
+    guest.tap("TileChieftains")
+    guest.tap("PlusButton")
+    guest.tap("TXT_FindMatch")
+    guest.wait("Clock/Time", text="9s")
+    guest.wait("StartGame", timeout=8)
+
+    say(guest, "Well met")
+    host.wait("LineText", text="Well met")
+    assert host.problems() == guest.problems() == []
+    start(table, host, guest)
+    play(host, guest)
+
+    scores = [[seat["scores"] for seat in game.state()["players"]] for game in (host, guest)]
+    assert scores[0] == scores[1] and len(scores[0]) == 3
+    table.until(lambda: len(server.read("stats") or {}) == 2)
+    assert [len(records) for records in server.read("stats").values()] == [1, 1]
+    assert len(server.events("end_game")) == 1
+    table.until(lambda: "gameID" not in table.record("Ann") | table.record("Bert"))
+    say(host, "Well played")
+    guest.wait("LineText", text="Well played")
+
+    server.kill()
+    host.advance(3)
+    assert host.sees(SCORE_SHEET) and guest.sees(SCORE_SHEET)
+    for game in (host, guest):
+        game.tap("TXT_LeaveFinishedMatch")
+        game.wait("ModeChoice")
+
+
+def test_a_private_match_in_the_browser(table):
+    host, guest, third, late = (table.newcomer(name, "Custom") for name in ("Ann", "Bert", "Cyd", "Dora"))
+    open_table(host, PASSWORD)
+    guest.wait("Match/Lock")
+    assert guest.texts("Match") == ["- Ann -", "1/3"]
+
+    join(guest, "eel tart")
+    sent_back(guest, "Cannot join the match : wrong password.")
+    for game in (guest, third):
+        join(game, PASSWORD)
+        game.wait("StartGame")
+    late.wait("Match/Seats", text="3/3")
+    join(late, PASSWORD)
+    sent_back(late, "Cannot join the match : there is no free seat.")
+
+    third.tap("LeaveLobby")
+    late.wait("Match/Seats", text="2/3")
+    start(table, host, guest)
+    late.wait_gone("Matches/Match")
+
+    play(host, guest, until=lambda: host.sees(HAND))
+    host.tap("MenuButton")
+    host.tap("MainPage/TXT_LeaveMatch")
+    guest.wait("ToastText", text="Connection lost : the host has left the match.")
+    sent_back(host, "Game over : the host has left the match.")
+    guest.wait("MatchBrowser")
+
+
+def test_an_idle_player_is_warned_and_then_played_for(table, server):
+    host, guest = under_way(table)
+    hand = len(me(guest)["hand"])
+    play(host, guest, until=lambda: len(me(guest)["hand"]) < hand)
+    table.until(lambda: me(host)["decision"] == me(guest)["decision"] == "SetCardAction")
+    began, before = guest.clock, me(guest)
+    Player(host).step()
+
+    guest.wait(ALERT)
+    assert guest.clock - began == pytest.approx(10, abs=2)
+    table.until(lambda: len(me(guest)["hand"]) < len(before["hand"]))
+    assert guest.clock - began == pytest.approx(20, abs=2)
+    assert me(guest)["board"] == before["board"] and set(guest.state()["discard"]) & set(before["hand"])
+
+    server.kill()
+    host.wait("ToastText")
+    sent_back(guest, "No connection to the host")
+    host.wait("ModeChoice")
+
+
+def test_a_killed_guest_may_rejoin_for_three_minutes(table, server):
+    host, guest = under_way(table, PASSWORD)
+    seat = me(guest)["order"]
+    table.until(lambda: "password" in table.record("Bert"))
+    assert PASSWORD not in json.dumps(server.read())
+
+    guest.kill()
+    table.until(lambda: not host.state()["players"][seat]["human"])
+    guest = table.launch("Bert")
+    guest.tap("TXT_CheckMatch")
+    guest.advance(1)
+    guest.tap("TXT_RejoinMatch")
+    guest.wait("PlayerView")
+    assert (me(guest)["order"], me(guest)["name"]) == (seat, "Bert")
+    built = len(me(guest)["board"])
+    play(host, guest, until=lambda: len(me(guest)["board"]) > built)
+
+    guest.kill()
+    host.close()
+    guest = table.launch("Bert")
+    guest.wait("TXT_RejoinMatch")
+    guest.advance(175)
+    assert guest.sees("TXT_RejoinMatch")
+    guest.wait("GameConfig", timeout=10)
+    table.until(lambda: "gameID" not in table.record("Bert"))
+
+
+def test_another_account_gets_another_seat_and_keeps_its_scores_when_the_host_leaves(table):
+    host, guest, stranger = (table.newcomer(name, "Custom") for name in ("Ann", "Bert", "Eve"))
+    open_table(host)
+    join(guest)
+    guest.wait("StartGame")
+    seat = me(guest)["order"]
+
+    # Its game stands still with the match selected, and so still offers it after the start.
+    stranger.tap("Matches/Match")
+    stranger.press("TXT_JoinMatch")
+    table.devices.remove(stranger)
+    start(table, host, guest)
+    guest.wait("PlayerView")
+    guest.kill()
+    table.until(lambda: not host.state()["players"][seat]["human"])
+    table.devices.append(stranger)
+    stranger.epoch = table.time - stranger.clock
+    stranger.release()
+
+    stranger.wait("PlayerView")
+    assert me(stranger)["order"] not in (0, seat)
+
+    play(host, stranger)
+    host.tap("TXT_LeaveFinishedMatch")
+    stranger.wait("ToastText", text="the host has left the match.")
+    host.wait("ModeChoice")
+    stranger.advance(3)
+    assert stranger.sees(SCORE_SHEET)
+    stranger.tap("TXT_LeaveFinishedMatch")
+    stranger.wait("MatchBrowser")
