@@ -172,11 +172,11 @@ def test_a_private_match_in_the_browser(table):
     guest.wait("MatchBrowser")
 
 
-def test_an_idle_player_is_warned_and_then_played_for(table, server):
+def test_an_idle_player_is_warned_and_played_for_until_the_server_dies(table, server):
     host, guest = under_way(table)
-    hand = len(me(guest)["hand"])
-    play(host, guest, until=lambda: len(me(guest)["hand"]) < hand)
-    table.until(lambda: me(host)["decision"] == me(guest)["decision"] == "SetCardAction")
+    # One turn goes by, so that the next is timed from its start.
+    step = guest.state()["step_index"]
+    table.until(lambda: guest.state()["step_index"] > step and me(guest)["decision"] == "SetCardAction")
     began, before = guest.clock, me(guest)
     Player(host).step()
 
@@ -184,12 +184,13 @@ def test_an_idle_player_is_warned_and_then_played_for(table, server):
     assert guest.clock - began == pytest.approx(10, abs=2)
     table.until(lambda: len(me(guest)["hand"]) < len(before["hand"]))
     assert guest.clock - began == pytest.approx(20, abs=2)
-    assert me(guest)["board"] == before["board"] and set(guest.state()["discard"]) & set(before["hand"])
+    assert me(guest)["board"] == before["board"]
+    assert set(guest.state()["discard"]) & set(before["hand"])
 
     server.kill()
-    host.wait("ToastText")
     sent_back(guest, "No connection to the host")
     host.wait("ModeChoice")
+    assert host.toast() == "Connection lost : the server closed the connection."
 
 
 def test_a_killed_guest_may_rejoin_for_three_minutes(table, server):

@@ -1,4 +1,5 @@
 #include "match/controller/NetworkGameController.h"
+#include "framework/Framework.h"
 #include "match/MatchShell.h"
 #include "match/network/TG_NetworkManager.h"
 #include "match/online/S_CurrentGame.h"
@@ -136,9 +137,7 @@ void NetworkGameController::OnLostHostConnection() { DisconnectWith("MSG_LostHos
 
 void NetworkGameController::OnServerError(NetworkError p_error)
 {
-    // The relay has gone. At game over the host keeps its scores, as its clients do.
-    if (!IsGameOver())
-        Disconnect(true, Text("MSG_ServerError"), Format("Server error {0} : {1}", p_error, ToInt(p_error)));
+    Disconnect(true, Text("MSG_ServerError"), Format("Server error {0} : {1}", p_error, ToInt(p_error)));
 }
 
 void NetworkGameController::OnStopServer() { BackToMenus(); }
@@ -174,15 +173,20 @@ void NetworkGameController::OnJoinOnlineMatch(bool p_success, const std::string&
 
 void NetworkGameController::OnDropConnectionRequest()
 {
+    // The host keeps its scores, as its clients do.
+    if (IsGameOver())
+        return;
     std::string text = Text("MSG_DropConnectionRequest");
     if (NetworkClient* client = TGNetworkManager().client(); client && client->Connection().IsReady())
         text += Format("\n{0}", ErrorName(client->Connection().LastError()));
-    Disconnect(true, Text("MSG_LostConnection"), text);
+    Disconnect(true, Text("MSG_LostConnection"), Strings::Trim(text));
 }
 
-void NetworkGameController::OnMatchDestroyed()
+void NetworkGameController::OnMatchDestroyed(bool p_success, const std::string&)
 {
-    Toast(Text("TXT_Step_GameOver"), Text("MSG_HostLeave"));
+    // When the request fails the server is away, and the toast that says so must stay.
+    if (p_success)
+        Toast(Text("TXT_Step_GameOver"), Text("MSG_HostLeave"));
     S_CurrentGame::Instance()->LeaveGame();
     StopNetwork();
 }

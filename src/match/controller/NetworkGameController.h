@@ -180,7 +180,7 @@ private:
     void OnCreateOnlineMatch(bool p_success);
     void OnJoinOnlineMatch(bool p_success, const std::string& p_extendedInfo);
     void OnDropConnectionRequest();
-    void OnMatchDestroyed();
+    void OnMatchDestroyed(bool p_success, const std::string&);
 
     Ref<Game> m_TGGame;
     std::vector<Ref<TG_Player>> m_players;

@@ -82,6 +82,14 @@ void TG_NetworkManager::OnServerAddPlayer(NetworkConnection& p_connection, short
     OnServerAddNewPlayerDelegate.Raise(p_connection, p_controllerId, p_extraData);
 }
 
+void TG_NetworkManager::OnServerError(NetworkError p_error)
+{
+    if (m_currentMatch && p_error == NetworkError::Timeout)
+        OnDropConnectionRequestDelegate.Raise(true, "");
+    else
+        OnServerErrorDelegate.Raise(p_error);
+}
+
 void TG_NetworkManager::OnStopServer()
 {
     StopClient();

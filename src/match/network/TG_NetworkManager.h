@@ -67,6 +67,7 @@ public:
     Event<> OnCreatingOnlineMatchDelegate;
     Event<bool /*success*/> OnCreateOnlineMatchDelegate;
     Event<bool /*success*/, const std::string&> OnJoinOnlineMatchDelegate;
+    /// The relay has dropped this host, or has gone.
     Event<bool /*success*/, const std::string&> OnDropConnectionRequestDelegate;
     Event<bool /*success*/, const std::string&> OnMatchDestroyedDelegate;
 
@@ -80,7 +81,7 @@ private:
     void OnServerDisconnect(NetworkConnection& p_connection) override;
     void OnServerReady(NetworkConnection& p_connection) override;
     void OnServerAddPlayer(NetworkConnection& p_connection, short p_controllerId, NetworkReader& p_extraData) override;
-    void OnServerError(NetworkError p_error) override { OnServerErrorDelegate.Raise(p_error); }
+    void OnServerError(NetworkError p_error) override;
     void OnStopServer() override;
     void OnStartClient(NetworkClient&) override { OnClientStartedDelegate.Raise(); }
     void OnClientConnect(NetworkConnection& p_connection) override;

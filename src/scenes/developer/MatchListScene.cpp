@@ -1,5 +1,6 @@
 #include "devtools/matches/ListMatchToolController.h"
 #include "match/network/TG_NetworkManager.h"
+#include "platform/cloud/protocol/Endpoint.h"
 #include "scenes/developer/DeveloperScenes.h"
 #include "scenes/kit/Kit.h"
 
@@ -28,11 +29,13 @@ void MatchListScene(Node& p_root)
     auto& tool = page.Add<ListMatchToolController>();
     Label(page, "TXT_OpenMatches", theme::Title);
 
+    const TG_NetworkManager& network = *TG_NetworkManager::Instance();
+    const auto current = cloud::Endpoint::Parse(network.m_matchHost, network.m_matchPort).value_or(cloud::Endpoint());
     const auto address = Row(page, "Address");
     tool.m_server = TextField(address, "Host").Flex();
-    tool.m_server->SetText(TG_NetworkManager::Instance()->m_matchHost);
+    tool.m_server->SetText(current.host);
     tool.m_port = TextField(address, "Port").Width(180);
-    tool.m_port->SetText(std::to_string(TG_NetworkManager::Instance()->m_matchPort));
+    tool.m_port->SetText(std::to_string(current.port));
     RoundButton(address, "Search", "ButtonRoundPrimary")
         .OnClick(tool, &ListMatchToolController::FindMatches)
         .Add<FindMatchBouton>()
