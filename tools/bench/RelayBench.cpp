@@ -126,7 +126,7 @@ struct Table
 void RelayUnderMatches(benchmark::State& p_state)
 {
     const int matches = p_state.range(0), rounds = p_state.range(1);
-    const BenchServer server({{"newMatchesPerAccount", matches}});
+    const BenchServer server(Json{{"newMatchesPerAccount", matches}});
     RawClient hostUser(server.endpoint());
     hostUser.SignUp("host@example.org");
     std::deque<RawClient> guestUsers;
