@@ -23,8 +23,9 @@ class OnlineTable(Table):
         super().catch_up_with(leader)
         if self.time >= self.settled + 0.25:
             self.settled = self.time
-            running = [device for device in self.devices if device.process.returncode is None]
-            list(self.threads.map(lambda device: Game.ask(device, "settle"), running))
+            for device in self.devices:
+                if device.process.returncode is None:
+                    Game.ask(device, "settle")
 
     def launch(self, name):
         """Through the start-up, to the game room."""
