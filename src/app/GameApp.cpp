@@ -5,6 +5,7 @@
 #include "match/MatchShell.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/kit/Elements.h"
+#include "framework/Application.h"
 
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -15,8 +16,8 @@ namespace tg
 namespace
 {
 
-/// Holds when the display does not pace the frames: under software OpenGL, or while minimised.
-constexpr std::chrono::microseconds SHORTEST_FRAME{16'000};
+/// A little short of the target's period, so that a display of that rate still paces the frames itself.
+std::chrono::microseconds ShortestFrame() { return std::chrono::microseconds(960'000 / Application::TargetFrameRate()); }
 
 EngineOptions CheckedEngineOptions(const GameOptions& p_options, const GameHost& p_host)
 {
@@ -71,7 +72,7 @@ void GameApp::Run()
 {
     while (!m_engine.IsQuitRequested())
     {
-        const auto earliestEnd = std::chrono::steady_clock::now() + SHORTEST_FRAME;
+        const auto earliestEnd = std::chrono::steady_clock::now() + ShortestFrame();
         Frame();
         std::this_thread::sleep_until(earliestEnd);
     }

@@ -12,6 +12,10 @@ namespace Application
 /// Such as "1.4.2".
 std::string Version();
 
+inline constexpr int FULL_FRAME_RATE = 60;
+/// The most frames a second that the game draws.
+int& TargetFrameRate();
+
 } // namespace Application
 
 namespace CurrentBuildNumber

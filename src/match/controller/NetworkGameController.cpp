@@ -7,6 +7,7 @@
 #include "match/setup/GameManager.h"
 #include "match/steps/GameStepController.h"
 #include "services/account/S_User.h"
+#include "match/controller/GameStatusDebug.h"
 
 namespace tg
 {
@@ -39,6 +40,8 @@ std::string NetworkGameController::GameID() const
 }
 
 std::string NetworkGameController::GameName() const { return TGNetworkManager().CurrentMatchname(); }
+
+void NetworkGameController::PrintStatus() const { GameStatusDebug::PrintStateDebug(); }
 
 bool NetworkGameController::IsOnlineMatch() const
 {

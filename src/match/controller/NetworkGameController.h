@@ -106,6 +106,7 @@ private:
     const std::vector<Ref<TG_Player>>& Seats() const override { return m_players; }
     int SequencerStepIndex() const override;
     bool IsOnlineMatch() const override;
+    void PrintStatus() const override;
 
     // NetworkGameController.cpp
     void Awake() override;

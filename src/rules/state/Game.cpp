@@ -72,6 +72,8 @@ void Game::ValidateState() const
 // The match
 
 const std::vector<Ref<TG_Player>>& Game::Players() { return MatchContext::Current().Seats(); }
+void Game::PrintGameStatus() { MatchContext::Current().PrintStatus(); }
+
 bool Game::TimerActivated() { return MatchContext::Current().IsOnlineMatch(); }
 
 void Game::InitializeGame(int p_playerCount, int p_extensionFlags, tg::GameMode p_mode, bool p_randomMonuments)

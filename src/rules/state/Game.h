@@ -56,6 +56,7 @@ public:
     /// In order of arrival, which need not be seat order.
     static const std::vector<Ref<TG_Player>>& Players();
     static bool TimerActivated();
+    static void PrintGameStatus();
     tg::GameMode GameMode() const { return m_gameMode; }
     int PlayerNumberGame() const { return m_playerNumberGame; }
     int ExtentionFlags() const { return m_extentionFlags; }

@@ -28,6 +28,8 @@ public:
     virtual std::string GameID() const = 0;
     /// On the host: a player asks for another Monument or face.
     virtual void SwapMonument(int p_monumentID, char p_face, TG_Player& p_player) = 0;
+    /// Logs the whole match.
+    virtual void PrintStatus() const {}
 
     TG_Player* SeatByOrder(int p_order) const;
 

@@ -41,6 +41,7 @@ public:
 
     void FetchData();
     bool IsFeetchingData() const { return m_feetchingData; }
+    bool HasFetched() const { return !m_fetched.empty(); }
     /// The value last fetched, else the default.
     ConfigValue GetValue(const std::string& p_key);
 

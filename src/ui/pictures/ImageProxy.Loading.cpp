@@ -90,6 +90,15 @@ void ImageProxy::LoadSpriteBundle(const std::string& p_name)
         m_spriteBundles.emplace(p_name, DownloadAssetBundle(p_name));
 }
 
+void ImageProxy::SetSimulatedMemory(int p_megabytes)
+{
+    const ResourcesQuality before = Quality();
+    m_simulatedMemory = p_megabytes;
+    if (Quality() != before)
+        for (auto& [name, bundle] : m_spriteBundles)
+            bundle = SpriteBundle(DownloadAssetBundle(name));
+}
+
 ImageProxy::ResourcesQuality ImageProxy::Quality() const { return QualityFor(m_simulatedMemory); }
 
 std::shared_ptr<const AssetBundle> ImageProxy::DownloadAssetBundle(const std::string& p_name) const

@@ -76,7 +76,8 @@ public:
 
     /// Megabytes that stand in for the device's, for the bundles loaded from now on; 0 for none.
     int SimulatedMemory() const { return m_simulatedMemory; }
-    void SetSimulatedMemory(int p_megabytes) { m_simulatedMemory = p_megabytes; }
+    /// Pictures already on show keep their quality until their scene is built again.
+    void SetSimulatedMemory(int p_megabytes);
     ResourcesQuality Quality() const;
 
     /// Null when the file cannot be read.

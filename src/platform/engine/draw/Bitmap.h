@@ -18,6 +18,8 @@ struct Bitmap
 
     static std::optional<Bitmap> Decode(std::string_view p_fileBytes);
     bool SavePng(const std::filesystem::path& p_file) const;
+    /// The bytes of a file.
+    std::optional<std::string> EncodeJpeg() const;
 
     Color32& At(int p_x, int p_y) { return pixels[p_y * width + p_x]; }
     Color32 At(int p_x, int p_y) const { return pixels[p_y * width + p_x]; }

@@ -6,6 +6,15 @@
 
 namespace tg
 {
+namespace
+{
+
+sdl::Surface SurfaceOver(const Bitmap& p_bitmap)
+{
+    return sdl::Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(p_bitmap.pixels.data()), p_bitmap.width, p_bitmap.height, 32, p_bitmap.width * int(sizeof(Color32)), SDL_PIXELFORMAT_RGBA32));
+}
+
+} // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view p_fileBytes)
 {
@@ -30,9 +39,22 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view p_fileBytes)
 
 bool Bitmap::SavePng(const std::filesystem::path& p_file) const
 {
-    const sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Color32*>(pixels.data()), width, height, 32, width * int(sizeof(Color32)), SDL_PIXELFORMAT_RGBA32));
+    const sdl::Surface surface = SurfaceOver(*this);
     return surface && IMG_SavePNG(surface.get(), p_file.c_str()) == 0;
+}
+
+std::optional<std::string> Bitmap::EncodeJpeg() const
+{
+    constexpr int QUALITY = 75;
+    constexpr std::size_t HEADER_ROOM = 4096;
+    // Even noise takes less room than its pixels.
+    std::string bytes(pixels.size() * sizeof(Color32) + HEADER_ROOM, '\0');
+    const sdl::Surface surface = SurfaceOver(*this);
+    const sdl::Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(bytes.data(), int(bytes.size())));
+    if (!surface || !stream || IMG_SaveJPG_RW(surface.get(), stream.get(), 0, QUALITY) != 0)
+        return std::nullopt;
+    bytes.resize(std::size_t(SDL_RWtell(stream.get())));
+    return bytes;
 }
 
 } // namespace tg

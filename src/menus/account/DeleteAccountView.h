@@ -1,0 +1,20 @@
+#pragma once
+
+#include "services/cloud/CloudAuth.h"
+
+namespace tg
+{
+
+/// The question that is asked before an account is deleted. The user service reports a refusal.
+class DeleteAccountView final : public Component
+{
+public:
+    void Open() { node().SetActive(true); }
+    void Close() { node().SetActive(false); }
+    void Confirm();
+
+private:
+    void HandleAuthStateChange(CloudAuth::AuthState p_state);
+};
+
+} // namespace tg
