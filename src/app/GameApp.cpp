@@ -1,11 +1,11 @@
 #include "app/GameApp.h"
 
+#include "framework/Application.h"
 #include "framework/Configuration.h"
 #include "framework/trace/Trace.h"
 #include "match/MatchShell.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/kit/Elements.h"
-#include "framework/Application.h"
 
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -17,7 +17,10 @@ namespace
 {
 
 /// A little short of the target's period, so that a display of that rate still paces the frames itself.
-std::chrono::microseconds ShortestFrame() { return std::chrono::microseconds(960'000 / Application::TargetFrameRate()); }
+std::chrono::microseconds ShortestFrame()
+{
+    return std::chrono::microseconds(960'000 / Application::TargetFrameRate());
+}
 
 EngineOptions CheckedEngineOptions(const GameOptions& p_options, const GameHost& p_host)
 {

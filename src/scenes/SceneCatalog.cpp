@@ -31,6 +31,13 @@ constexpr std::pair<const char*, void (*)(Node&)> SCENES[] = {
     {"MatchList", MatchListScene},
     {"OlderMenus", OlderMenusScene},
     {"Playground", PlaygroundScene},
+    {"Administration", AdministrationScene},
+    {"AgePopUp", AgePopUpScene},
+    {"OlderAccount", OlderAccountScene},
+    {"OlderLobby", OlderLobbyScene},
+    {"OlderMatchList", OlderMatchListScene},
+    {"Relay", RelayScene},
+    {"SmallTools", SmallToolsScene},
 };
 
 } // namespace

@@ -76,9 +76,13 @@ class Game:
         self.process.kill()
         self.process.wait()
 
-    def _last_words(self):
+    def console(self):
+        """All that the game has written to standard error."""
         self._stderr.seek(0)
-        return self._stderr.read()[-6000:]
+        return self._stderr.read()
+
+    def _last_words(self):
+        return self.console()[-6000:]
 
     def ask(self, verb, where=None, **fields):
         request = json.dumps({"do": verb, **target(where), **fields})

@@ -41,7 +41,8 @@ std::string MessageKey(Mail::Outcome p_outcome) { return "MSG_Mail" + ToString(p
 void Toast(const char* p_titleKey, Mail::Outcome p_outcome)
 {
     using enum UIMessages::MessageType;
-    UIMessages::Instance()->ShowMessage(S_DataBase::Instance()->UIString(p_titleKey), S_DataBase::Instance()->UIString(MessageKey(p_outcome)),
+    UIMessages::Instance()->ShowMessage(S_DataBase::Instance()->UIString(p_titleKey),
+                                        S_DataBase::Instance()->UIString(MessageKey(p_outcome)),
                                         p_outcome == Mail::Outcome::Sent ? Success : Error);
 }
 
@@ -147,9 +148,9 @@ void SendMeLog::SendLogs()
 Routine SendMeLog::Send()
 {
     const std::vector attachments{Trace::lastLogPath()};
-    auto mail = Mail::Send(Configuration::Text("logRecipient"), Subject("Tollgard Logs v{0}({1})"),
-                           Format("Current Log -> \n\n {0} \n\n Last Log -> \n\n", Trace::GetCurrentLogContent()),
-                           attachments);
+    auto mail =
+        Mail::Send(Configuration::Text("logRecipient"), Subject("Tollgard Logs v{0}({1})"),
+                   Format("Current Log -> \n\n {0} \n\n Last Log -> \n\n", Trace::GetCurrentLogContent()), attachments);
     Mail::Outcome outcome{};
     co_await Await(std::move(mail), &outcome);
     Toast("TXT_BetaLogs", outcome);

@@ -1,5 +1,6 @@
 #include "match/controller/GameStatusDebug.h"
 
+#include "framework/Framework.h"
 #include "match/controller/NetworkGameController.h"
 #include "match/setup/GameManager.h"
 #include "match/steps/GameStepController.h"
@@ -54,7 +55,8 @@ std::string Counters(const TG_Player& p_player)
            Format("\n\nCompas : {0}\nRoues : {1}\nTablettes : {2}\nJoker : {3}\nMask : {4}", p_player.Compas(),
                   p_player.Gears(), p_player.Tablets(), p_player.ScientificSymbolsJoker(), p_player.Masks()) +
            Format("\n\nWar age I Token : {0}\nWar age II Token : {1}\nWar age III Token : {2}",
-                  p_player.WarVictoryToken_AgeI(), p_player.WarVictoryToken_AgeII(), p_player.WarVictoryToken_AgeIII()) +
+                  p_player.WarVictoryToken_AgeI(), p_player.WarVictoryToken_AgeII(),
+                  p_player.WarVictoryToken_AgeIII()) +
            Format("\nDefeat Token : {0}\nReflect Defeat Token : {1}\n\nPlay last card each age : {2}",
                   p_player.DefeatToken(), p_player.ReflectDefeatToken(), p_player.PlayLastCard());
 }
@@ -142,14 +144,13 @@ std::string PrintRscPowers(const TG_Player& p_player)
 
 std::string PrintReduction(const TG_Player& p_player)
 {
-    constexpr std::pair<const char*, Element> SUBJECTS[] = {
-        {"<color=black>Card Black</color>", Element::Black},
-        {"<color=blue>Card Blue</color>", Element::Blue},
-        {"<color=green>Card Green</color>", Element::Green},
-        {"<color=red>Card Red</color>", Element::Red},
-        {"<color=purple>Card Purple</color>", Element::Purple},
-        {"<color=white>Card White</color>", Element::White},
-        {"MonumentStep", Element::MonumentStep}};
+    constexpr std::pair<const char*, Element> SUBJECTS[] = {{"<color=black>Card Black</color>", Element::Black},
+                                                            {"<color=blue>Card Blue</color>", Element::Blue},
+                                                            {"<color=green>Card Green</color>", Element::Green},
+                                                            {"<color=red>Card Red</color>", Element::Red},
+                                                            {"<color=purple>Card Purple</color>", Element::Purple},
+                                                            {"<color=white>Card White</color>", Element::White},
+                                                            {"MonumentStep", Element::MonumentStep}};
     return List(SUBJECTS, "\n", "", [&](const auto& p_subject) {
         const auto [gold, resources] = p_player.GetReductionCost(p_subject.second);
         return Format("{0} --> Gold (-{1}) / Resource  (-{2})", p_subject.first, gold, resources);

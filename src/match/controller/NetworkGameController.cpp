@@ -1,13 +1,13 @@
 #include "match/controller/NetworkGameController.h"
 
 #include "match/MatchShell.h"
+#include "match/controller/GameStatusDebug.h"
 #include "match/network/HostMigrationController.h"
 #include "match/network/TG_NetworkManager.h"
 #include "match/scenes/ScenesName.h"
 #include "match/setup/GameManager.h"
 #include "match/steps/GameStepController.h"
 #include "services/account/S_User.h"
-#include "match/controller/GameStatusDebug.h"
 
 namespace tg
 {

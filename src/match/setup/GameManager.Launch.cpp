@@ -38,6 +38,12 @@ void GameManager::StartTutorial(GameExtension p_extension)
 
 void GameManager::StartLocalGame() { StartScene(ScenesName::GameScene, GameMode::Local, GameStartAction::CREATE); }
 
+void GameManager::PrepareLocalGame(GameStartAction p_action)
+{
+    SetGameMode(GameMode::Local);
+    m_gameStartAction = p_action;
+}
+
 void GameManager::JoinLocalGame() { StartScene(ScenesName::GameScene, GameMode::Local, GameStartAction::JOIN); }
 
 void GameManager::FindQuickMatchGame() { StartScene(ScenesName::GameScene, GameMode::Online, GameStartAction::AUTO); }

@@ -57,6 +57,8 @@ public:
 
     void StartTutorial(GameExtension p_extension);
     void StartLocalGame();
+    /// For a developer scene that builds the match objects itself.
+    void PrepareLocalGame(GameStartAction p_action);
     /// At `LocalIPToJoin`.
     void JoinLocalGame();
     void FindQuickMatchGame();

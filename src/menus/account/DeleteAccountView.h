@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/engine/scene/Node.h"
 #include "services/cloud/CloudAuth.h"
 
 namespace tg
 {
 
-/// The question that is asked before an account is deleted. The user service reports a refusal.
+/// The question that is asked before an account is deleted. A toast tells the outcome.
 class DeleteAccountView final : public Component
 {
 public:

@@ -64,15 +64,18 @@ void StartGameButton::OnClick()
             player()->SetIsReady(true);
         return;
     }
+    StartOrExplain(*NetworkGameController::Instance());
+}
 
-    NetworkGameController& controller = *NetworkGameController::Instance();
-    switch (controller.CurrentLobbyState())
+void StartGameButton::StartOrExplain(NetworkGameController& p_controller)
+{
+    switch (p_controller.CurrentLobbyState())
     {
     case LobbyState::NOT_INIT: return RefuseToStart(UIString("MSG_Initialiaze"));
     case LobbyState::NOT_ENOUGH_PLAYER:
-        return RefuseToStart(Format(UIString("MSG_NotEnoughHumanPlayer"), controller.PLAYERS_MINIMUM_IN_ONLINE_GAME));
+        return RefuseToStart(Format(UIString("MSG_NotEnoughHumanPlayer"), p_controller.PLAYERS_MINIMUM_IN_ONLINE_GAME));
     case LobbyState::PLAYERS_NOT_READY: return RefuseToStart(UIString("MSG_PlayersNotReady"));
-    case LobbyState::READY: return controller.StartGame();
+    case LobbyState::READY: return p_controller.StartGame();
     }
 }
 

@@ -6,6 +6,7 @@ namespace tg
 {
 
 class FontSwitcher;
+class NetworkGameController;
 class SpriteButton;
 
 /// Starts the match on the host. On a guest it says that the player is ready, which cannot be taken back.
@@ -13,6 +14,8 @@ class StartGameButton final : public BasePlayerView
 {
 public:
     void OnClick();
+    /// Starts the match, or toasts why it cannot start yet.
+    static void StartOrExplain(NetworkGameController& p_controller);
 
     Ref<SpriteButton> m_spriteButton;
     Ref<FontSwitcher> m_textButton;

@@ -28,6 +28,7 @@ struct UntrustedRelay : std::runtime_error
 };
 
 /// Blocks, and throws when the mail was not taken. The text's lines end in "\n".
-void Submit(const Relay& p_relay, const std::string& p_from, std::span<const std::string> p_to, std::string_view p_text);
+void Submit(const Relay& p_relay, const std::string& p_from, std::span<const std::string> p_to,
+            std::string_view p_text);
 
 } // namespace tg::smtp

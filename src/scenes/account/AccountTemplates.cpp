@@ -4,6 +4,7 @@
 #include "menus/account/AvatarChoiceProfileView.h"
 #include "menus/account/ChatDrawer.h"
 #include "menus/account/ConnectedAccountView.h"
+#include "menus/account/DeleteAccountView.h"
 #include "menus/account/MyProfileView.h"
 #include "menus/status/AccountWidgets.h"
 #include "menus/status/DatabaseWidgets.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/input/HitArea.h"
 #include "scenes/account/ChatTemplates.h"
 #include "scenes/menus/MenuPieces.h"
+#include "ui/input/AndroidBackButton.h"
 #include "views/table/widgets/SpriteView.h"
 
 namespace tg
@@ -114,6 +116,22 @@ void AvatarSection(Node& p_sheet, MyProfileView& p_view)
     p_view.m_avatarTemplate = MakeAvatarTile;
 }
 
+DeleteAccountView& DeletionDialog(Node& p_parent)
+{
+    const auto dialog = Dialog(p_parent, "DeleteAccount", "TXT_DeleteAccount");
+    auto& view = dialog.root.Hidden().Add<DeleteAccountView>();
+    auto& backKey = dialog.root.Add<AndroidBackButton>();
+    backKey.m_modal = true;
+    backKey.OnAndroidBackButton.Add(&view, &DeleteAccountView::Close);
+    // The profile covers only a part of the screen.
+    dialog.root.node().Find("Dimmer")->Anchors({-1, -1}, {2, 2});
+    Icon(dialog.body, "Warning", 96, theme::Gold);
+    Label(dialog.body, "MSG_DeleteAccount");
+    SecondaryButton(dialog.buttons, "TXT_Cancel").OnClick(view, &DeleteAccountView::Close);
+    DangerButton(dialog.buttons, "TXT_DeleteForGood", "Trash").OnClick(view, &DeleteAccountView::Confirm);
+    return view;
+}
+
 } // namespace
 
 Node& MakeLogInAccountView(Node& p_parent)
@@ -169,6 +187,7 @@ Node& MakeMyProfileView(Node& p_parent)
     view.m_statsButton =
         SecondaryButton(buttons, "TXT_MyStatistics", "Chart").OnClick(view, &MyProfileView::GoToStatsPage);
     Sending(PrimaryButton(buttons, "TXT_ProfileDone", "Check"), GameRoomViewEvent::SHOW_GAME_SELECTER);
+    LinkButton(sheet, "TXT_DeleteAccount").Height(36).OnClick(DeletionDialog(root), &DeleteAccountView::Open);
     view.m_verifiedAccountPanel = FadePanel(content);
     return root;
 }

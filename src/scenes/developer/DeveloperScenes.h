@@ -19,5 +19,17 @@ void MatchListScene(Node& p_root);
 void OlderMenusScene(Node& p_root);
 /// Dragging, panels and gestures, to try by hand or through the driver.
 void PlaygroundScene(Node& p_root);
+/// The chat rooms and the database, for an administrator.
+void AdministrationScene(Node& p_root);
+/// The announcement of an age, over and over.
+void AgePopUpScene(Node& p_root);
+/// The panels that newer ones have replaced. The lobby runs a local match, with overlays and the older score columns.
+void OlderAccountScene(Node& p_root);
+void OlderLobbyScene(Node& p_root);
+void OlderMatchListScene(Node& p_root);
+/// A line of text through the relay, without a match.
+void RelayScene(Node& p_root);
+/// Made-up statistics, and probes for sprites and text fields.
+void SmallToolsScene(Node& p_root);
 
 } // namespace tg

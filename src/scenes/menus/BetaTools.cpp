@@ -21,7 +21,8 @@ DialogParts Page(Node& p_parent, std::string p_name, const std::string& p_titleK
 {
     const DialogParts page = Dialog(p_parent, std::move(p_name), p_titleKey, {p_width, 0});
     page.root.Layer(SortingLayer::Inherit).node().Find("Dimmer")->SetActive(false);
-    page.frame.Add<Animator>().Layer().State("PopIn", AnimationClip().Scale(page.frame, {{0, 0.92f}, {theme::Smooth, 1, Ease::OutBack}}));
+    page.frame.Add<Animator>().Layer().State(
+        "PopIn", AnimationClip().Scale(page.frame, {{0, 0.92f}, {theme::Smooth, 1, Ease::OutBack}}));
     return page;
 }
 
@@ -138,7 +139,8 @@ Node& AdvancedPanel(PNL_BetaTools& p_tools, FirstPage& p_first, SendMeLog& p_log
     Switch(pictures, "PicturesSwitch", ImageProxy::Instance()->Quality() == ImageProxy::ResourcesQuality::hd)
         ->OnStateChange.Add(&p_tools, [&p_tools](bool p_on) { p_on ? p_tools.ForceHDMode() : p_tools.ForceSDMode(); });
     Switch(OptionRow(page.body, "Bolt", "TXT_BetaEnergy", "TXT_BetaEnergyHint"), "EnergySwitch")
-        ->OnStateChange.Add(&p_tools, [&p_tools](bool p_on) { p_on ? p_tools.LowEnergyMode() : p_tools.HighQualityMode(); });
+        ->OnStateChange.Add(&p_tools,
+                            [&p_tools](bool p_on) { p_on ? p_tools.LowEnergyMode() : p_tools.HighQualityMode(); });
     SecondaryButton(OptionRow(page.body, "Scroll", "TXT_BetaLogs", "TXT_BetaLogsHint"), "TXT_ReportSend", "Send")
         .Size(260, 68)
         .OnClick(p_logs, &SendMeLog::SendLogs);

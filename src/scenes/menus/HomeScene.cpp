@@ -3,6 +3,7 @@
 #include "menus/home/MainMenuView.h"
 #include "rules/database/DBSyncController.h"
 #include "scenes/account/AccountTemplates.h"
+#include "scenes/menus/BetaTools.h"
 #include "scenes/menus/HomePanels.h"
 #include "scenes/menus/MenuPieces.h"
 #include "scenes/menus/MenuScenes.h"
@@ -41,6 +42,11 @@ void TravelingBackdrop(Node& p_root)
 Node& MainContent(MainMenuView& p_menu, SceneSwitcher& p_switcher)
 {
     const auto content = Box(p_menu.node(), "MainContent");
+    SecondaryButton(content, "TXT_BetaTools", "Bug")
+        .Named("FeedbackButton")
+        .Place(Align::BottomRight, {270, 68}, {-28, 24})
+        .OnClick(p_menu, [] { OpenBetaTools(); });
+
     const auto banner = Box(content, "Banner").Dock(Align::Left, MENU_WIDTH);
     Plate(banner, "Shade", "GradientLeft")
         .Dock(Align::Right, 90)

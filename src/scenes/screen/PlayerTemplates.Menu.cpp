@@ -1,6 +1,7 @@
 #include "scenes/screen/PlayerTemplates.h"
 
 #include "scenes/kit/Kit.h"
+#include "scenes/menus/BetaTools.h"
 #include "scenes/menus/MenuPieces.h"
 #include "ui/panels/ScreenManager.h"
 #include "views/screen/controls/InGameMenuView.h"
@@ -31,6 +32,11 @@ Animator& MainPage(InGameMenuView& p_view)
     SecondaryButton(page.body, "TXT_Settings", "Gear")
         .Width(BUTTON_WIDTH)
         .OnClick(p_view, &InGameMenuView::ShowSettingsMenu);
+    SecondaryButton(page.body, "TXT_ReportProblem", "Bug").Width(BUTTON_WIDTH).OnClick(p_view, [&p_view] {
+        // The screenshot is to show the table.
+        p_view.node().SetActive(false);
+        OpenBetaTools();
+    });
     DangerButton(page.body, "TXT_LeaveMatch", "Exit").Width(BUTTON_WIDTH).OnClick(p_view, &InGameMenuView::LeaveGame);
     return PopPanel(page.root);
 }

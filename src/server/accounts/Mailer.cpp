@@ -1,9 +1,9 @@
 #include "server/accounts/Mailer.h"
 
+#include "platform/mail/Smtp.h"
 #include "server/support/Files.h"
 #include "server/support/Secrets.h"
 #include "server/support/Time.h"
-#include "platform/mail/Smtp.h"
 
 #include <fmt/chrono.h>
 
@@ -29,7 +29,9 @@ void SendMail(const Mail& p_mail, const Settings& p_settings, const std::filesys
 {
     const std::string text = Compose(p_mail, p_settings.mailFrom);
     if (!p_settings.smtpUrl.empty())
-        return smtp::Submit({p_settings.smtpUrl, p_settings.smtpCaFile, p_settings.smtpUser, p_settings.smtpPassword, SMTP_SECONDS}, p_settings.mailFrom, {&p_mail.to, 1}, text);
+        return smtp::Submit(
+            {p_settings.smtpUrl, p_settings.smtpCaFile, p_settings.smtpUser, p_settings.smtpPassword, SMTP_SECONDS},
+            p_settings.mailFrom, {&p_mail.to, 1}, text);
     std::filesystem::create_directories(p_outbox);
     ReplaceFile(p_outbox / fmt::format("{}-{}.eml", Now(), RandomHex(4)), text);
 }

@@ -20,6 +20,12 @@ bool IsZoneCharacter(char p_next)
            p_next == ' ';
 }
 
+std::string ZoneKey(std::string p_zone)
+{
+    std::erase_if(p_zone, std::not_fn(IsZoneCharacter));
+    return p_zone.empty() ? "nozone" : p_zone;
+}
+
 std::string WithoutTags(std::string_view p_text)
 {
     std::string kept;
@@ -37,12 +43,8 @@ std::string WithoutTags(std::string_view p_text)
 } // namespace
 
 ChatRoom::ChatRoom(CloudDB* p_db, std::string p_roomName, std::string p_mainZone, bool p_specificConf)
-    : m_db(p_db), m_mainZonePath(std::move(p_mainZone)), m_roomName(std::move(p_roomName))
+    : m_db(p_db), m_mainZonePath(ZoneKey(std::move(p_mainZone))), m_roomName(std::move(p_roomName))
 {
-    std::erase_if(m_mainZonePath, std::not_fn(IsZoneCharacter));
-    if (m_mainZonePath.empty())
-        m_mainZonePath = "nozone";
-
     const auto setting = [&](const std::string& p_key) {
         return S_Settings::Instance()->ServerConfig().GetValue(p_specificConf ? p_key + '_' + m_roomName : p_key);
     };
@@ -50,6 +52,11 @@ ChatRoom::ChatRoom(CloudDB* p_db, std::string p_roomName, std::string p_mainZone
     m_msgLifetime = setting("chat_msglifetime").DoubleValue();
     m_deleteRoomOnLeave = setting("chat_deleteonleave").BooleanValue();
     m_trackUsers = setting("chat_trackusers").BooleanValue();
+}
+
+std::string ChatRoom::MessagesPath(const std::string& p_mainZone)
+{
+    return cloud::JoinPath(cloud::JoinPath(chatRootPath, ZoneKey(p_mainZone)), messagesPath);
 }
 
 std::string ChatRoom::PrefixPath() const { return cloud::JoinPath(chatRootPath, m_mainZonePath); }
@@ -144,14 +151,16 @@ void ChatRoom::Write(const std::string& p_uid, const std::string& p_username, in
                                          {TIMESTAMP, cloud::ServerTimestamp()}});
 }
 
-void ChatRoom::HandleNewMessage(const DataSnapshot& p_child)
+ChatMessage ChatRoom::Parse(const DataSnapshot& p_message)
 {
-    OnNewMessage.Raise(*this, {.uid = p_child.Child("uid").Text(),
-                               .username = p_child.Child("username").Text(),
-                               .avatarid = static_cast<int>(p_child.Child("avatarid").Integer()),
-                               .msg = p_child.Child("msg").Text(),
-                               .timestamp = p_child.Child(TIMESTAMP).Real()});
+    return {.uid = p_message.Child("uid").Text(),
+            .username = p_message.Child("username").Text(),
+            .avatarid = static_cast<int>(p_message.Child("avatarid").Integer()),
+            .msg = p_message.Child("msg").Text(),
+            .timestamp = p_message.Child(TIMESTAMP).Real()};
 }
+
+void ChatRoom::HandleNewMessage(const DataSnapshot& p_child) { OnNewMessage.Raise(*this, Parse(p_child)); }
 
 // Leaving
 

@@ -15,6 +15,10 @@ public:
     /// With `p_specificConf` the room has keys of its own in the remote configuration.
     ChatRoom(CloudDB* p_db, std::string p_roomName, std::string p_mainZone, bool p_specificConf);
 
+    /// The node that holds the messages of all the rooms of a zone.
+    static std::string MessagesPath(const std::string& p_mainZone);
+    static ChatMessage Parse(const DataSnapshot& p_message);
+
     const std::string& RoomName() const { return m_roomName; }
     ConnectionStatus Status() const { return m_connectionStatus; }
     bool IsTrackingUsersCount() const { return m_trackUsers; }

@@ -33,28 +33,27 @@ std::string Capabilities(const DeviceFacts& p_facts)
 {
     const bool frameBuffers = p_facts.Supports(30, "GL_ARB_framebuffer_object");
     const bool volumes = p_facts.Supports(12, "GL_EXT_texture3D");
-    return Section(
-        "Device Capabilities",
-        {{"Audio\t\t\t\t\t\t", p_facts.audio},
-         {"Location Service\t\t\t\t", false},
-         {"Accelerometer\t\t\t\t", p_facts.accelerometer},
-         {"Motion Vectors\t\t\t\t", p_facts.Supports(30, "GL_ARB_texture_rg")},
-         {"Gyroscope\t\t\t\t\t", p_facts.gyroscope},
-         {"Vibration\t\t\t\t\t", false},
-         {"NPOT Support\t\t\t\t", p_facts.Supports(20, "GL_ARB_texture_non_power_of_two") ? "Full" : "None"},
-         {"Copy Texture\t\t\t\t", p_facts.Supports(43, "GL_ARB_copy_image") ? "Basic" : "None"},
-         {"Render Target Count\t\t\t", p_facts.renderTargets},
-         {"Render to Cubemap\t\t\t", frameBuffers},
-         {"2D Array Textures\t\t\t", p_facts.Supports(30, "GL_EXT_texture_array")},
-         {"3D Textures\t\t\t\t\t", volumes},
-         {"3D Render Textures\t\t\t", volumes && frameBuffers},
-         {"Sparse Textures\t\t\t\t", p_facts.Supports(NO_CORE_VERSION, "GL_ARB_sparse_texture")},
-         {"Cubemap Array Textures\t\t", p_facts.Supports(40, "GL_ARB_texture_cube_map_array")},
-         {"Compute Shaders\t\t\t", p_facts.Supports(43, "GL_ARB_compute_shader")},
-         {"Image Effects\t\t\t\t", frameBuffers},
-         {"Instancing\t\t\t\t\t", p_facts.Supports(31, "GL_ARB_draw_instanced")},
-         {"Shadows\t\t\t\t\t", p_facts.Supports(14, "GL_ARB_shadow")},
-         {"Raw Shadow Depth Sampling\t", p_facts.Supports(14, "GL_ARB_depth_texture")}});
+    return Section("Device Capabilities",
+                   {{"Audio\t\t\t\t\t\t", p_facts.audio},
+                    {"Location Service\t\t\t\t", false},
+                    {"Accelerometer\t\t\t\t", p_facts.accelerometer},
+                    {"Motion Vectors\t\t\t\t", p_facts.Supports(30, "GL_ARB_texture_rg")},
+                    {"Gyroscope\t\t\t\t\t", p_facts.gyroscope},
+                    {"Vibration\t\t\t\t\t", false},
+                    {"NPOT Support\t\t\t\t", p_facts.Supports(20, "GL_ARB_texture_non_power_of_two") ? "Full" : "None"},
+                    {"Copy Texture\t\t\t\t", p_facts.Supports(43, "GL_ARB_copy_image") ? "Basic" : "None"},
+                    {"Render Target Count\t\t\t", p_facts.renderTargets},
+                    {"Render to Cubemap\t\t\t", frameBuffers},
+                    {"2D Array Textures\t\t\t", p_facts.Supports(30, "GL_EXT_texture_array")},
+                    {"3D Textures\t\t\t\t\t", volumes},
+                    {"3D Render Textures\t\t\t", volumes && frameBuffers},
+                    {"Sparse Textures\t\t\t\t", p_facts.Supports(NO_CORE_VERSION, "GL_ARB_sparse_texture")},
+                    {"Cubemap Array Textures\t\t", p_facts.Supports(40, "GL_ARB_texture_cube_map_array")},
+                    {"Compute Shaders\t\t\t", p_facts.Supports(43, "GL_ARB_compute_shader")},
+                    {"Image Effects\t\t\t\t", frameBuffers},
+                    {"Instancing\t\t\t\t\t", p_facts.Supports(31, "GL_ARB_draw_instanced")},
+                    {"Shadows\t\t\t\t\t", p_facts.Supports(14, "GL_ARB_shadow")},
+                    {"Raw Shadow Depth Sampling\t", p_facts.Supports(14, "GL_ARB_depth_texture")}});
 }
 
 } // namespace

@@ -20,6 +20,11 @@ PerEngine<Modals> s_modals;
 
 } // namespace
 
+bool AndroidBackButton::IsTakenByModal()
+{
+    return !s_modals->open.empty() || s_modals->takenInFrame == Time::FrameCount();
+}
+
 void AndroidBackButton::OnEnable()
 {
     if (m_modal)

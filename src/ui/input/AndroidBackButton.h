@@ -11,6 +11,9 @@ namespace tg
 class AndroidBackButton final : public Component
 {
 public:
+    /// A pop-up has this frame's key to itself.
+    static bool IsTakenByModal();
+
     Event<> OnAndroidBackButton;
 
     /// That of a pop-up: while it is enabled, it alone gets the key.

@@ -11,7 +11,9 @@ namespace
 
 sdl::Surface SurfaceOver(const Bitmap& p_bitmap)
 {
-    return sdl::Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(p_bitmap.pixels.data()), p_bitmap.width, p_bitmap.height, 32, p_bitmap.width * int(sizeof(Color32)), SDL_PIXELFORMAT_RGBA32));
+    return sdl::Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(p_bitmap.pixels.data()), p_bitmap.width,
+                                                           p_bitmap.height, 32, p_bitmap.width * int(sizeof(Color32)),
+                                                           SDL_PIXELFORMAT_RGBA32));
 }
 
 } // namespace

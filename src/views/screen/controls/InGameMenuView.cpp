@@ -3,6 +3,7 @@
 #include "match/controller/NetworkGameController.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/input/Input.h"
+#include "ui/input/AndroidBackButton.h"
 #include "ui/panels/ScreenManager.h"
 
 namespace tg
@@ -34,7 +35,7 @@ void ButtonInGameMenuView::ShowMenu()
 
 void ButtonInGameMenuView::Update()
 {
-    if (Input::WasKeyReleased(Key::Escape))
+    if (Input::WasKeyReleased(Key::Escape) && !AndroidBackButton::IsTakenByModal())
         ShowMenu();
 }
 

@@ -1,0 +1,168 @@
+"""Each developer scene opens and does its main job."""
+
+import json
+
+from accounts import PASSWORD, WAIT, eventually, online, open_chat, say, sign_up
+
+ROOK = "rook@example.org"
+
+
+def account(launch, server, address, data_dir):
+    """A game in the game room. Later games with that data folder start signed in."""
+    data_dir.mkdir(exist_ok=True)
+    game = online(launch, server, data_dir=data_dir)
+    sign_up(game, address)
+    game.tap("TXT_ProfileDone", **WAIT)
+    return game
+
+
+def connected(launch, server, scene, data_dir=None):
+    game = online(launch, server, scene, data_dir=data_dir)
+    game.wait("InternetStatus", text="Online", **WAIT)
+    return game
+
+
+def signed_in_at_the_relay(launch, server, address, data_dir):
+    account(launch, server, address, data_dir).close()
+    game = connected(launch, server, "Relay", data_dir)
+    game.wait("Account", text=address, **WAIT)
+    return game
+
+
+def rooms(server):
+    return [room for zone in (server.read("chat") or {}).values() for room in zone.get("messages", {})]
+
+
+def test_only_an_administrator_browses_the_database_and_cleans_a_room(launch, server, tmp_path):
+    author = account(launch, server, ROOK, tmp_path / "author")
+    open_chat(author)
+    say(author, "Cheap tolls here")
+    eventually(lambda: rooms(server), author)
+    author.close()
+
+    (tmp_path / "config.json").write_text(json.dumps({"adminEmail": ROOK, "adminPassword": PASSWORD}))
+    game = connected(launch, server, "Administration", tmp_path)
+    game.tap("Sign in and list")
+    eventually(lambda: "No general data founded !" in game.console(), game)
+    game.tap("SearchButton")
+    eventually(lambda: "No Snapshot founded !" in game.console(), game)
+    game.tap("Delete every room")
+    eventually(lambda: "Echec, donnée non supprimé" in game.console(), game)
+    assert rooms(server) == ["general"] and not game.sees("EntryText")
+
+    server.command("admin", ROOK)
+    game.tap("SearchButton")
+    for entry in ["Open", "Entry_datas/Open", "Entry_profile/Open"]:
+        game.tap(f"Database/{entry}", **WAIT)
+    assert "-> username : NewPlayer1" in game.texts("Database")
+
+    game.tap("Sign in and list")
+    game.wait("Rooms/EntryText", text="-> general - child(1)", **WAIT)
+    game.tap("Rooms/Open")
+    game.wait("MessageText", text="NewPlayer1 : Cheap tolls here")
+    assert game.problems() == []
+    game.tap("Rooms/Delete")
+    game.wait_gone("Rooms/EntryText", **WAIT)
+    assert rooms(server) == [] and not game.sees("MessageText") and PASSWORD not in game.console()
+
+
+def test_the_older_account_panels_from_creation_to_deletion(launch, server):
+    def submit(form, password):
+        game.tap(f"{form}/Email", **WAIT)
+        game.fill(f"{form}/Email", ROOK)
+        game.fill(f"{form}/Password", password)
+        game.tap(f"{form}/Submit")
+
+    game = connected(launch, server, "OlderAccount")
+    game.tap("Tabs/TXT_NewAccount")
+    submit("Create", "weak")
+    game.wait("ToastText", text="6 characters", **WAIT)
+    submit("Create", PASSWORD)
+
+    eventually(lambda: server.read("users"), game)
+    game.tap("Locked/TXT_ResendEmail", **WAIT)
+    eventually(lambda: server.mailed_links(ROOK), game)
+    server.visit(server.mailed_links(ROOK)[-1])
+    game.tap("Locked/TXT_SignOut")
+    game.tap("Tabs/TXT_LogIn", **WAIT)
+    submit("Connect", PASSWORD)
+
+    game.wait("Summary/ChangesLeft", text="3", **WAIT)
+    game.tap("TXT_ChangeName")
+    game.fill("EditName/Name", "Tower")
+    game.tap("EditName/TXT_OK")
+    game.wait("Summary/Username", text="Tower", **WAIT)
+    game.wait("Summary/ChangesLeft", text="2", **WAIT)
+
+    game.tap("Summary/Avatar")
+    game.tap({"node": "Grid/Avatar", "index": 4})
+    game.tap("Update")
+    game.wait("Flash", text="has been changed", **WAIT)
+    assert [user["datas"]["tollgard"]["AvatarID"] for user in server.read("users").values()] == [4]
+
+    game.tap("TXT_ProfileDone")
+    game.tap("Summary/TXT_DeleteAccount")
+    game.wait("Connection", **WAIT)
+
+
+def test_a_player_deletes_the_account_after_a_question(launch, server):
+    game = online(launch, server)
+    sign_up(game, ROOK)
+    game.tap("TXT_DeleteAccount")
+    game.tap("DeleteAccount/TXT_Cancel")
+    game.tap("TXT_DeleteAccount")
+    game.tap("TXT_DeleteForGood")
+    game.wait("ToastText", text="deleted", **WAIT)
+    sign_up(game, ROOK)  # The address is free again.
+
+
+def test_the_older_lobby_starts_a_match_and_shows_its_scores(launch):
+    game = launch("--scene", "OlderLobby")
+    game.tap("Host a match")
+    game.wait("Players/Gold")
+    assert not game.sees("Ready")
+    game.tap("Start")
+    game.wait("Step", text="SELECT_CARD_ACTION")
+    game.tap("Log the match")
+    assert "PARTIE CONFIGURATION" in game.console()
+    game.tap("Show the scores")
+    assert game.texts("Scores").count("1") >= 3 and game.problems() == []
+
+
+def test_the_age_pop_up_comes_back(launch):
+    game = launch("--scene", "AgePopUp")
+    titles = set()
+    for _ in range(8):
+        game.advance(6)
+        titles.update(game.texts("Herald"))
+    assert len(titles) > 1
+
+
+def test_the_small_tools(launch, server, tmp_path):
+    account(launch, server, ROOK, tmp_path).close()
+    game = connected(launch, server, "SmallTools", tmp_path)
+    eventually(lambda: game.tap("Save a sample result") or server.read("stats"), game)
+
+    game.fill("Line", "A wider text than before")
+    game.advance(frames=2)
+    assert game.node("Fitted")["rect"][2] > 300
+    game.wait("Packing", text="Sprite : Emblem")
+    assert game.problems() == []
+
+
+def test_two_benches_talk_through_the_relay_and_the_guest_takes_over(launch, server, tmp_path):
+    host, guest = (signed_in_at_the_relay(launch, server, f"{name}@example.org", tmp_path / name) for name in "ab")
+
+    def says(game, text):
+        eventually(lambda: game.sees("Status", text=text), host, guest)
+
+    host.tap("Create Room")
+    says(host, "created on")
+    eventually(lambda: guest.tap("List rooms") or guest.sees("Rooms/Room"), host, guest)
+    guest.tap("Join first found match")
+    says(host, "Established: True")
+    host.fill("Message", "Ahoy")
+    host.tap("Send message")
+    says(guest, "Last incoming message: Ahoy")
+    host.tap("Shutdown")
+    says(guest, "created on")
