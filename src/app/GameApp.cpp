@@ -7,6 +7,7 @@
 #include "scenes/SceneCatalog.h"
 #include "scenes/kit/Elements.h"
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <thread>
 #include <unistd.h>
@@ -46,6 +47,8 @@ template <class T> void OverrideIfGiven(const std::string& p_key, const std::opt
 GameApp::GameApp(const GameOptions& p_options, const GameHost& p_host)
     : m_engine(CheckedEngineOptions(p_options, p_host))
 {
+    // With a fixed threshold, the memory of a picture goes back to the system as soon as it is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     Trace::Configure(TraceConfig::ForGame());
     OverrideIfGiven("port", p_options.port);
     OverrideIfGiven("server", p_options.server);

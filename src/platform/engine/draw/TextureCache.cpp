@@ -1,5 +1,7 @@
 #include "platform/engine/draw/TextureCache.h"
 
+#include "platform/engine/Engine.h"
+
 namespace tg
 {
 namespace
@@ -7,28 +9,38 @@ namespace
 
 /// Filtering between four texels shimmers beyond two texels to a pixel, and blurs below one.
 constexpr float MAX_TEXELS_PER_PIXEL = 2.05f;
-constexpr int MAX_IDLE_FRAMES = 60 * 60;
+constexpr double MAX_IDLE_SECONDS = 45;
+constexpr std::size_t MAX_KEPT_PIXELS = 256 * 256;
 
 } // namespace
 
 TextureRegion TextureCache::Get(const SpritePtr& p_sprite, Vec2 p_pixelSize, bool p_grey)
 {
     Entry& entry = Load(p_sprite);
-    if (entry.levels[0].pixels.empty())
+    if (entry.size.x == 0)
         return {};
 
     const Vec2 enough = Vec2{std::max(p_pixelSize.x, 1.f), std::max(p_pixelSize.y, 1.f)} * MAX_TEXELS_PER_PIXEL;
     std::size_t level = 0;
-    while (float(entry.levels[level].width) > enough.x && float(entry.levels[level].height) > enough.y)
-        if (++level == entry.levels.size())
-            entry.levels.push_back(entry.levels.back().Halved());
+    for (Vec2 size = entry.size; size.x > enough.x && size.y > enough.y; size = size / 2)
+        ++level;
 
     Upload& upload = entry.uploads[{level, p_grey}];
     if (upload.region.texture)
         return upload.region;
 
-    const Bitmap grey = p_grey ? entry.levels[level].Greyed() : Bitmap();
-    const Bitmap& bitmap = p_grey ? grey : entry.levels[level];
+    Bitmap bitmap = entry.pixels.pixels.empty()                    ? p_sprite->LoadPixels()
+                    : entry.pixels.pixels.size() > MAX_KEPT_PIXELS ? std::exchange(entry.pixels, {})
+                                                                   : entry.pixels;
+    if (bitmap.pixels.empty())
+    {
+        entry.size = {};
+        return {};
+    }
+    for (std::size_t i = 0; i < level; ++i)
+        bitmap = bitmap.Halved();
+    if (p_grey)
+        bitmap = bitmap.Greyed();
     upload.region = m_atlas.Store(bitmap);
     if (!upload.region.texture)
     {
@@ -49,7 +61,7 @@ void TextureCache::ForgetUnused()
 {
     for (auto entry = m_entries.begin(); entry != m_entries.end();)
     {
-        const bool unused = entry->first.expired() || ++entry->second.idleFrames > MAX_IDLE_FRAMES;
+        const bool unused = entry->first.expired() || Time::RealTime() - entry->second.lastUsed > MAX_IDLE_SECONDS;
         entry = unused ? m_entries.erase(entry) : std::next(entry);
     }
 }
@@ -60,9 +72,12 @@ TextureCache::Entry& TextureCache::Load(const SpritePtr& p_sprite)
     if (found == m_entries.end())
     {
         found = m_entries.try_emplace(p_sprite).first;
-        found->second.opaque = found->second.levels.emplace_back(p_sprite->LoadPixels()).IsOpaque();
+        Entry& entry = found->second;
+        entry.pixels = p_sprite->LoadPixels();
+        entry.size = {float(entry.pixels.width), float(entry.pixels.height)};
+        entry.opaque = entry.pixels.IsOpaque();
     }
-    found->second.idleFrames = 0;
+    found->second.lastUsed = Time::RealTime();
     return found->second;
 }
 

@@ -31,11 +31,13 @@ private:
 
     struct Entry
     {
-        /// Each half the size of the one before.
-        std::vector<Bitmap> levels;
+        Vec2 size;
+        /// A large picture gives these up once it has a texture, and is read again if another size is needed.
+        Bitmap pixels;
+        /// Each level is half the size of the one before.
         std::map<std::pair<std::size_t /*level*/, bool /*grey*/>, Upload> uploads;
         bool opaque = false;
-        int idleFrames = 0;
+        double lastUsed = 0;
     };
 
     Entry& Load(const SpritePtr& p_sprite);
