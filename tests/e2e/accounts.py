@@ -1,5 +1,6 @@
 """What a player does on the account screens."""
 
+import re
 import time
 
 from driver import PATIENCE
@@ -69,4 +70,4 @@ def say(game, text):
 
 def chat_lines(game):
     """The visible ones, without their times."""
-    return [node["text"].split("] ", 1)[-1].replace(" :\n", ": ") for node in game.nodes("LineText")]
+    return [re.sub(r"^\[.*?\] (.*?) :\s", r"\1: ", node["text"]) for node in game.nodes("LineText")]
