@@ -28,14 +28,22 @@ class OnlineTable(Table):
                     Game.ask(device, "settle")
 
     def launch(self, name):
-        """Through the start-up, to the game room."""
+        """Through the start-up, to the home screen."""
         device = Device(self, *self.server.options, data_dir=self.folder / name)
         self.devices.append(device)
-        device.tap("TXT_Play", timeout=600)
+        device.wait("TXT_Play", timeout=600)
+        return device
+
+    def come_back(self, name):
+        device = self.launch(name)
+        # Without the profile the game room would fall back to local play.
+        device.wait("Username", text=name)
+        device.tap("TXT_Play")
         return device
 
     def newcomer(self, name, mode):
         device = self.launch(name)
+        device.tap("TXT_Play")
         sign_up(device, f"{name}@example.org")
         rename(device, name)
         device.key("Escape")
@@ -202,7 +210,7 @@ def test_a_killed_guest_may_rejoin_for_three_minutes(table, server):
 
     guest.kill()
     table.until(lambda: not host.state()["players"][seat]["human"])
-    guest = table.launch("Bert")
+    guest = table.come_back("Bert")
     guest.tap("TXT_CheckMatch")
     guest.advance(1)
     guest.tap("TXT_RejoinMatch")
@@ -213,7 +221,7 @@ def test_a_killed_guest_may_rejoin_for_three_minutes(table, server):
 
     guest.kill()
     host.close()
-    guest = table.launch("Bert")
+    guest = table.come_back("Bert")
     guest.wait("TXT_RejoinMatch")
     guest.advance(175)
     assert guest.sees("TXT_RejoinMatch")
