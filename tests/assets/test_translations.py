@@ -1,0 +1,43 @@
+"""Checks on the texts in data/strings. The build fills a gap with English, so only a player would notice it."""
+
+import json
+import re
+from collections import Counter
+from pathlib import Path
+
+import pytest
+
+STRINGS = Path(__file__).resolve().parents[2] / "data" / "strings"
+LANGUAGES = sorted({file.stem[-2:] for file in STRINGS.rglob("*.json")})
+TRANSLATIONS = [language for language in LANGUAGES if language != "en"]
+TOPICS = sorted({str(file.relative_to(STRINGS))[:-len("_xx.json")] for file in STRINGS.rglob("*.json")})
+
+
+def texts(topic, language):
+    file = STRINGS / f"{topic}_{language}.json"
+    content = json.loads(file.read_text(encoding="utf-8")) if file.exists() else {}
+    return {row["StringID"]: row["String"] for row in content["Items"]} if "Items" in content else content
+
+
+def all_texts(language):
+    return {(topic, key): text for topic in TOPICS for key, text in texts(topic, language).items()}
+
+
+def placeholders_and_tags(text):
+    return Counter(re.findall(r"\{[^{}]*\}|<[^<>]*>", text))
+
+
+@pytest.mark.parametrize("language", TRANSLATIONS)
+def test_a_translation_has_the_keys_placeholders_and_tags_of_the_english(language):
+    english, translated = all_texts("en"), all_texts(language)
+    assert translated.keys() == english.keys()
+    for key, text in translated.items():
+        assert bool(text) == bool(english[key]), key
+        assert placeholders_and_tags(text) == placeholders_and_tags(english[key]), key
+
+
+@pytest.mark.parametrize("language", LANGUAGES)
+def test_no_two_cards_or_monuments_share_a_name(language):
+    names = Counter(name.casefold() for topic in ("CardNames", "MonumentNames")
+                    for name in texts(topic, language).values())
+    assert not [name for name, count in names.items() if count > 1]
