@@ -9,6 +9,18 @@
 namespace tg
 {
 
+namespace
+{
+
+void ShowRefusal(const char* p_titleKey, const char* p_reasonKey)
+{
+    const S_DataBase& texts = *S_DataBase::Instance();
+    UIMessages::Instance()->ShowMessage(texts.UIString(p_titleKey), texts.UIString(p_reasonKey),
+                                        UIMessages::MessageType::Error);
+}
+
+} // namespace
+
 void ChangeMonumentControllerView::RegisterView()
 {
     CurrentMonumentFocus& focus = *m_currentMonumentFocusComponent;
@@ -34,13 +46,13 @@ void ChangeMonumentControllerView::UnregisterView()
 void ChangeMonumentControllerView::SwapFace()
 {
     if (player())
-        player()->HA_SwitchMonument(player()->MonumentID(), player()->MonumentFace() == 'A' ? 'B' : 'A');
+        RequestSwitch(player()->MonumentID(), player()->MonumentFace() == 'A' ? 'B' : 'A');
 }
 
 void ChangeMonumentControllerView::HandleOnFocusChanged(int p_monumentID)
 {
     if (player() && p_monumentID != player()->MonumentID())
-        player()->HA_SwitchMonument(p_monumentID, player()->MonumentFace());
+        RequestSwitch(p_monumentID, player()->MonumentFace());
 }
 
 void ChangeMonumentControllerView::HandleOnMonumentsPickUpdate()
@@ -55,11 +67,15 @@ void ChangeMonumentControllerView::HandleOnMonumentFaceChanged(char p_monumentFa
     m_currentMonumentFocusComponent->SetCurrentMonumentFace(p_monumentFace);
 }
 
-void ChangeMonumentControllerView::HandleRefusal()
+void ChangeMonumentControllerView::RequestSwitch(int p_monumentID, char p_face)
 {
-    const S_DataBase& texts = *S_DataBase::Instance();
-    UIMessages::Instance()->ShowMessage(texts.UIString("MSG_MonumentTaken"), texts.UIString("MSG_MonumentHeldByHuman"),
-                                        UIMessages::MessageType::Error);
+    // The host would drop such a request without a word.
+    if (game() && game()->RandomMonuments())
+        ShowRefusal("TXT_RandomMonuments", "TXT_LobbyHintRandom");
+    else
+        player()->HA_SwitchMonument(p_monumentID, p_face);
 }
+
+void ChangeMonumentControllerView::HandleRefusal() { ShowRefusal("MSG_MonumentTaken", "MSG_MonumentHeldByHuman"); }
 
 } // namespace tg

@@ -22,6 +22,7 @@ private:
     void HandleOnFocusChanged(int p_monumentID);
     void HandleOnMonumentsPickUpdate();
     void HandleOnMonumentFaceChanged(char p_monumentFace);
+    void RequestSwitch(int p_monumentID, char p_face);
     void HandleRefusal();
 };
 

@@ -41,8 +41,8 @@ void MonumentAvailableView::OnDisable()
 
 void MonumentAvailableView::UpdateFocus()
 {
-    m_focusMonument->SetActive(m_monument && m_currentMonumentFocusComponent &&
-                               m_currentMonumentFocusComponent->CurrentFocusMonument() == m_monument->ID());
+    SetFocusUI(m_monument && m_currentMonumentFocusComponent &&
+               m_currentMonumentFocusComponent->CurrentFocusMonument() == m_monument->ID());
 }
 
 void MonumentAvailableView::SetMonumentPickedUI(const TG_Player* p_player)

@@ -18,6 +18,7 @@ public:
     void SetCurrentMonumentFocusComponent(const Ref<CurrentMonumentFocus>& p_focus);
     /// Null when nobody holds it. It turns grey when a human does.
     void SetMonumentPickedUI(const TG_Player* p_player);
+    void SetFocusUI(bool p_isFocused) { m_focusMonument->SetActive(p_isFocused); }
     void OnClickMonumentAvailable();
 
     Ref<Image> m_monumentIllustration;

@@ -5,6 +5,7 @@
 #include "scenes/screen/HelpTemplates.h"
 #include "scenes/table/BoardTemplates.h"
 #include "scenes/table/CardTemplates.h"
+#include "views/table/ScreenType.h"
 #include "views/table/cards/CardView.h"
 #include "views/table/cards/HorizontalCardView.h"
 #include "views/table/cards/MiniCardView.h"
@@ -16,7 +17,8 @@ namespace
 {
 
 /// About the sizes at which a match shows the three views.
-constexpr Vec2 SLOT{190, 400};
+constexpr float SLOT_HEIGHT = 400;
+constexpr Vec2 MINI_CARD{190, 58};
 constexpr float GAP = 10;
 constexpr float MONUMENT_HEIGHT = 230;
 
@@ -25,7 +27,7 @@ void CardSlot(Node& p_grid)
     const auto column = Column(p_grid, "Slot", 4);
     auto& slot = column.Add<CardInitializer_v2>();
     slot.m_cardView = Widget(MakeHandCardView(Box(column, "FaceRoom")));
-    slot.m_miniCardView = Widget(MakeMiniCardView(column)).Height(58);
+    slot.m_miniCardView = Widget(MakeMiniCardView(column)).Size(MINI_CARD.x, MINI_CARD.y);
     slot.m_horizontalCardView = Widget(MakeHorizontalCardView(column)).Height(40);
 }
 
@@ -34,8 +36,10 @@ void CardSlot(Node& p_grid)
 void CardViewerScene(Node& p_root)
 {
     Backdrop(p_root);
-    const int columns = int(Scenes().Canvas().Size().x / (SLOT.x + GAP));
-    const auto grid = Grid(p_root, "Cards", SLOT, columns, GAP).Inset(0, MONUMENT_HEIGHT + GAP, 0, 0);
+    // As wide as an opponent's strip at a full table.
+    const Vec2 slot{ScreenType::IsSmartPhone() ? 304.f : 212.f, SLOT_HEIGHT};
+    const int columns = int(Scenes().Canvas().Size().x / (slot.x + GAP));
+    const auto grid = Grid(p_root, "Cards", slot, columns, GAP).Inset(0, MONUMENT_HEIGHT + GAP, 0, 0);
     for (int i = 0; i < 2 * columns; ++i)
         CardSlot(grid);
     auto& cards = p_root.Add<CardsParser_v2>();
@@ -45,7 +49,7 @@ void CardViewerScene(Node& p_root)
     auto& monuments = faces.Add<MonumentsViewer>();
     monuments.m_stepTemplate = [](Node& p_row) -> Node& {
         return Widget(MakeMonumentStepView(p_row))
-            .Width(300)
+            .Width(ScreenType::IsSmartPhone() ? 300 : 245)
             .Add<PopupTrigger>(PopupTrigger::PopupType::MonumentStep)
             .node();
     };

@@ -4,6 +4,7 @@
 #include "scenes/kit/Kit.h"
 #include "ui/input/DragItem.h"
 #include "ui/pictures/ImageProxy.h"
+#include "views/table/ScreenType.h"
 #include "views/table/cards/CardView.h"
 #include "views/table/cards/ChainToView.h"
 #include "views/table/cards/ChieftainsHandView.h"
@@ -63,7 +64,7 @@ Node& MakeChainToView(Node& p_parent)
         .Place(Align::TopLeft, {26, 26}, {-13, 10})
         .Order(1);
 
-    view.m_cardName = Name(node, theme::Body.Sized(15).DownTo(10).Bold().Left().Tinted(theme::Ink))
+    view.m_cardName = Name(node, theme::Body.Sized(15).DownTo(12).Bold().Left().Tinted(theme::Ink))
                           .Anchors({0.08f, 0.1f}, {0.62f, 0.9f})
                           .Order(1);
     view.m_powersTransform = node.AddChild("PowersHolder").Anchors({0.6f, 0.1f}, {0.99f, 0.9f});
@@ -97,8 +98,9 @@ Node& MakeCardView(Node& p_parent)
     view.m_backgroundRenderer = EmptyPicture(face, "Frame").Stretched().Order(1);
     view.m_borderRenderer = EmptyPicture(face, "Border").Stretched().Tint(view.m_defaultBorderColor).Order(2);
 
+    // The hand shows a face at nine tenths of its size, which brings 20 down to the smallest text there may be.
     view.m_cardNameText =
-        Name(face, theme::Heading.Sized(23).DownTo(16)).Order(2).Anchors({0.05f, 0.022f}, {0.95f, 0.142f});
+        Name(face, theme::Heading.Sized(23).DownTo(20)).Order(2).Anchors({0.04f, 0.02f}, {0.96f, 0.144f});
 
     view.m_powersTransform = face.AddChild("PowersHolder").Anchors({0.05f, 0.772f}, {0.95f, 0.972f});
     view.m_powersTemplate = MakePowersView;
@@ -173,7 +175,10 @@ Node& MakeHorizontalCardView(Node& p_parent)
     Node& left = inner.AddChild("Left").Anchors({0, 0}, {0.58f, 1});
     // Dimmed, so that the name reads on any picture.
     view.m_spriteRenderer = EmptyPicture(left, "Illustration").Cover().Rounded(5).Tint(Color::Rgb(0x858585));
-    const TextLook name = theme::Body.Sized(20).DownTo(14).Bold().Left().Outlined().With(&TextStyle::ellipsis, true);
+    // A tablet's strips can be too low for two lines of the usual smallest size.
+    const float smallest = ScreenType::IsSmartPhone() ? theme::MinTextSize : 14;
+    const TextLook name =
+        theme::Body.Sized(20).DownTo(smallest).Bold().Left().Outlined().With(&TextStyle::ellipsis, true);
     view.m_cardName = Name(left, name).Inset(7, 0, 2, 0).Order(1);
 
     Node& right = inner.AddChild("Right").Anchors({0.58f, 0}, {1, 1}).Inset(1.5f, 0, 0, 0);

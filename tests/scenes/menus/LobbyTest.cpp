@@ -1,4 +1,5 @@
 #include "match/MatchFixture.h"
+#include "menus/lobby/CurrentMonumentFocus.h"
 #include "menus/lobby/GameInfosView.h"
 #include "menus/lobby/LobbyView.h"
 #include "menus/lobby/PlayerLobbyView.h"
@@ -31,6 +32,17 @@ struct LobbyTest : MatchFixture
     }
 
     static std::vector<PlayerLobbyView*> Entries() { return Scenes().FindAll<PlayerLobbyView>(); }
+
+    /// Asks for the first seat to have the host's Monument, and answers the toast that follows.
+    std::string AskForTheHostsMonument()
+    {
+        OpenLobby();
+        Entries().front()->OnClickPlayer();
+        Scenes().Find<CurrentMonumentFocus>()->SetCurrentFocusMonument(
+            NetworkGameController::LocalPlayer()->MonumentID());
+        Frames(5);
+        return Scenes().PersistentRoot().Find("ToastText")->Get<Text>()->PlainText();
+    }
 };
 
 TEST_F(LobbyTest, TheSeatsAndBadgesAreMadeOnce)
@@ -64,6 +76,19 @@ TEST_F(LobbyTest, OnlineTheHostNeedsASecondHumanAndChoosesOnlyItsOwnMonument)
         entry->OnClickPlayer();
         EXPECT_EQ(lobby.m_panelSelectMonument->IsActiveSelf(), opens);
     }
+}
+
+TEST_F(LobbyTest, AHumansMonumentIsRefusedAloud)
+{
+    HostLocally(3);
+    EXPECT_THAT(AskForTheHostsMonument(), testing::HasSubstr("another player holds it"));
+}
+
+TEST_F(LobbyTest, AChangeIsRefusedAloudWhenMonumentsAreDealtAtRandom)
+{
+    GameManager::Instance()->SetRandomMonuments(true);
+    HostLocally(3);
+    EXPECT_THAT(AskForTheHostsMonument(), testing::HasSubstr("dealt at random"));
 }
 
 } // namespace
