@@ -124,13 +124,14 @@ def test_the_older_lobby_starts_a_match_and_shows_its_scores(launch):
     game.tap("Start")
     game.wait("Step", text="SELECT_CARD_ACTION")
     game.tap("Log the match")
-    assert "PARTIE CONFIGURATION" in game.console()
+    assert "PARTIE CONFIGURATION" in (game.data_dir / "output.log").read_text()
     game.tap("Show the scores")
     assert game.texts("Scores").count("1") >= 3 and game.problems() == []
 
 
 def test_the_age_pop_up_comes_back(launch):
     game = launch("--scene", "AgePopUp")
+    game.advance(2)  # Into the first of the six-second rounds.
     titles = set()
     for _ in range(8):
         game.advance(6)
@@ -159,6 +160,12 @@ def test_two_benches_talk_through_the_relay_and_the_guest_takes_over(launch, ser
     host.tap("Create Room")
     says(host, "created on")
     eventually(lambda: guest.tap("List rooms") or guest.sees("Rooms/Room"), host, guest)
+    lister = online(launch, server, "MatchList")
+    lister.fill("Host", "127.0.0.1")
+    lister.fill("Port", str(server.port))
+    lister.tap("SearchButton", **WAIT)
+    eventually(lambda: lister.sees("Match/Name", text="NewRoom"), lister, host)
+
     guest.tap("Join first found match")
     says(host, "Established: True")
     host.fill("Message", "Ahoy")
@@ -166,3 +173,15 @@ def test_two_benches_talk_through_the_relay_and_the_guest_takes_over(launch, ser
     says(guest, "Last incoming message: Ahoy")
     host.tap("Shutdown")
     says(guest, "created on")
+
+
+def test_the_older_match_list_shows_a_custom_match_but_cannot_join_it(launch, server, tmp_path):
+    game = connected(launch, server, "OlderMatchList")
+    host = account(launch, server, ROOK, tmp_path)
+    for button in ["ModeCustom", "TXT_HostMatch", "TXT_OpenTheTable"]:
+        host.tap(button, **WAIT)
+    eventually(lambda: game.sees("Match/Players", text="1 / "), game, host)
+
+    # The entries are made anew every second, and a tap may fall on one that is going.
+    game.expected_errors.append("NOT IMPLEMENTED")
+    eventually(lambda: game.tap("Matches/Match", **WAIT) or game.logged, game, host)

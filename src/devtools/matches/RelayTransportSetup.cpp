@@ -28,10 +28,12 @@ std::string RelayAddress()
 
 } // namespace
 
-void RelayTransportSetup::Awake()
+MatchMaker& RelayTransportSetup::matchMaker()
 {
     const TG_NetworkManager& network = *TG_NetworkManager::Instance();
-    m_matchMakerClient = network.m_makeMatchMaker(network.m_matchHost, network.m_matchPort);
+    if (!m_matchMakerClient)
+        m_matchMakerClient = network.m_makeMatchMaker(network.m_matchHost, network.m_matchPort);
+    return *m_matchMakerClient;
 }
 
 void RelayTransportSetup::CreateRoom()
@@ -42,7 +44,7 @@ void RelayTransportSetup::CreateRoom()
         Trace::TLogInfo(TAG, "Create match succeeded");
         Enter(p_match, true);
     };
-    m_matchMakerClient->CreateMatch(m_MatchName, MATCH_SIZE, "", DOMAIN_NUMBER, created);
+    matchMaker().CreateMatch(m_MatchName, MATCH_SIZE, "", DOMAIN_NUMBER, created);
 }
 
 void RelayTransportSetup::JoinFirstFoundMatch()
@@ -51,7 +53,7 @@ void RelayTransportSetup::JoinFirstFoundMatch()
         if (p_success && !p_matches.empty())
             Join(p_matches.front().networkId);
     };
-    m_matchMakerClient->ListMatches(0, 1, "", true, DOMAIN_NUMBER, listed);
+    matchMaker().ListMatches(0, 1, "", true, DOMAIN_NUMBER, listed);
 }
 
 void RelayTransportSetup::ListRooms()
@@ -62,7 +64,7 @@ void RelayTransportSetup::ListRooms()
         else
             Trace::TLogError(TAG, "List match failed: {0}", p_info);
     };
-    m_matchMakerClient->ListMatches(0, MAX_LISTED, "", true, DOMAIN_NUMBER, listed);
+    matchMaker().ListMatches(0, MAX_LISTED, "", true, DOMAIN_NUMBER, listed);
 }
 
 void RelayTransportSetup::Join(std::uint64_t p_networkId)
@@ -74,7 +76,7 @@ void RelayTransportSetup::Join(std::uint64_t p_networkId)
         Trace::TLogInfo(TAG, "Connecting to Address:{0} NetworKID: {1}", RelayAddress(), p_match.networkId);
         Enter(p_match, false);
     };
-    m_matchMakerClient->JoinMatch({p_networkId, DOMAIN_NUMBER}, "", joined);
+    matchMaker().JoinMatch({p_networkId, DOMAIN_NUMBER}, "", joined);
 }
 
 void RelayTransportSetup::Enter(const MatchInfo& p_match, bool p_isHost)
@@ -83,7 +85,7 @@ void RelayTransportSetup::Enter(const MatchInfo& p_match, bool p_isHost)
     Trace::TLogInfo(TAG, "Initializing network transport");
     m_MatchInfo = p_match;
     m_MatchCreated = p_isHost;
-    m_transport = m_matchMakerClient->OpenRelay(p_match);
+    m_transport = matchMaker().OpenRelay(p_match);
 }
 
 void RelayTransportSetup::SendMessage()
@@ -161,7 +163,7 @@ void RelayTransportSetup::TakeOver(NetworkError p_error)
         Trace::TLogInfo(TAG, "Migration d'host réussie");
         Enter(p_match, true);
     };
-    m_matchMakerClient->CreateMatch(m_MatchName, MATCH_SIZE, "", DOMAIN_NUMBER, created);
+    matchMaker().CreateMatch(m_MatchName, MATCH_SIZE, "", DOMAIN_NUMBER, created);
 }
 
 std::string RelayTransportSetup::Status() const

@@ -31,9 +31,10 @@ public:
     std::string m_NetworkMessage = "Hello world";
 
 private:
-    void Awake() override;
     void Update() override;
 
+    /// Made on first use: its address comes with the remote configuration.
+    MatchMaker& matchMaker();
     void Enter(const MatchInfo& p_match, bool p_isHost);
     void Handle(const TransportEvent& p_event);
     void TakeOver(NetworkError p_error);

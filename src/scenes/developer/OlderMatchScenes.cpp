@@ -88,7 +88,7 @@ Node& ScoreColumn(Node& p_parent)
     view.m_monumentName = PlainLabel(content, "MonumentName", theme::Small.Sized(20)).Height(52);
     view.m_scoreByThemeParent = Column(content, "Cells", 2);
     view.m_scoreByThemeTemplate = ScoreCell;
-    view.m_textVictoryPointsTotal = PlainLabel(content, "Total", theme::Heading).Height(50);
+    view.m_textVictoryPointsTotal = PlainLabel(content, "Total", theme::Body.Sized(38).Bold()).Height(50);
     return root;
 }
 
@@ -153,9 +153,15 @@ Node& Table(Node& p_parent)
 
     const auto actions = ToolCard(cards, "Lobby");
     LobbyScreenView& lobby = Lobby(actions, controller);
-    ToolButton(actions, "Play for me").OnClick(lobby, [] {
-        if (TG_Player* player = NetworkGameController::LocalPlayer())
+    const auto choice = PlainLabel(actions, "Choice", theme::Small).Height(30).Hidden();
+    auto& selected = choice.Add<PNL_CarteSelected>();
+    selected.m_text = choice;
+    ToolButton(actions, "Play for me").OnClick(selected, [&selected] {
+        if (TG_Player* player = NetworkGameController::LocalPlayer(); player && player->isServer())
+        {
             player->ForcePlay();
+            selected.Init(player->NextAction().ActionType);
+        }
     });
     auto& slowView = actions.Add<ListenerViewTester>();
     ToolButton(actions, "Slow down gold").OnClick(slowView, [&slowView] {
@@ -202,6 +208,7 @@ void OlderLobbyScene(Node& p_root)
             GameManager::Instance()->LocalIPToJoin = "127.0.0.1";
             GameManager::Instance()->PrepareLocalGame(p_action);
             Instantiate(Table, page);
+            GameManager::Instance()->LaunchGame();
         });
     };
     enter("Host a match", GameManager::GameStartAction::CREATE);

@@ -26,6 +26,8 @@ std::optional<Color> ParseColor(std::string_view p_text)
         {"black", 0x000000}, {"blue", 0x4a90e2},    {"cyan", 0x4fd1d9},   {"green", 0x4caf62},
         {"grey", 0x909090},  {"magenta", 0xd65bc8}, {"orange", 0xf0953a}, {"purple", 0x9b6bd3},
         {"red", 0xe5534b},   {"white", 0xffffff},   {"yellow", 0xf2d04b}};
+    if (p_text.size() > 2 && p_text.starts_with('"') && p_text.ends_with('"'))
+        p_text = p_text.substr(1, p_text.size() - 2);
     if (const auto named = NAMED.find(p_text); named != NAMED.end())
         return Color::Rgb(named->second);
     if (!p_text.starts_with('#') || (p_text.size() != 7 && p_text.size() != 9))
