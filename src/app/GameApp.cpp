@@ -50,6 +50,7 @@ GameApp::GameApp(const GameOptions& p_options, const GameHost& p_host)
     // With a fixed threshold, the memory of a picture goes back to the system as soon as it is freed.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     Trace::Configure(TraceConfig::ForGame());
+    Trace::SetObserver(p_host.observer);
     OverrideIfGiven("port", p_options.port);
     OverrideIfGiven("server", p_options.server);
     OverrideIfGiven("caFile", p_options.caFile);

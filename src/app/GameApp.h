@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameOptions.h"
+#include "framework/trace/Trace.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/audio/AudioDevice.h"
 #include "platform/engine/sdl/Window.h"
@@ -16,6 +17,8 @@ struct GameHost
     std::shared_ptr<Clock> clock;
     /// None for silence.
     std::optional<AudioDevice::Kind> sound = AudioDevice::Kind::Speakers;
+    /// Sees the log from its first line on.
+    Trace::Observer observer{};
 };
 
 /// The whole game, wired together and heading for its first scene.

@@ -19,25 +19,18 @@ constexpr int FRAMES_PER_CHECK = 6;
 
 Driver::Driver(const GameOptions& p_game, Options p_options) : m_options(p_options)
 {
-    const auto sound = p_options.sound ? std::optional(AudioDevice::Kind::Loopback) : std::nullopt;
-    m_app.emplace(p_game, GameHost{.offscreen = true, .clock = m_clock, .sound = sound});
-    // The tracer starts afresh with each engine, so an observer set any sooner would be lost.
-    Trace::SetObserver([this](LogLevel p_level, std::string_view p_tag, const std::string& p_message) {
+    const auto noteErrors = [this](LogLevel p_level, std::string_view p_tag, const std::string& p_message) {
         const std::scoped_lock lock(m_errorsMutex);
         if (p_level <= LogLevel::Error)
             m_errors.push_back(Format("{0}: {1}", p_tag, p_message));
-    });
+    };
+    const auto sound = p_options.sound ? std::optional(AudioDevice::Kind::Loopback) : std::nullopt;
+    m_app.emplace(p_game, GameHost{.offscreen = true, .clock = m_clock, .sound = sound, .observer = noteErrors});
     AddScreenRequests(*this);
     AddInputRequests(*this);
     AddMatchRequests(*this);
     AddServerRequests(*this);
     Frames();
-}
-
-Driver::~Driver()
-{
-    m_app.reset();
-    Trace::SetObserver({});
 }
 
 void Driver::Serve()

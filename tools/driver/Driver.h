@@ -29,7 +29,6 @@ public:
     static constexpr double FRAME_TIME = 1.0 / 60;
 
     Driver(const GameOptions& p_game, Options p_options);
-    ~Driver();
 
     /// The request's field "do" names its handler.
     void On(std::string p_verb, Handler p_handler) { m_handlers[std::move(p_verb)] = p_handler; }

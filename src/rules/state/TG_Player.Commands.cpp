@@ -130,7 +130,7 @@ bool TG_Player::ExecuteSelectCardFromHand(CardAction p_action)
         return false;
     if (!isIA() &&
         !(Contains(PlayerHand(), p_action.CardID) && AcceptUseOfCard(*this, p_action, &TG_IA::GetPaymentsForHandCard)))
-        return false;
+        return AskAgain(*entry);
     m_nextAction = std::move(p_action);
     return SetActionDone(*entry);
 }
@@ -141,7 +141,7 @@ bool TG_Player::ExecutePickHero(const CardAction& p_action)
     if (!entry)
         return false;
     if (!isIA() && !(Contains(PlayerHand(), p_action.CardID) && p_action.ActionType == PICK_HERO))
-        return false;
+        return AskAgain(*entry);
     m_nextAction = p_action;
     return SetActionDone(*entry);
 }
@@ -154,7 +154,7 @@ bool TG_Player::ExecutePlayHero(CardAction p_action)
     const int cardID = p_action.CardID;
     if (!isIA() &&
         !(m_heroes.Contains(cardID) && AcceptUseOfCard(*this, p_action, &TG_IA::GetPaymentsForChieftainCard)))
-        return false;
+        return AskAgain(*entry);
 
     ExecuteRemoveHero(cardID);
     PayAction(p_action);
@@ -176,8 +176,10 @@ bool TG_Player::ExecutePlayCardFromDiscard(const CardAction& p_action)
     const auto entry = AcceptExecute(PlayerActionEvent::PlayFromDiscard);
     const int cardID = p_action.CardID;
     const TG_IA::Cards& playable = m_IA->PlayableDiscardCards();
-    if (!entry || std::ranges::find(playable, cardID, &TG_IACard::CardID) == playable.end())
+    if (!entry)
         return false;
+    if (std::ranges::find(playable, cardID, &TG_IACard::CardID) == playable.end())
+        return AskAgain(*entry);
 
     m_nextAction = {PLAY_FROM_DISCARD, cardID, {}};
     m_game->RemoveFromDiscard(cardID);
@@ -189,8 +191,10 @@ bool TG_Player::ExecutePlayCardFromDiscard(const CardAction& p_action)
 bool TG_Player::ExecutePayPayableDebts(int p_amount)
 {
     const auto entry = AcceptExecute(PlayerActionEvent::PayDebts);
-    if (!entry || p_amount < 0 || p_amount > std::min(PayableDebts(), Gold()))
+    if (!entry)
         return false;
+    if (p_amount < 0 || p_amount > std::min(PayableDebts(), Gold()))
+        return AskAgain(*entry);
     m_payableDebts -= p_amount;
     AddGoldTransaction(GoldTransactionType::DEBTS, -p_amount);
     return SetActionDone(*entry);
@@ -199,8 +203,10 @@ bool TG_Player::ExecutePayPayableDebts(int p_amount)
 bool TG_Player::ExecuteCardClonage(int p_cardID)
 {
     const auto entry = AcceptExecute(PlayerActionEvent::Clone);
-    if (!entry || !Contains(GetClonableCards(), p_cardID))
+    if (!entry)
         return false;
+    if (!Contains(GetClonableCards(), p_cardID))
+        return AskAgain(*entry);
     m_clonesLink.Add({m_currentClone->srcElement, m_currentClone->idSrc, m_currentClone->element, p_cardID});
     m_nextAction = {CLONE, p_cardID, {}};
     m_currentClone = {};

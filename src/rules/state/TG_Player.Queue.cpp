@@ -98,7 +98,9 @@ bool TG_Player::CanRealizeAction(PlayerActionEvent p_event) const
 
 void TG_Player::OnNewPlayerAction(ListOperation p_operation, int p_index)
 {
-    if (p_operation != ListOperation::Add && p_operation != ListOperation::Insert && p_operation != ListOperation::Set)
+    if (p_operation == ListOperation::Dirty)
+        m_waitingForPlayerAction = {};
+    else if (p_operation != ListOperation::Add && p_operation != ListOperation::Insert && p_operation != ListOperation::Set)
         return;
     if (const PlayerAction action = m_playerActions[p_index];
         p_operation == ListOperation::Set && action.ActionStatus == DONE)
@@ -114,13 +116,21 @@ void TG_Player::OnNewPlayerAction(ListOperation p_operation, int p_index)
 }
 
 // Whoever was shown the pile before another player took from it is asked afresh: the host would refuse the card that
-// has gone, and says nothing when it does.
+// has gone.
 void TG_Player::ReviewDiscardChoice()
 {
     if (m_waitingForPlayerAction.PlayerActionEvent != PlayFromDiscard)
         return;
     m_waitingForPlayerAction = {};
     StartRoutine(DelayedCheckForActionsOnCurrentStep());
+}
+
+// The screen has already put the card away and would wait for ever. Sending the entry once more tells its peer.
+bool TG_Player::AskAgain(const PlayerAction& p_action)
+{
+    if (!isIA())
+        m_playerActions.Dirty(m_playerActions.IndexOf(p_action));
+    return false;
 }
 
 Routine TG_Player::DelayedCheckForActionsOnCurrentStep()

@@ -321,7 +321,7 @@ public:
     /// Host. Time is up: every waiting decision gets its default.
     void ForcePlay();
 
-    // Human actions: carried out at once on the host, sent to it from a client. An illegal one changes nothing.
+    // Human actions: carried out at once on the host, sent to it from a client. An illegal one changes nothing, and the decision is put again.
 
     void HA_SelectCardFromHand(const CardAction& p_action);
     void HA_PickHero(const CardAction& p_action);
@@ -392,7 +392,7 @@ public:
 
     /// What a human has to decide now, or `None`.
     Event<PlayerActionEvent> OnNewPlayerActionEvent;
-    /// Only on the peer that decides for this human. Comes again if the discard pile shrinks during a choice from it.
+    /// Only on the peer that decides for this human. Comes again after a refused answer, and if the discard pile shrinks during a choice from it.
     Event<PlayerActionEvent, int /*index*/, bool /*a legal choice exists*/> OnWaitingForPlayerAction;
     Event<const PlayerAction&> OnPlayerActionDone;
 
@@ -478,6 +478,8 @@ private:
     std::optional<QueuedAction> FindActionThisStep(bool p_waitingOnly) const;
     void OnNewPlayerAction(ListOperation p_operation, int p_index);
     void ReviewDiscardChoice();
+    /// False, for the `Execute` that refuses the waiting decision's answer.
+    bool AskAgain(const PlayerAction& p_action);
     Routine DelayedCheckForActionsOnCurrentStep();
     void ResolveAction(const PlayerAction& p_action, int p_index);
     void ResolvePlayCardFromHandAction(const PlayerAction& p_action, int p_index);

@@ -29,12 +29,18 @@ Widget<LinearLayoutGroup> ActionRow(Node& p_parent, std::string p_name, float p_
     return Row(p_parent, std::move(p_name), p_spacing).Padding(6).Aligned(Align::Center);
 }
 
-Widget<> CardSlot(Node& p_row) { return Box(p_row, "CardSlot").Aspect(CARD_RATIO); }
+Widget<> CardSlot(Node& p_row)
+{
+    const auto slot = Box(p_row, "CardSlot").Aspect(CARD_RATIO);
+    slot.node().GetOrAdd<LayoutElement>().SetMin(Axis::X, 146);
+    return slot;
+}
 
 /// A framed choice that is pressed as a whole.
 Widget<> Tile(Node& p_row, std::string p_name, float p_width)
 {
     const auto tile = Box(p_row, std::move(p_name)).Width(p_width);
+    tile.Get<LayoutElement>().SetMin(Axis::X, p_width / 2);
     Slab(tile, "Rim", theme::Gold, 18);
     Slab(tile, "Ground", theme::Teal, 15).Inset(3);
     return tile;
@@ -43,7 +49,8 @@ Widget<> Tile(Node& p_row, std::string p_name, float p_width)
 Node& Good(Node& p_parent)
 {
     const auto root = Box(p_parent, "Good");
-    root.Add<SpriteView>().m_spriteRenderer = EmptyPicture(root, "Picto");
+    Picture(root, "Circle").Tint(theme::Parchment);
+    root.Add<SpriteView>().m_spriteRenderer = EmptyPicture(root, "Picto").Anchors({0.08f, 0.08f}, {0.92f, 0.92f});
     return root;
 }
 
@@ -51,8 +58,8 @@ Node& PaymentTarget(Node& p_parent)
 {
     const auto root = Box(p_parent, "PaymentTarget");
     auto& view = root.Add<PaymentTargetView>();
-    view.m_backgroundImage = EmptyPicture(root, "Monument").Cover().Rounded(8).Tint(Color::Rgb(0x7f9496));
-    const float cell = ScreenType::IsSmartPhone() ? 62 : 44;
+    view.m_backgroundImage = EmptyPicture(root, "Monument").Cover().Rounded(8).Tint(Color::Rgb(0x627779));
+    const float cell = ScreenType::IsSmartPhone() ? 68 : 50;
     view.m_resourcesTransform = Grid(root, "Goods", {cell, cell}, 0, 2).Inset(2, 54, 2, 2).Aligned(Align::Center);
     view.m_resourceTemplate = Good;
 

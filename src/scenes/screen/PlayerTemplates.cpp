@@ -38,6 +38,22 @@ class GivesWayToDrags final : public Component
     }
 };
 
+/// Makes the cards of the hand on its node smaller rather than have it scroll, up to the size of a dealt hand.
+class FitsDealtHand final : public Component
+{
+    static constexpr float LARGEST_HAND = 8;
+
+    void LateUpdate() override
+    {
+        const PlayerHandView& hand = *node().Get<PlayerHandView>();
+        const auto& row = *hand.m_cardsTransform->Get<LinearLayoutGroup>();
+        const float count = std::clamp(float(hand.GetCardsViews().size()), 1.f, LARGEST_HAND);
+        const float margins = row.padding().left + row.padding().right;
+        const float cardWidth = std::floor((node().Size().x - margins) / count - row.spacing());
+        hand.m_viewPortTransform->SetSizeDelta({0, std::min(0.f, cardWidth / CARD_RATIO + margins - node().Size().y)});
+    }
+};
+
 Node& MessageLine(Node& p_parent)
 {
     const auto root = Box(p_parent, "MessageLine");
@@ -90,7 +106,9 @@ Node& MenuButton(Node& p_parent)
     return button.OnClick(button.Add<ButtonInGameMenuView>(), &ButtonInGameMenuView::ShowMenu);
 }
 
-Node& HandPanel(Node& p_parent) { return FadePanel(MakePlayerHandView(p_parent)).node(); }
+Node& FittedHand(Node& p_parent) { return MakePlayerHandView(p_parent).Add<FitsDealtHand>().node(); }
+
+Node& HandPanel(Node& p_parent) { return FadePanel(FittedHand(p_parent)).node(); }
 
 Node& HeldScoreSheet(Node& p_parent)
 {
