@@ -23,7 +23,7 @@ def assert_the_sheet_shows_the_scores(game):
     match = game.state()
     themes = [*range(1, 8), *[8] * bool(match["extensions"] & CHIEFTAINS), *[9] * bool(match["extensions"] & HARBORS), 10]
     names = [node["text"] for node in game.nodes(f"{SCORE_SHEET}/PlayerName")]
-    cells = [int(node["text"]) for node in game.nodes(f"{SCORE_SHEET}/Cell/Value")]
+    cells = [int(node["text"]) for node in game.nodes(f"{SCORE_SHEET}/Rows/Value")]
     players = {player["name"]: player for player in match["players"]}
     assert sorted(names) == sorted(players)
     assert cells == [players[name]["scores"][theme] for name in names for theme in themes]
@@ -120,20 +120,21 @@ def test_what_is_held_explains_itself(launch):
         "Opponent/LastAction": "HelpPopup",
         "Opponent/Count": "HelpPopup",
         "Counters/Count": "HelpPopup",
-        "Counters/Purse": "GoldLine",
         "ScoresButton": "ScoreSheet/ScoreColumn",
         "ChieftainsButton": "ChieftainsHand/Card",
     }
+    purse = game.nodes("Counters/Count")[0]
     for name, answer in held.items():
         targets = game.nodes(name)
         assert targets, name
         for target in targets[:3]:
+            shown = "GoldLine" if target == purse else answer
             game.press(centre(target["rect"]))
             game.advance(1)
-            assert game.sees(answer), target["path"]
+            assert game.sees(shown), target["path"]
             assert game.problems() == []
             game.release()
-            game.wait_gone(answer, timeout=1)
+            game.wait_gone(shown, timeout=1)
 
 
 def test_the_menu_turns_validation_on_and_leaves_the_match(launch):

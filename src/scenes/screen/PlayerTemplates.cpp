@@ -14,6 +14,7 @@
 #include "views/screen/controls/QuickAccessBar.h"
 #include "views/screen/panels/PlayerMessageView.h"
 #include "views/table/ScreenType.h"
+#include "views/table/cards/CardView.h"
 
 namespace tg
 {
@@ -110,10 +111,21 @@ Node& FittedHand(Node& p_parent) { return MakePlayerHandView(p_parent).Add<FitsD
 
 Node& HandPanel(Node& p_parent) { return FadePanel(FittedHand(p_parent)).node(); }
 
+/// The Chieftains lie on the town, which darkens beneath them.
+Node& ChieftainsTray(Node& p_parent)
+{
+    Node& tray = MakeChieftainsHandView(p_parent);
+    const auto shade = TablePieces::Slab(tray, "Shade", theme::TealDark.WithAlpha(0.85f)).Inset(-14, -14, -14, -70);
+    TablePieces::ShowWhile(shade, [&tray] { return tray.GetInChildren<CardView>() != nullptr; });
+    const auto title = Label(shade, "TXT_YourChieftains", theme::Heading.Sized(34).Tinted(theme::Gold)).Dock(Align::Top, 70);
+    TablePieces::ShowWhile(title, [shade] { return shade->IsEnabled(); });
+    return tray;
+}
+
 Node& HeldScoreSheet(Node& p_parent)
 {
     Node& sheet = MakeScoresView(p_parent).Inset(40, 130, 40, 130).SetActive(false);
-    Fill(sheet, "Dimmer", theme::TealDark.WithAlpha(0.92f)).Inset(-40, -130).node().SetAsFirstSibling();
+    Fill(sheet, "Dimmer", theme::TealDark.WithAlpha(0.96f)).Inset(-40, -130).node().SetAsFirstSibling();
     Label(sheet, "TXT_ScoresSoFar", theme::Title).Dock(Align::Top, 100).Inset(0, 110, 0, -110);
     return sheet;
 }
@@ -129,7 +141,7 @@ void AddBoards(Node& p_root, PlayerView& p_view)
     const auto chieftains = Box(*p_view.m_playerBoardTransform, "Chieftains").Inset(16, 16, 16, 72);
     chieftains.Add<GivesWayToDrags>();
     p_view.m_chieftainsHandTransform = chieftains;
-    p_view.m_chieftainsHandTemplate = MakeChieftainsHandView;
+    p_view.m_chieftainsHandTemplate = ChieftainsTray;
 }
 
 void AddInformationZone(Node& p_root, PlayerView& p_view)

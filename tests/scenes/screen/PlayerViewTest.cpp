@@ -5,6 +5,7 @@
 #include "common/WindowlessMatch.h"
 #include "platform/engine/controls/Button.h"
 #include "platform/engine/controls/Slider.h"
+#include "platform/engine/controls/Toggle.h"
 #include "platform/engine/draw/Image.h"
 #include "platform/engine/draw/Text.h"
 #include "scenes/match/MatchScreens.h"
@@ -16,6 +17,7 @@
 #include "views/screen/PaymentChoices.h"
 #include "views/screen/gold/GoldTransactionsView.h"
 #include "views/screen/panels/ActionValitationView.h"
+#include "views/screen/panels/ChoiceDebtView.h"
 #include "views/screen/panels/NoActionPossibleView.h"
 #include "views/screen/panels/PayementChoicesView.h"
 #include "views/screen/panels/PaymentView.h"
@@ -231,6 +233,39 @@ TEST_F(PlayerViewTest, DebtsAreSplitWithinWhatThePurseHolds)
     RunFor(0.4);
     EXPECT_EQ(me().Gold(), 2);
     EXPECT_EQ(me().PayableDebts(), 3);
+}
+
+TEST_F(PlayerViewTest, TheListOfAmountsStopsAtThePurseAndPaysTheChosenOne)
+{
+    Node& list = Node::Create("Amounts");
+    auto& view = list.Add<ChoiceDebtView>();
+    const auto label = [&]() -> Text& { return list.AddChild("Label").Add<Text>(); };
+    view.m_payDebtBtn = list.AddChild("Pay").Add<Button>();
+    view.m_textDebtReceived = label();
+    view.m_textGoldLeft = label();
+    view.m_textTokenDebtFinal = label();
+    view.m_tokenDebtFinal = list.AddChild("Token");
+    view.m_toggleParent = list;
+    view.m_debtToggleGroup = list.Add<ToggleGroup>();
+    view.m_toggleTemplate = [](Node& p_parent) -> Node& {
+        Node& amount = p_parent.AddChild("Amount").Add<Toggle>().node();
+        amount.Add<ToggleDebt>().m_text = amount.Add<Text>();
+        return amount;
+    };
+    me().SetPayableDebts(5);
+    me().PayDebts();
+    view.Init(me());
+
+    const auto amounts = list.GetAllInChildren<Toggle>();
+    ASSERT_EQ(amounts.size(), 4u);
+    EXPECT_FALSE(view.m_payDebtBtn->interactable());
+    amounts[1]->OnPointerClick({});
+    amounts[2]->OnPointerClick({});
+    EXPECT_TRUE(amounts[1]->interactable());
+    EXPECT_EQ(view.m_textTokenDebtFinal->text(), "+3");
+    view.PayDebt();
+    Frames(2);
+    EXPECT_EQ(me().Gold(), 1);
 }
 
 TEST_F(PlayerViewTest, TheWaitingPanelNamesWhoIsStillDeciding)

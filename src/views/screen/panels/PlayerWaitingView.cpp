@@ -2,6 +2,7 @@
 
 #include "platform/engine/draw/Image.h"
 #include "platform/engine/draw/Text.h"
+#include "platform/engine/layout/LayoutElement.h"
 #include "rules/state/Game.h"
 #include "rules/state/TG_Player.h"
 #include "views/screen/panels/DecisionPicto.h"
@@ -61,6 +62,9 @@ void PlayerStatusView::UpdatePlayerAction(PlayerActionEvent p_decision)
     m_icoAction->m_sprite = shown ? DecisionPicto(p_decision) : nullptr;
     m_playerName->node().SetActive(shown);
     m_background->SetActive(shown);
+    // A blank line has to stay active to go on listening, but it leaves no gap in the row.
+    node().GetOrAdd<LayoutElement>().m_ignoreLayout = !shown;
+    node().MarkLayoutDirty();
 }
 
 void PlayerWaitingView::RegisterView()
