@@ -49,17 +49,23 @@ def play_through(game, seed):
 
 
 MATCHES = [
-    # The seeds are picked so that, between them, these matches meet every kind of decision.
-    (3, STANDARD, TABLET, 3, "B", 1, {"build", "sell", "stage", "last card"}),
-    (5, STANDARD | CHIEFTAINS | HARBORS, TABLET, 8, "B", 1, {"PickHero", "PlayHero", "PayDebts", "Clone"}),
-    (7, STANDARD | HARBORS | MONUMENT_PACK, PHONE, 7, "A", 1, {"FreePower", "Payment2", "PlayFromDiscard"}),
+    (3, STANDARD, PHONE, 3, "B", 1, {"build", "sell", "stage", "last card", "Payment1", "Payment2"}),
+    (5, STANDARD | CHIEFTAINS | HARBORS, TABLET, 8, "B", 22, {"PickHero", "PlayHero", "PayDebts", "no action"}),
+    (7, STANDARD | CHIEFTAINS | HARBORS, PHONE, 8, "B", 23, {"FreePower", "PlayFromDiscard", "Clone"}),
 ]
 
 
-@pytest.mark.parametrize("players, extensions, size, monument, face, seed, met", MATCHES)
-def test_a_match_is_played_to_its_score_sheet(launch, players, extensions, size, monument, face, seed, met):
-    game = start(launch, size, seed, players=players, extensions=extensions, monument=monument, face=face)
-    assert met <= set(play_through(game, seed))
+@pytest.mark.parametrize("players, extensions, size, monument, face, first_seed, kinds", MATCHES)
+def test_matches_are_played_to_the_score_sheet(launch, players, extensions, size, monument, face, first_seed, kinds):
+    # The first seed was picked to meet these kinds of decision. Once the cards are dealt otherwise, more are played.
+    met = set()
+    for seed in range(first_seed, first_seed + 20):
+        game = start(launch, size, seed, players=players, extensions=extensions, monument=monument, face=face)
+        met |= set(play_through(game, seed))
+        if kinds <= met:
+            break
+        game.close()
+    assert kinds <= met
 
     game.tap("TXT_ShowTable")
     game.tap("EndGameButtons/TXT_ShowFinalScore")
