@@ -124,23 +124,22 @@ def test_what_is_held_explains_itself(launch):
         "NeighbourBoard/MiniCard": "HelpPopup",
         "OwnMonument/MonumentStep": "HelpPopup",
         "Opponent/LastAction": "HelpPopup",
-        "Opponent/Count": "HelpPopup",
-        "Counters/Count": "HelpPopup",
-        "ScoresButton": "ScoreSheet/ScoreColumn",
+        "Opponent/CoinCount": "HelpPopup",
+        "Counters/ShieldTokenCount": "HelpPopup",
+        "Counters/CoinCount": "GoldLine",
+        "ScoresButton": "ScoreSheet/PlayerName",
         "ChieftainsButton": "ChieftainsHand/Card",
     }
-    purse = game.nodes("Counters/Count")[0]
     for name, answer in held.items():
         targets = game.nodes(name)
         assert targets, name
         for target in targets[:3]:
-            shown = "GoldLine" if target == purse else answer
             game.press(centre(target["rect"]))
             game.advance(1)
-            assert game.sees(shown), target["path"]
+            assert game.sees(answer), target["path"]
             assert game.problems() == []
             game.release()
-            game.wait_gone(shown, timeout=1)
+            game.wait_gone(answer, timeout=1)
 
 
 def test_the_menu_turns_validation_on_and_leaves_the_match(launch):

@@ -162,3 +162,10 @@ def test_a_bad_start_gives_one_clear_line(tmp_path, options, complaint):
     result = subprocess.run(command, capture_output=True, text=True, timeout=120, env={**os.environ, "DISPLAY": ""})
     assert result.returncode != 0
     assert complaint in result.stderr and result.stderr.count("\n") == 1
+
+
+def test_the_driver_reports_an_error_logged_during_start_up(tmp_path):
+    (tmp_path / "config.json").write_text('{"server": "nowhere:port"}')
+    command = [BIN / "tollgard-driver", "--data-dir", tmp_path, "--scene", "Controls"]
+    result = subprocess.run(command, input='{"do": "advance"}\n', capture_output=True, text=True, timeout=120)
+    assert "is not the address of a server" in result.stdout

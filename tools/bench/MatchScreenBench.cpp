@@ -83,9 +83,12 @@ void LastAgeOnScreen(benchmark::State& p_state)
         for (auto _ : p_state)
         {
             const float angle = 0.03f * float(whole.size());
-            Input::Post(PointerInput{PointerInput::Phase::Move, {960 + 860 * std::cos(angle), 450 + 350 * std::sin(angle)}});
+            Input::Post(
+                PointerInput{PointerInput::Phase::Move, {960 + 860 * std::cos(angle), 450 + 350 * std::sin(angle)}});
             const auto start = std::chrono::steady_clock::now();
-            const auto elapsed = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
+            const auto elapsed = [&] {
+                return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            };
             frame();
             undrawn.push_back(elapsed());
             draw();

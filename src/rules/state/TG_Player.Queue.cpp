@@ -100,7 +100,8 @@ void TG_Player::OnNewPlayerAction(ListOperation p_operation, int p_index)
 {
     if (p_operation == ListOperation::Dirty)
         m_waitingForPlayerAction = {};
-    else if (p_operation != ListOperation::Add && p_operation != ListOperation::Insert && p_operation != ListOperation::Set)
+    else if (p_operation != ListOperation::Add && p_operation != ListOperation::Insert &&
+             p_operation != ListOperation::Set)
         return;
     if (const PlayerAction action = m_playerActions[p_index];
         p_operation == ListOperation::Set && action.ActionStatus == DONE)

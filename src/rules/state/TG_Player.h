@@ -321,7 +321,8 @@ public:
     /// Host. Time is up: every waiting decision gets its default.
     void ForcePlay();
 
-    // Human actions: carried out at once on the host, sent to it from a client. An illegal one changes nothing, and the decision is put again.
+    // Human actions: carried out at once on the host, sent to it from a client. An illegal one changes nothing, and the
+    // decision is put again.
 
     void HA_SelectCardFromHand(const CardAction& p_action);
     void HA_PickHero(const CardAction& p_action);
@@ -392,7 +393,8 @@ public:
 
     /// What a human has to decide now, or `None`.
     Event<PlayerActionEvent> OnNewPlayerActionEvent;
-    /// Only on the peer that decides for this human. Comes again after a refused answer, and if the discard pile shrinks during a choice from it.
+    /// Only on the peer that decides for this human. Comes again after a refused answer, and if the discard pile
+    /// shrinks during a choice from it.
     Event<PlayerActionEvent, int /*index*/, bool /*a legal choice exists*/> OnWaitingForPlayerAction;
     Event<const PlayerAction&> OnPlayerActionDone;
 

@@ -15,6 +15,8 @@
 #include "views/screen/panels/PlayerMessageView.h"
 #include "views/table/ScreenType.h"
 #include "views/table/cards/CardView.h"
+#include "views/table/cards/ChieftainsHandView.h"
+#include "views/table/cards/PlayerHandView.h"
 
 namespace tg
 {
@@ -115,9 +117,13 @@ Node& HandPanel(Node& p_parent) { return FadePanel(FittedHand(p_parent)).node();
 Node& ChieftainsTray(Node& p_parent)
 {
     Node& tray = MakeChieftainsHandView(p_parent);
-    const auto shade = TablePieces::Slab(tray, "Shade", theme::TealDark.WithAlpha(0.85f)).Inset(-14, -14, -14, -70);
+    tray.Get<ChieftainsHandView>()->m_chieftainsHandTemplate = [](Node& p_holder) -> Node& {
+        return FittedHand(p_holder).SetName("Picked");
+    };
+    const auto shade = TablePieces::Slab(tray, "Shade", theme::TealDark.WithAlpha(0.94f)).Inset(-14, -14, -14, -70);
     TablePieces::ShowWhile(shade, [&tray] { return tray.GetInChildren<CardView>() != nullptr; });
-    const auto title = Label(shade, "TXT_YourChieftains", theme::Heading.Sized(34).Tinted(theme::Gold)).Dock(Align::Top, 70);
+    const auto title =
+        Label(shade, "TXT_YourChieftains", theme::Heading.Sized(34).Tinted(theme::Gold)).Dock(Align::Top, 70);
     TablePieces::ShowWhile(title, [shade] { return shade->IsEnabled(); });
     return tray;
 }

@@ -220,7 +220,8 @@ TEST_F(PlayerViewTest, DebtsAreSplitWithinWhatThePurseHolds)
     PlayerDebtView& panel = screen().playerDebtView();
     const auto shown = [&] {
         return std::vector<int>{panel.m_goldSpendView->count(), panel.m_debtReceivedView->count(),
-                                panel.m_btnLessDebtToken->node().IsActiveSelf(), panel.m_btnMoreDebtToken->node().IsActiveSelf()};
+                                panel.m_btnLessDebtToken->node().IsActiveSelf(),
+                                panel.m_btnMoreDebtToken->node().IsActiveSelf()};
     };
     panel.PayMoreDebt();
     EXPECT_THAT(shown(), ElementsAre(-3, -1, false, true));
@@ -305,14 +306,18 @@ TEST_F(PlayerViewTest, GoldLinesShowSignedAmountsAndUnknownCausesStayShut)
     using enum GoldTransactionType;
     auto& list = Instantiate<GoldTransactionsView>(MakeGoldTransactionsView, Scenes().ActiveRoot());
     const Element goods[] = {Element::Ore};
-    for (const GoldTransaction& transaction : {GoldTransaction{GAME_START, 3}, {SELLCARD, 3}, {BUILDCARD, -1, 9999},
-                                               GoldTransaction::BuildCommerceGoldTransaction(-2, TG_Range::LeftNeighbour, goods)})
+    for (const GoldTransaction& transaction :
+         {GoldTransaction{GAME_START, 3},
+          {SELLCARD, 3},
+          {BUILDCARD, -1, 9999},
+          GoldTransaction::BuildCommerceGoldTransaction(-2, TG_Range::LeftNeighbour, goods)})
         list.AddStep(transaction);
     RunFor(0.5);
 
     std::vector<std::string> lines;
     for (const GoldTransactionView* line : list.node().GetAllInChildren<GoldTransactionView>())
-        lines.push_back(Format("{0}{1} {2}", line->m_leftArrow->IsActiveSelf() ? "<" : "", line->m_goldValue->text(), int(line->node().Size().y)));
+        lines.push_back(Format("{0}{1} {2}", line->m_leftArrow->IsActiveSelf() ? "<" : "", line->m_goldValue->text(),
+                               int(line->node().Size().y)));
     EXPECT_THAT(lines, ElementsAre("3 68", "+3 68", " 0", "<-2 68"));
 }
 
