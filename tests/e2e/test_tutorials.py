@@ -91,6 +91,23 @@ def test_a_lesson_can_be_followed_to_its_end(launch, lesson, size):
     assert learner.read[-1].endswith("a real match!" if lesson == "Standard" else f"{lesson}!")
 
 
+class HastyLearner(Learner):
+    """Taps each bubble first, whatever it asks."""
+
+    def obey(self, text):
+        self.game.tap("TutoOverlay/Bubble")
+        self.game.advance(0.1)
+        if self.game.sees(BUBBLE, text=text):
+            super().obey(text)
+
+
+@pytest.mark.parametrize("lesson", ["Standard", "Chieftains", "Harbors"])
+def test_a_tap_in_place_of_a_gesture_does_not_stall_a_lesson(launch, lesson):
+    game = launch()
+    begin(game, lesson)
+    HastyLearner(game).follow()
+
+
 def test_a_wrong_card_or_zone_is_refused_and_the_lesson_goes_on(launch):
     game = launch()
     begin(game, "Standard")

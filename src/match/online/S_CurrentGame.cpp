@@ -45,6 +45,11 @@ void S_CurrentGame::Awake()
         else if (p_state == CloudAuth::AuthState::SignedOut)
             Forget();
     });
+    // A game that starts before the server can be reached is signed in all the same, and its first read fails.
+    S_User::Instance()->OnProfileLoaded.Add(this, [this](bool p_success) {
+        if (p_success && MatchID == 0)
+            UpdateCurrentGame();
+    });
 }
 
 void S_CurrentGame::JoinGame(std::string p_name, int p_domain, std::uint64_t p_networkId, GameMode p_mode,
@@ -97,7 +102,7 @@ void S_CurrentGame::UpdateCurrentGame()
 
 void S_CurrentGame::Apply(const std::optional<DataSnapshot>& p_record)
 {
-    if (!p_record)
+    if (!p_record || !S_User::Instance()->IsConnected())
         return;
     if (const DataSnapshot name = p_record->Child(NAME); name.Exists())
         MatchName = name.Text();

@@ -52,6 +52,17 @@ void States(Node& p_parent)
     signOut.OnClick(follower, [] { S_User::Instance()->Signout(); });
 }
 
+Node& UnlockedChat(Node& p_parent)
+{
+    const auto root = Box(p_parent, "Unlocked");
+    auto& screens = root.Add<ScreenManager>();
+    screens.m_cleanOnDisable = true;
+    auto& view = root.Add<PNL_NoValidatedEmail>();
+    view.m_screenManager = screens;
+    view.m_unlockedScreen = FadePanel(MakeChatPanel(root));
+    return root;
+}
+
 /// The chat for a verified address, and otherwise the way to get one.
 Node& GuardedChat(Node& p_parent)
 {
@@ -60,7 +71,7 @@ Node& GuardedChat(Node& p_parent)
     auto& screens = root.Add<ScreenManager>();
     screens.m_cleanOnDisable = true;
     auto& guard = root.Add<PNL_ChatValidated>();
-    guard.m_chatPanel = FadePanel(MakeChatPanel(root));
+    guard.m_chatPanel = FadePanel(UnlockedChat(root));
 
     const auto locked = Column(Panel(root, "Locked"), "Lines").Inset(30);
     Icon(locked, "Lock", 96, theme::Brass);

@@ -1,8 +1,12 @@
 #include "devtools/matches/ListMatchToolController.h"
 #include "match/network/TG_NetworkManager.h"
+#include "match/online/GamesListController.h"
+#include "match/setup/GameManager.h"
+#include "platform/cloud/App.h"
 #include "platform/cloud/protocol/Endpoint.h"
 #include "scenes/developer/DeveloperScenes.h"
 #include "scenes/kit/Kit.h"
+#include "services/cloud/Cloud.h"
 
 namespace tg
 {
@@ -30,7 +34,9 @@ void MatchListScene(Node& p_root)
     Label(page, "TXT_OpenMatches", theme::Title);
 
     const TG_NetworkManager& network = *TG_NetworkManager::Instance();
-    const auto current = cloud::Endpoint::Parse(network.m_matchHost, network.m_matchPort).value_or(cloud::Endpoint());
+    // Entered directly, the scene is built before the match maker's address has been set.
+    const auto ownServer = Cloud::cloudApp().link.server().value_or(cloud::Endpoint());
+    const auto current = cloud::Endpoint::Parse(network.m_matchHost, network.m_matchPort).value_or(ownServer);
     const auto address = Row(page, "Address");
     tool.m_server = TextField(address, "Host").Flex();
     tool.m_server->SetText(current.host);
@@ -40,6 +46,13 @@ void MatchListScene(Node& p_root)
         .OnClick(tool, &ListMatchToolController::FindMatches)
         .Add<FindMatchBouton>()
         .m_listMatchToolController = tool;
+    // The tool itself asks for domain 0 only, but shows any answer.
+    auto& lists = page.Add<GamesListController>();
+    SecondaryButton(address, "TXT_FindMatch").Width(340).OnClick(lists, [&lists] {
+        MatchConfig setUp = GameManager::Instance()->MatchConfig();
+        setUp.m_gameMode = GameMode::Online;
+        lists.FindOnlineMatches(setUp.MatchDomain(), false);
+    });
     ProgressBar(page, "NextPoll").Add<TimerToPoll>().m_listMatchToolController = tool;
 
     const auto list = ScrollList(page, "Matches");

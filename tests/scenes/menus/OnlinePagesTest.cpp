@@ -242,6 +242,24 @@ TEST_F(RejoinTest, TheRecordGoesWithItsAccountAndLeadsBackIntoTheMatch)
     EXPECT_THAT(Launch(), ElementsAre("18000000000000000001 ticket"));
 }
 
+TEST_F(RejoinTest, ARecordThatCouldNotBeReadAtTheSignInComesWithTheProfile)
+{
+    // Added before the record's own handler, so that its read finds the database away.
+    Object outage;
+    User().OnConnectionStateChange.Add(&outage, [] { Cloud::cloudApp().database.GoOffline(); });
+    Record().JoinGame("3|Ann", 257, MATCH, GameMode::Custom, false, "ticket");
+    Settle();
+    SignOut();
+    User().Signin(EMAIL, PASSWORD);
+    ASSERT_TRUE(Await([] { return User().IsConnected(); }));
+    Settle();
+    EXPECT_FALSE(LeaveGameChecker::NeedToReconnect());
+
+    Cloud::cloudApp().database.GoOnline();
+    RunFor(3);
+    EXPECT_TRUE(Await(LeaveGameChecker::NeedToReconnect));
+}
+
 TEST_F(RejoinTest, TheOfferLapsesAfterThreeMinutesAndIsNeverMadeToAHost)
 {
     DropOut();

@@ -63,6 +63,21 @@ TEST_F(UserTest, ALostConnectionIsAFailureAndNotATakenName)
     EXPECT_EQ(User().UsernameChangeLeft(), 3);
 }
 
+TEST_F(UserTest, ANameThatWasReservedButNotStoredIsAFailure)
+{
+    // The reservation is announced before its request is answered.
+    const auto watch = User()
+                           .DataBase()
+                           ->GetReference("usernames/rook")
+                           ->Listen(cloud::ListenEvent::ValueChanged, [this](const DataSnapshot& p_holder) {
+                               if (p_holder.Exists())
+                                   m_server.Kill();
+                           });
+    Settle();
+    EXPECT_EQ(Rename("Rook"), Failed);
+    EXPECT_EQ(User().Username(), "NewPlayer1");
+}
+
 TEST_F(UserTest, ARepairedProfileKeepsItsGameRecord)
 {
     User().SetGameData("/AvatarID", 12);
