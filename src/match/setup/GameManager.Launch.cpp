@@ -19,20 +19,30 @@ TG_NetworkManager& Network() { return *TG_NetworkManager::Instance(); }
 
 } // namespace
 
+GameExtension GameManager::TutorialExtensions(GameExtension p_lesson)
+{
+    using enum GameExtension;
+    switch (p_lesson)
+    {
+    case Chieftains: return Standard | Chieftains;
+    case Harbors: return Standard | Chieftains | Harbors;
+    default: return Standard;
+    }
+}
+
 void GameManager::StartTutorial(GameExtension p_extension)
 {
     using enum GameExtension;
-    static const std::map<GameExtension, std::pair<const char*, GameExtension>> TUTORIALS = {
-        {Standard, {ScenesName::TutorialScene, Standard}},
-        {Chieftains, {ScenesName::TutorialChieftainsScene, Standard | Chieftains}},
-        {Harbors, {ScenesName::TutorialHarborsScene, Standard | Chieftains | Harbors}},
+    static const std::map<GameExtension, const char*> TUTORIALS = {
+        {Standard, ScenesName::TutorialScene},
+        {Chieftains, ScenesName::TutorialChieftainsScene},
+        {Harbors, ScenesName::TutorialHarborsScene},
     };
     if (m_startingGame || !TUTORIALS.contains(p_extension))
         return;
-    const auto [scene, extensions] = TUTORIALS.at(p_extension);
-    StartScene(scene, GameMode::Tutorial, GameStartAction::CREATE);
+    StartScene(TUTORIALS.at(p_extension), GameMode::Tutorial, GameStartAction::CREATE);
     SetPlayerNumber(TUTORIAL_PLAYERS, false);
-    SetExtentionFlags(ToInt(extensions), false);
+    SetExtentionFlags(ToInt(TutorialExtensions(p_extension)), false);
     SetRandomMonuments(false);
 }
 

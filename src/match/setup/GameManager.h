@@ -56,6 +56,8 @@ public:
     // Requests. Each is ignored while another's scene is loading.
 
     void StartTutorial(GameExtension p_extension);
+    /// What the lesson of that expansion is played with: each lesson builds on the previous ones.
+    static GameExtension TutorialExtensions(GameExtension p_lesson);
     void StartLocalGame();
     /// For a developer scene that builds the match objects itself.
     void PrepareLocalGame(GameStartAction p_action);

@@ -130,16 +130,19 @@ void ShowExampleScores(MatchScreenController& p_screens, TutoController& p_contr
     p_screens.m_ScorePanel = FadePanel(panel);
 }
 
-TutoScript LoadScript(const std::string& p_lesson)
+/// The script names its steps by age and turn, as they fall with the lesson's own expansions, which is also how a
+/// developer who opens the scene directly finds them.
+TutoScript LoadScript(GameExtension p_lesson)
 {
     std::vector<GameStepType> steps;
     for (const GameStep& root : MatchStepTree())
-        std::ranges::copy(root.ComputeSubStep(GameManager::Instance()->ExtentionFlags()), std::back_inserter(steps));
-    const auto file = Engine::Current().AssetFolder() / "tutorials" / (p_lesson + ".json");
+        std::ranges::copy(root.ComputeSubStep(ToInt(GameManager::TutorialExtensions(p_lesson))),
+                          std::back_inserter(steps));
+    const auto file = Engine::Current().AssetFolder() / "tutorials" / (ToString(p_lesson) + ".json");
     return TutoScript::Parse(IO::ReadFileToString(file).value_or(""), steps);
 }
 
-void TutorialScene(Node& p_root, const std::string& p_lesson)
+void TutorialScene(Node& p_root, GameExtension p_lesson)
 {
     auto& screens = p_root.Add<TutoScreenController>();
     BuildMatchScreens(p_root, screens);
@@ -163,10 +166,10 @@ void TutorialScene(Node& p_root, const std::string& p_lesson)
 
 } // namespace
 
-void TutorialStandardScene(Node& p_root) { TutorialScene(p_root, "Standard"); }
+void TutorialStandardScene(Node& p_root) { TutorialScene(p_root, GameExtension::Standard); }
 
-void TutorialChieftainsScene(Node& p_root) { TutorialScene(p_root, "Chieftains"); }
+void TutorialChieftainsScene(Node& p_root) { TutorialScene(p_root, GameExtension::Chieftains); }
 
-void TutorialHarborsScene(Node& p_root) { TutorialScene(p_root, "Harbors"); }
+void TutorialHarborsScene(Node& p_root) { TutorialScene(p_root, GameExtension::Harbors); }
 
 } // namespace tg
