@@ -33,7 +33,11 @@ TEST_F(SingletonTest, APlacedOneIsAdoptedAndADuplicateCannotEndIt)
 {
     Lighthouse& placed = Node::Create("placed").Add<Lighthouse>();
     EXPECT_EQ(Lighthouse::Instance(), &placed);
-    Node::Create("duplicate").Add<Lighthouse>();
+    Node& duplicate = Node::Create("duplicate");
+    duplicate.Add<Lighthouse>();
+    duplicate.Destroy();
+    Frames();
+    EXPECT_TRUE(Lighthouse::Instancied()) << "The duplicate's end must leave the real one in place";
     LoadScene("Next");
     EXPECT_EQ(Lighthouse::Instance(), &placed);
 }

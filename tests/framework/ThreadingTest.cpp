@@ -51,6 +51,21 @@ TEST_F(ThreadingTest, ASceneChangeKeepsOnlyTheRunnersThatAskForIt)
     Frames();
     EXPECT_EQ(kept.count, 1);
     EXPECT_EQ(dropped.count, 0);
+
+    // A lambda is the same runner as itself, and only as itself.
+    int lambdaCount = 0;
+    const BFThread::Action lambda([&] { ++lambdaCount; });
+    BFThread::StartMainThreadRunner(lambda, EngineSyncPoint::PerFrame, true);
+    BFThread::StartMainThreadRunner(lambda, EngineSyncPoint::PerFrame, true);
+    BFThread::StartMainThreadRunner([&] { ++lambdaCount; }, EngineSyncPoint::PerFrame, false);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Ce runner existe deja."));
+    EXPECT_TRUE(BFThread::IsMainThreadRunner(lambda));
+    Frames();
+    EXPECT_EQ(lambdaCount, 2);
+    EXPECT_TRUE(BFThread::StopMainThreadRunner(lambda));
+    LoadScene("Third");
+    Frames();
+    EXPECT_EQ(lambdaCount, 2);
 }
 
 TEST_F(ThreadingTest, BackgroundWorkReportsOnTheMainThread)

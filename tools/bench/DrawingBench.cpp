@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 namespace tg
 {
 namespace
@@ -21,6 +23,9 @@ constexpr int NODES = 2000;
 constexpr int PICTURES = 16;
 constexpr int PICTURE_PIXELS = 64;
 constexpr Vec2 WINDOW{1600, 900};
+
+// The figures are those of the software OpenGL driver, which every machine has, unless the caller chose otherwise.
+[[maybe_unused]] const bool SOFTWARE_DRIVER = setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0) == 0;
 
 Bitmap Picture(int p_index) { return {PICTURE_PIXELS, PICTURE_PIXELS, {std::uint8_t(p_index * 12), 90, 120, 200}}; }
 

@@ -2,7 +2,7 @@
 
 #include "framework/Application.h"
 #include "framework/io/IO.h"
-#include "framework/threading/MainThread.h"
+#include "framework/threading/BFThread.h"
 #include "match/network/TG_NetworkManager.h"
 #include "match/scenes/SceneSwitcher.h"
 #include "menus/startup/LoadingUI.h"
@@ -124,7 +124,7 @@ void LoadingController::InitializeApp()
     AddSingleton(m_templateMusicController, "Audio");
     AddSingleton(m_DatabaseSingleton, "Database");
     AddSingleton(m_templateImageProxy, "ImageProxy");
-    MainThread::Instance()->SetEnabled(true);
+    BFThread::Instance()->SetEnabled(true);
     StartRoutine(WaitForImages());
 }
 

@@ -3,6 +3,8 @@
 #include "platform/engine/core/Object.h"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <type_traits>
@@ -11,8 +13,8 @@ namespace tg
 {
 
 /// A callable tied to the life of its owner. Two delegates are equal when they name the same method of the same
-/// owner, or the same free function; one made from a lambda equals no other. The callable may take either all of
-/// the arguments or none.
+/// owner, or the same free function; one made from a lambda equals only its own copies. The callable may take either
+/// all of the arguments or none.
 template <class... Args> class Delegate
 {
 public:
@@ -67,10 +69,22 @@ private:
         std::memcpy(m_key.data(), &p_pointer, sizeof(Pointer));
     }
 
+    /// A lambda has no name to compare, so each one gets a serial number that its copies share. The last word of the
+    /// key, which a function pointer leaves at zero, keeps the two kinds apart.
+    void IdentifyOnce()
+    {
+        static std::atomic<std::uintptr_t> serial = 0;
+        const std::array<std::uintptr_t, 2> key{++serial, ~std::uintptr_t{0}};
+        static_assert(sizeof(key) == sizeof(Key));
+        std::memcpy(m_key.data(), key.data(), sizeof(Key));
+    }
+
     template <class Callable> void Bind(Callable p_callable)
     {
         if constexpr (std::is_pointer_v<Callable>)
             Identify(p_callable);
+        else
+            IdentifyOnce();
         if constexpr (std::is_invocable_v<Callable&, Args...>)
             m_call = std::move(p_callable);
         else
