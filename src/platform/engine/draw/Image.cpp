@@ -20,7 +20,7 @@ Rect Portion(const Rect& p_rect, Vec2 p_fractions, Vec2 p_focus)
 }
 
 void DrawSlices(Painter& p_painter, const Painter::Brush& p_brush, const Rect& p_rect, const Sprite& p_sprite,
-                float p_scale)
+                float p_scale, bool p_hollow)
 {
     const Vec2 low{p_sprite.Border().left, p_sprite.Border().bottom};
     const Vec2 high{p_sprite.Border().right, p_sprite.Border().top};
@@ -28,8 +28,9 @@ void DrawSlices(Painter& p_painter, const Painter::Brush& p_brush, const Rect& p
     const Vec2 uvs[] = {{0, 0}, Divide(low, p_sprite.Size()), Vec2{1, 1} - Divide(high, p_sprite.Size()), {1, 1}};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
-            p_painter.Quad(p_brush, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
-                           {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}});
+            if (!p_hollow || x != 1 || y != 1)
+                p_painter.Quad(p_brush, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
+                               {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}});
 }
 
 void DrawTiles(Painter& p_painter, const Painter::Brush& p_brush, const Rect& p_rect, Vec2 p_tile, Vec2 p_offset)
@@ -81,7 +82,7 @@ void Image::Draw(Painter& p_painter) const
         const Vec2 room = Divide(rect.Size(), m_sprite->Border().Total());
         const float scale = std::min({m_detailScale, room.x, room.y});
         if (const auto brush = brushFor(m_sprite->Size() * scale))
-            DrawSlices(p_painter, *brush, rect, *m_sprite, scale);
+            DrawSlices(p_painter, *brush, rect, *m_sprite, scale, p_painter.IsHollow(m_sprite));
         return;
     }
     if (m_sprite && (m_mode == Mode::Fit || m_mode == Mode::Cover))

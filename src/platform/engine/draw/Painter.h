@@ -31,6 +31,7 @@ public:
     /// `p_shownSize` is the local size of the whole sprite. Nothing for a picture that cannot be read.
     std::optional<Brush> Textured(const SpritePtr& p_sprite, Vec2 p_shownSize, Color p_tint, bool p_grey = false);
     bool IsOpaque(const SpritePtr& p_sprite) { return m_textures.IsOpaque(p_sprite); }
+    bool IsHollow(const SpritePtr& p_sprite) { return m_textures.IsHollow(p_sprite); }
 
     /// `p_uv` is in fractions of the texture, y up.
     void Quad(const Brush& p_brush, const Rect& p_rect, const Rect& p_uv = {{0, 0}, {1, 1}});

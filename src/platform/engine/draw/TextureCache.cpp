@@ -57,6 +57,32 @@ void TextureCache::ForgetAtlasRegions()
         std::erase_if(entry.uploads, [](const auto& p_upload) { return !p_upload.second.own; });
 }
 
+namespace
+{
+
+/// Whether every pixel of the sprite's middle, and one more all round for the filtering, is fully transparent.
+bool IsClearWithin(const Bitmap& p_pixels, const Sprite& p_sprite)
+{
+    const Edges& border = p_sprite.Border();
+    if (border == Edges{} || p_pixels.pixels.empty() || p_sprite.Size().x <= 0 || p_sprite.Size().y <= 0)
+        return false;
+    const Vec2 perUnit{float(p_pixels.width) / p_sprite.Size().x, float(p_pixels.height) / p_sprite.Size().y};
+    const int left = int(border.left * perUnit.x) - 1;
+    const int right = p_pixels.width - int(border.right * perUnit.x) + 1;
+    const int bottom = int(border.bottom * perUnit.y) - 1;
+    const int top = p_pixels.height - int(border.top * perUnit.y) + 1;
+    if (left < 0 || bottom < 0 || right > p_pixels.width || top > p_pixels.height || left >= right || bottom >= top)
+        return false;
+    // Rows run downwards in the bitmap and upwards in the sprite; the test is the same either way round.
+    for (int y = bottom; y < top; ++y)
+        for (int x = left; x < right; ++x)
+            if (p_pixels.pixels[std::size_t(y) * std::size_t(p_pixels.width) + std::size_t(x)].a != 0)
+                return false;
+    return true;
+}
+
+} // namespace
+
 void TextureCache::ForgetUnused()
 {
     for (auto entry = m_entries.begin(); entry != m_entries.end();)
@@ -76,6 +102,7 @@ TextureCache::Entry& TextureCache::Load(const SpritePtr& p_sprite)
         entry.pixels = p_sprite->LoadPixels();
         entry.size = {float(entry.pixels.width), float(entry.pixels.height)};
         entry.opaque = entry.pixels.IsOpaque();
+        entry.hollow = IsClearWithin(entry.pixels, *p_sprite);
     }
     found->second.lastUsed = Time::RealTime();
     return found->second;

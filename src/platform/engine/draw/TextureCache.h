@@ -17,6 +17,8 @@ public:
     /// No texture for a picture that cannot be read. `p_pixelSize` is how large the whole sprite appears.
     TextureRegion Get(const SpritePtr& p_sprite, Vec2 p_pixelSize, bool p_grey);
     bool IsOpaque(const SpritePtr& p_sprite) { return Load(p_sprite).opaque; }
+    /// Whether the middle of a sliced sprite is clear, so that a frame need not be filled with nothing.
+    bool IsHollow(const SpritePtr& p_sprite) { return Load(p_sprite).hollow; }
     /// Call once a drawn frame.
     void ForgetUnused();
     void ForgetAtlasRegions();
@@ -37,6 +39,7 @@ private:
         /// Each level is half the size of the one before.
         std::map<std::pair<std::size_t /*level*/, bool /*grey*/>, Upload> uploads;
         bool opaque = false;
+        bool hollow = false;
         double lastUsed = 0;
     };
 
