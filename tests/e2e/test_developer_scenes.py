@@ -123,6 +123,7 @@ def test_the_older_lobby_starts_a_match_and_shows_its_scores(launch):
     assert not game.sees("Ready")
     game.tap("Start")
     game.wait("Step", text="SELECT_CARD_ACTION")
+    assert game.node("HandCheck")["text"].endswith("in hand: yes")
     game.tap("Log the match")
     assert "PARTIE CONFIGURATION" in (game.data_dir / "output.log").read_text()
     game.tap("Show the scores")

@@ -117,7 +117,8 @@ def test_careless_input_never_stalls_a_match(launch):
 
 def test_what_is_held_explains_itself(launch):
     game = start(launch, PHONE, 1, players=3, extensions=STANDARD | CHIEFTAINS)
-    Player(game).play(until=lambda match: len(match["me"]["board"]) >= 2)
+    # After the first war, so that there are tokens to hold.
+    Player(game).play(until=lambda match: match["age"] >= 2)
     held = {
         f"{HAND}/Card": "HelpPopup",
         "PlayerBoard/MiniCard": "HelpPopup",
@@ -126,6 +127,7 @@ def test_what_is_held_explains_itself(launch):
         "Opponent/LastAction": "HelpPopup",
         "Opponent/CoinCount": "HelpPopup",
         "Counters/ShieldTokenCount": "HelpPopup",
+        "Tokens/Token": "HelpPopup",
         "Counters/CoinCount": "GoldLine",
         "ScoresButton": "ScoreSheet/PlayerName",
         "ChieftainsButton": "ChieftainsHand/Card",

@@ -5,6 +5,7 @@
 #include "framework/utilities/Utils.h"
 #include "match/MatchObjects.h"
 #include "match/controller/NetworkGameController.h"
+#include "match/controller/SceneHelpers.h"
 #include "match/steps/GameStepController.h"
 #include "rules/state/TG_Player.h"
 #include "scenes/developer/DeveloperScenes.h"
@@ -126,6 +127,9 @@ LobbyScreenView& Lobby(Node& p_card, NetworkGameController& p_controller)
     starter.m_readyColor = theme::Gold;
     starter.m_notReadyColor = theme::Muted;
     lobby.m_buttonStartGame = start.OnClick(starter, &StartButton::OnClickToLaunchGame);
+
+    auto& local = p_card.Add<LocalPlayerController>();
+    ToolButton(p_card, "Flip ready").OnClick(local, [&local] { local.SetReadyState(true); });
     return lobby;
 }
 
@@ -143,6 +147,16 @@ void Overlays(Node& p_card, NetworkGameController& p_controller)
     game.m_txtHands = label("Hands").Hidden();
     LiveLabel(p_card, "Step", [&p_controller] {
         return p_controller.GameStep();
+    })->Set(&TextStyle::align, Align::Center);
+
+    auto& hands = p_card.Add<NetworkPowerController>();
+    hands.m_networkGameCtrl = p_controller;
+    LiveLabel(p_card, "HandCheck", [&hands] {
+        const TG_Player* player = LocalPlayerController::LocalPlayer();
+        if (!player || player->PlayerHand().empty())
+            return std::string("No hand");
+        const int card = player->PlayerHand().front();
+        return Format("Card {0} in hand: {1}", card, hands.IsCardValidForPlayer(card, *player) ? "yes" : "no");
     })->Set(&TextStyle::align, Align::Center);
 }
 

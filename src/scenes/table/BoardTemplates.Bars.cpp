@@ -53,6 +53,7 @@ Node& MakeMilitaryPictoView(Node& p_parent)
 {
     const auto root = Box(p_parent, "Token").Aspect(0.96f);
     root.Add<MilitaryPictoView>().m_spriteRenderer = EmptyPicture(root, "Picto");
+    root.Add<PopupTrigger>(PopupTrigger::PopupType::ElementCount);
     return root;
 }
 

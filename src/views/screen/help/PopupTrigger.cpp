@@ -5,6 +5,7 @@
 #include "views/screen/help/PopupHelpView.h"
 #include "views/table/ViewInterfaces.h"
 #include "views/table/bars/ElementCountView.h"
+#include "views/table/bars/MilitaryBarView.h"
 #include "views/table/powers/PowersView.h"
 
 namespace tg
@@ -47,6 +48,8 @@ void PopupTrigger::OpenHelpPopup() const
     case PopupType::ElementCount:
         if (const auto* source = node().GetInChildren<ElementCountView>())
             help.InitWithElementCount(source->element(), source->count());
+        else if (const auto* token = node().GetInChildren<MilitaryPictoView>())
+            help.InitWithElementCount(token->element(), 1);
         break;
     case PopupType::MonumentStep:
         if (const auto* source = node().GetInChildren<IMonumentStepView>())

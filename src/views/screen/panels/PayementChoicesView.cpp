@@ -39,6 +39,8 @@ void PayementChoicesView::SetPowerChoice(int p_powerID)
     for (Node* drawing : m_powerParent->Children())
         drawing->Destroy();
     const Power* power = S_DataBase::Instance()->GetPower(p_powerID);
+    if (!power)
+        return;
     auto& drawing = Instantiate<PowersView>(m_powerViewTemplate, *m_powerParent);
     drawing.InitializePowers({&power, 1}, Element::Undefined);
     AddSortingLayerChild(drawing);

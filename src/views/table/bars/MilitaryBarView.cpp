@@ -14,10 +14,16 @@ void MilitaryPictoView::InitializeToken(Element p_element, int p_age)
     {
         m_spriteRenderer->m_sprite = ImageProxy::Instance()->GetVictoryTokenSpriteByAge(AgeType(p_age));
         if (p_age >= MinAgeToken && p_age <= MaxAgeToken)
+        {
             node().SetScale(std::array{ScaleAge1, ScaleAge2, ScaleAge3}[std::size_t(p_age - MinAgeToken)]);
+            m_element = Element(ToInt(Element::VictoryToken_Age1) + p_age - MinAgeToken);
+        }
+        else
+            m_element = Element::VictoryToken;
     }
     else if (p_element == Element::DefeatToken)
     {
+        m_element = p_element;
         m_spriteRenderer->m_sprite = ImageProxy::Instance()->GetElementImage(p_element);
         node().SetScale(1);
     }

@@ -20,8 +20,13 @@ public:
     static constexpr float ScaleAge3 = 1;
 
     void InitializeToken(Element p_element, int p_age);
+    /// What a held token explains: the victories of its age, or the defeats.
+    Element element() const { return m_element; }
 
     Ref<Image> m_spriteRenderer;
+
+private:
+    Element m_element = Element::Undefined;
 };
 
 /// A row of a player's victory tokens, the latest age first, or of the defeat tokens.
