@@ -49,11 +49,12 @@ TEST_F(ScreenLayoutTest, ADropDownBoardSpreadsOverItsNeighboursButStaysOnScreen)
         int columns;
         ScreenParts::Range strips;
     };
-    // A band 135 high leaves room for ten rows, and one 5 high for none.
+    // A band 135 high leaves room for nine rows and the sheet's edges, and one 5 high for none.
     for (const Case& expected : {Case{5, 0, 1, 135, 1, {59, 45}},
-                                 {5, 10, 4, 135, 1, {14, 0}},
-                                 {5, 30, 1, 135, 3, {59, 31}},
-                                 {5, 30, 2, 135, 3, {51, 23}},
+                                 {5, 9, 4, 135, 1, {14, 0}},
+                                 {5, 10, 4, 135, 2, {18, 0}},
+                                 {5, 30, 1, 135, 4, {59, 21}},
+                                 {5, 30, 2, 135, 4, {56, 18}},
                                  {7, 11, 6, 135, 2, {19, 0}},
                                  {7, 9, 3, 5, 9, {59, 0}},
                                  {2, 5, 1, 135, 0, {}}})

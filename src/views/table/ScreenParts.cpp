@@ -54,7 +54,8 @@ BoardShape GetMask(int p_playerCount, int p_nbCards, int p_opponentNumber, const
     if (p_playerCount < 3)
         return {};
     const Range own = GetLeftRightPartsForPlayer(p_opponentNumber, p_playerCount);
-    const int rows = std::max(1, int(ScreenType::GetOpponentBoardHeight(p_opponent) / FixedHorizontalCardHeight));
+    const float room = ScreenType::GetOpponentBoardHeight(p_opponent) - OpponentSheetChrome;
+    const int rows = std::max(1, int(room / FixedHorizontalCardHeight));
     const int columns = std::max(1, (p_nbCards + rows - 1) / rows);
     if (columns == 1)
         return {ToMask(own), 1};

@@ -14,6 +14,8 @@ namespace ScreenParts
 constexpr int ScreenPartCount = 60;
 /// A row of a drop-down board.
 constexpr float FixedHorizontalCardHeight = 40;
+/// What a drop-down board takes besides its rows: the sheet's padding and the chevron that closes it.
+constexpr float OpponentSheetChrome = 34;
 
 /// Both ends included; `left` is the higher.
 struct Range

@@ -134,7 +134,9 @@ void OpponentView::OpenOpponentBoard(bool p_force)
     if (m_BoardView->node().IsActiveInHierarchy() || !(m_enableOpponentBoard || p_force) || !game())
         return;
     const int playerCount = game()->PlayerNumberGame();
-    const auto shape = ScreenParts::GetMask(playerCount, int(player()->Board().size()), m_opponentOrder, node());
+    // The Monument's face takes a strip of its own, above the cards.
+    const int strips = int(player()->Board().size()) + 1;
+    const auto shape = ScreenParts::GetMask(playerCount, strips, m_opponentOrder, node());
     m_screenParts = shape.mask;
     if (shape.mask == 0)
         return;
