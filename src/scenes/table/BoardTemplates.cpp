@@ -48,7 +48,7 @@ void AddDragOverlay(PlayerBoardView& p_view)
     DropMarks(overlay);
     p_view.m_overlayForeground = Plate(overlay, "Frame", "Outline").Inset(-4);
 
-    // In a corner, so that the card under the finger leaves it in sight.
+    // In a top corner, the one away from the card under the finger.
     const auto holder =
         Slab(overlay, "Outcome", theme::TealDark.WithAlpha(0.85f), 24).Place(Align::TopLeft, {300, 130}, {20, -20});
     p_view.m_powersHolder = holder;

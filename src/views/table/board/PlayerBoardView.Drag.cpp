@@ -67,6 +67,7 @@ void PlayerBoardView::HandleOnDragEnter(DragItem& p_item)
     using enum PlayerActionEvent;
     const bool refused = Serves({SetCardAction, PlayFromDiscard, PlayHero}) && !IsPlayable(*view);
     TintOverlay(*view, refused ? REFUSED_TINT : Color::White(), refused, true);
+    KeepOutcomeInSight(*view);
     OnEnterZone.Raise(view);
 }
 
@@ -94,6 +95,20 @@ void PlayerBoardView::HandleOnEndDrag()
     m_overlay->SetActive(false);
     for (Node* content : m_overlayPowersTransform->Children())
         content->Destroy();
+}
+
+void PlayerBoardView::KeepOutcomeInSight(const CardView& p_card)
+{
+    if (!m_powersHolder)
+        return;
+    // The outcome stands in the top corner away from the card, which would otherwise hide it.
+    Node& box = *m_powersHolder;
+    const float side = p_card.node().WorldRect().Center().x < node().WorldRect().Center().x ? 1.f : 0.f;
+    const Vec2 position = box.AnchoredPosition();
+    box.SetAnchorMin({side, 1})
+        .SetAnchorMax({side, 1})
+        .SetPivot({side, 1})
+        .SetAnchoredPosition({side > 0 ? -std::abs(position.x) : std::abs(position.x), position.y});
 }
 
 void PlayerBoardView::TintOverlay(const CardView& p_card, Color p_tint, bool p_desaturate, bool p_showPowers)

@@ -85,6 +85,7 @@ private:
     void HandleOnDragEnter(DragItem& p_item) override;
     void HandleOnDragExit(DragItem& p_item) override;
     void HandleOnDragDrop(DragItem& p_item) override;
+    void KeepOutcomeInSight(const CardView& p_card);
     void TintOverlay(const CardView& p_card, Color p_tint, bool p_desaturate, bool p_showPowers);
 
     std::vector<Ref<MiniCardView>> m_cards;
