@@ -155,7 +155,10 @@ Node& MakePlayerScoreView(Node& p_parent)
     view.m_textFlag = PlainLabel(flag, "Rank", theme::Digits.Sized(32));
     view.m_monumentFace = PlainLabel(header, "Face", theme::Small.Sized(20)).Place(Align::TopRight, {36, 28}, {0, -96});
     view.m_textPlayerName =
-        PlainLabel(header, "PlayerName", theme::Body.Sized(26).Bold().OneLine()).Anchors({0, 0.23f}, {1, 0.4f});
+        PlainLabel(
+            header, "PlayerName",
+            theme::Body.Sized(26).Bold().DownTo(18).With(&TextStyle::lineHeight, 1.0f).With(&TextStyle::ellipsis, true))
+            .Anchors({0, 0.23f}, {1, 0.4f});
     view.m_monumentName =
         PlainLabel(header, "MonumentName",
                    theme::Small.Sized(19).With(&TextStyle::lineHeight, 1.1f).With(&TextStyle::ellipsis, true))
