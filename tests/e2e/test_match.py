@@ -7,7 +7,7 @@ import pytest
 from player import HAND, SCORE_SHEET, Player, centre
 
 PHONE, TABLET = "1600x900", "1024x768"
-STANDARD, CHIEFTAINS, HARBORS, MONUMENT_PACK = 1, 2, 4, 8
+STANDARD, CHIEFTAINS, HARBORS = 1, 2, 4
 # Cards whose powers copy, or build from the discard pile.
 FAVOURITES = (360, 413, 431, 535)
 
@@ -52,6 +52,9 @@ MATCHES = [
     (3, STANDARD, PHONE, 3, "B", 1, {"build", "sell", "stage", "last card", "Payment1", "Payment2"}),
     (5, STANDARD | CHIEFTAINS | HARBORS, TABLET, 8, "B", 22, {"PickHero", "PlayHero", "PayDebts", "no action"}),
     (7, STANDARD | CHIEFTAINS | HARBORS, PHONE, 8, "B", 23, {"FreePower", "PlayFromDiscard", "Clone"}),
+    # Each expansion on its own.
+    (4, STANDARD | CHIEFTAINS, TABLET, 2, "A", 5, {"PickHero"}),
+    (6, STANDARD | HARBORS, PHONE, 5, "A", 5, {"build", "stage"}),
 ]
 
 
