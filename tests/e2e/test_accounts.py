@@ -111,6 +111,12 @@ def test_of_two_who_race_for_a_name_one_gets_it(launch, server):
     assert sorted(user["profile"]["usernamechangeleft"] for user in datas(server)) == [2, 3]
     assert list(server.read("usernames")) == ["rook"]
 
+    # The one who lost is told why, and may try again.
+    name, loser = next((name, game) for name, game in games.items() if game.texts("Nickname") != [name])
+    type_name(loser, name)
+    loser.key("Enter")
+    loser.wait(text="Another player has this name.", **WAIT)
+
 
 def test_a_second_device_signs_the_first_out_and_a_killed_game_leaves_no_presence(launch, server):
     first, second = online(launch, server), online(launch, server)

@@ -8,9 +8,11 @@
 #include "platform/engine/controls/InputField.h"
 #include "platform/engine/input/TouchScreenKeyboard.h"
 #include "platform/engine/layout/Layout.h"
+#include "rules/database/S_DataBase.h"
 #include "services/account/S_User.h"
 #include "ui/locale/FontSwitcher.h"
 #include "ui/panels/ScreenManager.h"
+#include "ui/panels/UIMessages.h"
 
 #include <nlohmann/json.hpp>
 
@@ -95,8 +97,21 @@ bool MyProfileView::UpdateUsername(const std::string& p_text)
     const std::string name = Strings::Trim(p_text);
     if (!HasProfile() || User().UsernameChangeLeft() <= 0 || name == User().Username())
         return false;
-    User().SetNickname(name);
+    User().SetNickname(name, {this, &MyProfileView::HandleNicknameResult});
     return true;
+}
+
+void MyProfileView::HandleNicknameResult(S_User::NicknameEditResult p_result)
+{
+    using enum S_User::NicknameEditResult;
+    if (p_result == Success)
+        return;
+    const char* reason = p_result == AlreadyUsed ? "MSG_NickAlreadyUsed"
+                         : p_result == Invalid   ? "MSG_NickInvalid"
+                                                 : "MSG_NickEditFailed";
+    const S_DataBase& texts = *S_DataBase::Instance();
+    UIMessages::Instance()->ShowMessage(texts.UIString("TXT_ChangeName"), texts.UIString(reason),
+                                        UIMessages::MessageType::Error);
 }
 
 void MyProfileView::HandleOnUsernameChanged() { m_nickname->SetText(User().Username()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/account/S_User.h"
 #include "ui/sorting/BaseSortingLayer.h"
 
 namespace tg
@@ -48,6 +49,7 @@ private:
     void UpdateUIAvatarSelected(int p_avatarID);
     void HandleClickAvatarChoice(int p_avatarID);
     void HandleOnUsernameChanged();
+    void HandleNicknameResult(S_User::NicknameEditResult p_result);
     void HandleOnResendMailVerification(bool p_success);
 
     std::vector<Ref<AvatarChoiceProfileView>> m_avatarsView;
