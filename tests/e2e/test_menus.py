@@ -42,9 +42,20 @@ def test_a_newcomer_plays_a_match_and_starts_another(launch):
     for _ in range(4):
         game.tap("PlusButton")
     to_lobby(game)
+    # A Monument of another seat; a seat keeps its face letter until it is turned.
+    me = game.state()["me"]
+    mine = me["order"]
+    wanted = next(seat for seat in game.state()["players"] if seat["order"] != mine)
+    game.tap(f"Seat{mine}")
+    game.tap(f"Monument{wanted['monument']}")
+    game.tap("TXT_SwapFace")
+    game.key("Escape")
+    face = "B" if me["face"] == "A" else "A"
+    assert (game.state()["me"]["monument"], game.state()["me"]["face"]) == (wanted["monument"], face)
     game.tap("StartGame")
     match = Player(game).play()
     assert len(match["players"]) == 7
+    assert (match["me"]["monument"], match["me"]["face"]) == (wanted["monument"], face)
 
     game.tap("TXT_LeaveFinishedMatch", timeout=120)
     game.wait("GameConfig")
