@@ -5,7 +5,7 @@ namespace tg
 namespace
 {
 
-constexpr int PAGE_SIDE = 4096;
+constexpr int PAGE_SIDE = 2048;
 constexpr int SHELF_STEP = 16;
 
 /// Repeats the outermost pixels, so that filtering never reaches a neighbour.
