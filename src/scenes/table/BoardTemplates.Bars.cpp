@@ -159,7 +159,8 @@ Node& MakeAgeInfosView(Node& p_parent)
     view.m_discardTemplate = MakeDiscardView;
 
     const auto age = Box(root, "CurrentAge");
-    const TextLook title = theme::Heading.Sized(36).Outlined(theme::Ink, 0.1f).OneLine();
+    // Long names, such as that of the Chieftains' draft, shrink rather than lose their end.
+    const TextLook title = theme::Heading.Sized(36).Outlined(theme::Ink, 0.1f).OneLine().DownTo(20);
     view.m_currentAgeView = age.Add<CurrentAgeView>();
     view.m_currentAgeView->m_ageText = Label(age, "", title).Top(0.4f).Inset(8, 0, 8, 3);
     view.m_currentAgeView->m_rotationImage =
