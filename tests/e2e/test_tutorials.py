@@ -142,11 +142,13 @@ def test_the_bubbles_are_true_of_the_match(launch):
 def test_leaving_at_once_after_a_bubble_is_clean(launch):
     """Each time the hint or the hand is still waiting for its turn."""
     game = launch()
-    for words in ("lend your town", "Drag him up", "wait here"):
+    for words, leave in (("lend your town", "tap"), ("Drag him up", "key"), ("wait here", "tap")):
         begin(game, "Chieftains")
         Learner(game).follow(until=words)
-        game.tap("TXT_TutoQuit")
+        # The back key leaves as the button does, and opens no menu beneath the lesson's shade.
+        game.tap("TXT_TutoQuit") if leave == "tap" else game.key("Escape")
         game.wait(HOME)
+        assert not game.sees("InGameMenu")
         game.advance(2.5)
 
     begin(game, "Harbors")  # And this one is left by closing the game.

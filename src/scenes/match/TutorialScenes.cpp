@@ -8,6 +8,7 @@
 #include "scenes/match/MatchScreens.h"
 #include "scenes/screen/ScoreTemplates.h"
 #include "scenes/table/CardTemplates.h"
+#include "ui/input/AndroidBackButton.h"
 #include "ui/pictures/ImageProxy.h"
 #include "ui/tutorial/HandController.h"
 #include "views/screen/GameView.h"
@@ -104,11 +105,16 @@ Node& Overlay(Node& p_parent, TutoController& p_controller)
     // It takes the place of the menu's button, which the shade covers.
     const auto actionZone = Box(Box(root, "PlayerZone").Bottom(ScreenType::PlayerZoneAnchorMaxY), "Corner");
     ScreenType::SetPlayerActionZoneAnchors(actionZone);
-    SecondaryButton(actionZone, "TXT_TutoQuit")
-        .Anchors({0, 0}, {0.1f, 0.5f})
-        .Inset(8, 8, 8, 0)
-        .Layer(SortingLayer::Tutorial, QUIT_ORDER)
-        .OnClick(p_controller, [&p_controller] { p_controller.ExecuteTutoAction(TutoAction::BACK_TO_MAIN_MENU); });
+    const auto leave = [&p_controller] { p_controller.ExecuteTutoAction(TutoAction::BACK_TO_MAIN_MENU); };
+    const auto quit = SecondaryButton(actionZone, "TXT_TutoQuit")
+                          .Anchors({0, 0}, {0.1f, 0.5f})
+                          .Inset(8, 8, 8, 0)
+                          .Layer(SortingLayer::Tutorial, QUIT_ORDER)
+                          .OnClick(p_controller, leave);
+    // The back key does what this button does, rather than open the match's menu under the shade.
+    auto& back = quit.Add<AndroidBackButton>();
+    back.m_modal = true;
+    back.OnAndroidBackButton.Add(&p_controller, leave);
     return root;
 }
 
