@@ -15,7 +15,7 @@ from kit.scenery.light import (AQUA, AZURE, BARK, BRASS, COPPER, CRIMSON, DAWN, 
 from kit.scenery.nature import crag, fir, fire, flower, frond, poplar, reeds, rock, smoke, tree
 from kit.scenery.props import (anchor, bell, brazier, bucket, chain, cog_wheel, drum, ladder, lantern, pole, sheet,
                                shield, trumpet)
-from kit.scenery.ships import barge, cog, galley, rowboat, sloop
+from kit.scenery.ships import barge, cog, galley, rowboat, sloop, square_sail
 from kit.scenery.solids import (arch, ball, block, block_shadow, boards, cylinder, gable_roof, glow, ground_shadow,
                                 hip_roof, lathe, line, masonry, modelled, moved, on_front, ridge_roof, spaced)
 from kit.svg import circle, ellipse, join, path, place, rect, stroke
@@ -199,16 +199,17 @@ def bottle_kiln(scene):
 @album.card(111, (210, 380))
 def sail_loft(scene):
     scene.seascape(450, sun=(60, 330))
-    scene.float(sloop(), 50, 480, 0.6, 0.25)
+    scene.float(cog(sail=LINEN, stripe=CRIMSON), 70, 478, 0.75, 0.25)
     scene.paving(500)
-    scene.put(house(66, 56, 4, "#b9824c", SLATE, ground_floor=door(0, 24, 26)), 255, 515, 2.1)
-    scene.paint(line(TIMBER, 5, (60, 262), (250, 282)), line(TIMBER, 6, (62, 250), (62, 560)),
-                line(TIMBER, 4, (62, 400), (410, 425)))
-    for x, y, colour, length in ((100, 266, CRIMSON, 112), (160, 272, LINEN, 116), (105, 403, OCHRE, 122),
-                                 (172, 408, TEAL, 136), (340, 420, PLUM, 128)):
-        scene.put(hanging(colour, 52, length), x, y)
-    for x, colour in ((235, AZURE), (260, CRIMSON), (285, LINEN)):
-        scene.put(bolt(colour), x, 595, 1.4, rotate=(x - 260) / -5)
+    scene.put(house(66, 56, 4, "#b9824c", SLATE, ground_floor=door(0, 24, 26)), 290, 515, 2.1)
+    # A new mainsail hoisted from the loft's beam to be looked over, and a square sail laid out below it.
+    scene.paint(line(TIMBER, 6, (215, 140), (215, 560)), line(TIMBER, 5, (215, 150), (392, 175)))
+    scene.put(modelled("M0 0Q-70 120-150 330L0 318Q-22 160 0 0", LINEN, depth=14), 212, 160)
+    scene.put(stroke("M-8 60Q-40 170-110 300M-16 120Q-50 210-80 308", shade(LINEN, 0.7), 1.6), 212, 160)
+    scene.paint(line(TIMBER, 2, (212, 160), (392, 175)))
+    scene.put(square_sail(150, 70, LINEN, CRIMSON), 115, 570, 1, rotate=-4)
+    for x, turn in ((290, -8), (330, 6), (368, -3)):
+        scene.put(bolt(LINEN), x, 600, 1.4, rotate=turn)
 
 
 @album.card(112, (210, 410), strip=470)
