@@ -97,6 +97,8 @@ def expected_sprites():
             *named("Age", "Chieftains I II III"),
             *named("Scores_Bkg_", "Militaire Tresor Monument Civil Commerce Guildes Scientifique Chieftains Noire"),
             *("Scores_Bkg_Parchemin", "Online", "PartieLocale", "Chieftains", "Harbors"),
+            # The pictures list names them after their payment types.
+            *named("Payment_", "Chained Gold Free NotEnoughRsc NotEnoughGold Doublon Unavailable"),
         },
         "ui/general": {
             *named("Flag_", "de en fr es pl nl it"),
