@@ -100,8 +100,10 @@ def test_a_guest_keeps_to_its_own_seat_and_takes_over_a_lobby_that_its_host_leav
     assert me(guest)["monument"] == own["monument"]
     guest.tap("TXT_MonumentChosen")
 
+    assert guest.sees(text="Tap your seat to change your Monument.")
     host.tap("LeaveLobby")
     guest.wait(text="Start the match")
+    guest.wait(text="Tap a seat to change its Monument.")
     table.until(lambda: sum(seat["human"] for seat in guest.state()["players"]) == 2)
     start(table, guest, other)
     other.wait("PlayerView")

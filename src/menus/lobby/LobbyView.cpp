@@ -29,6 +29,22 @@ void LobbyView::RegisterView()
 {
     BindMonumentChoice(player());
     m_buttonStartGame->SetPlayer(player());
+    // A guest who takes over from a host that left may then choose for every seat.
+    player()->OnIsServerChanged.Add(this, [this] { UpdateHint(); });
+}
+
+void LobbyView::UnregisterView()
+{
+    if (player())
+        player()->OnIsServerChanged.RemoveAll(this);
+}
+
+void LobbyView::UpdateHint()
+{
+    if (m_built && game())
+        m_hint->UpdateText(game()->RandomMonuments() ? "TXT_LobbyHintRandom"
+                           : ChoosesForEveryone()    ? "TXT_LobbyHintAnySeat"
+                                                     : "TXT_LobbyHintOwnSeat");
 }
 
 void LobbyView::InitView()
@@ -42,9 +58,7 @@ void LobbyView::InitView()
     }
     m_gameInfosView->SetPlayer(player());
     BuildSeats();
-    m_hint->UpdateText(game()->RandomMonuments() ? "TXT_LobbyHintRandom"
-                       : ChoosesForEveryone()    ? "TXT_LobbyHintAnySeat"
-                                                 : "TXT_LobbyHintOwnSeat");
+    UpdateHint();
     if (GameManager::IsOnlineMode(game()->GameMode()))
         InitChat();
 }

@@ -41,6 +41,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void RegisterView() override;
+    void UnregisterView() override;
+    void UpdateHint();
 
     void InitChat();
     void BuildSeats();
