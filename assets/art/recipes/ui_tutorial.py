@@ -24,7 +24,7 @@ def lessons():
     return {
         "Goods": strip(goods.clay(), goods.ore(), goods.stone(), goods.wood(), goods.glass(), goods.cloth(),
                        goods.paper()),
-        "Trade": strip(coin, gives, tokens.town(WATER), gives, goods.wood()),
+        "Trade": strip(coin, gives, tokens.town(WATER), gives, goods.cloth()),
         "Chain": strip(tokens.card("Blue"), tokens.chain(),
                        tokens.card("Blue") + place(tokens.free_of_charge(), 28, 28, 0.55)),
         "War": strip(tokens.victory_token(1), tokens.crossed_swords(), tokens.defeat_token()),
