@@ -1,0 +1,105 @@
+#!/usr/bin/python3
+"""Random input all over the game, from the home screen on: menus, lessons and local matches, each run from its own
+seed. A run fails on a crash or a sanitiser's report, an error in the log, a request that gets no answer, or a match
+that stops moving while someone plays it.
+
+    TOLLGARD_BUILD_DIR=build/sanitize tools/monkey/monkey.py --runs 200 --jobs 8
+"""
+
+import argparse
+import random
+import sys
+import traceback
+from concurrent.futures import ProcessPoolExecutor
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e"))
+from driver import DriverError, Game  # noqa: E402
+from player import Player  # noqa: E402
+
+SIZES = ("1600x900", "1280x720", "1024x768", "2340x1080")
+# Quitting ends the run before its time; the mail form would wait for a server.
+AVOIDED = ("Quit", "Feedback", "Report a problem")
+
+
+def canvas_width(size):
+    width, height = map(int, size.split("x"))
+    return 1080 * width / height
+
+
+def gesture(game, chance, width):
+    def anywhere():
+        return chance.uniform(0, width), chance.uniform(0, 1080)
+
+    kind = chance.random()
+    if kind < 0.35:
+        # Mostly what a player would press, so that the runs get beyond the first screen.
+        buttons = [node for node in game.nodes(text="") if node["text"] not in AVOIDED and node["rect"][2] > 0]
+        if buttons:
+            x, y, w, h = chance.choice(buttons)["rect"]
+            return game.tap((x + w / 2, y + h / 2), force=True)
+    if kind < 0.55:
+        return game.tap(anywhere(), force=True)
+    if kind < 0.65:
+        return game.hold(anywhere(), chance.uniform(0.1, 0.9), force=True)
+    if kind < 0.7:
+        return game.key("Escape")
+    if kind < 0.75:
+        return game.advance(chance.uniform(0.5, 3))
+    game.press(anywhere(), force=True)
+    for _ in range(chance.randint(1, 3)):
+        game.move(anywhere())
+    game.release()
+
+
+def in_match(game):
+    match = game.state()
+    return match is not None and match["step"] not in ("WAIT_FOR_START", "GAME_OVER")
+
+
+def run(seed, gestures):
+    chance = random.Random(seed)
+    size = chance.choice(SIZES)
+    try:
+        with Game("--size", size, "--seed", seed) as game:
+            width = canvas_width(size)
+            player = Player(game, seed)
+            scenes = set()
+            for number in range(gestures):
+                if game.process.poll() is not None:
+                    break
+                gesture(game, chance, width)
+                game.advance(0.1)
+                scenes.add(game.scene())
+                # Someone plays on now and then; a match that never offers them a choice has stalled.
+                if number % 15 == 14 and in_match(game):
+                    for _ in range(3):
+                        if in_match(game):
+                            player.step()
+        return seed, None, sorted(scenes)
+    except (DriverError, AssertionError, OSError) as error:
+        return seed, f"{size}: {error}\n{traceback.format_exc(limit=3)}", []
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--runs", type=int, default=20)
+    parser.add_argument("--first-seed", type=int, default=1)
+    parser.add_argument("--gestures", type=int, default=300)
+    parser.add_argument("--jobs", type=int, default=4)
+    options = parser.parse_args()
+
+    seeds = range(options.first_seed, options.first_seed + options.runs)
+    failed = 0
+    with ProcessPoolExecutor(options.jobs) as pool:
+        for seed, failure, scenes in pool.map(run, seeds, [options.gestures] * len(seeds)):
+            print(f"seed {seed}: {'ok, through ' + ' '.join(scenes) if failure is None else 'FAILED ' + failure}",
+                  flush=True)
+            failed += failure is not None
+    print(f"{options.runs - failed} passed, {failed} failed")
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
