@@ -54,13 +54,21 @@ def gesture(game, chance, width):
 
 
 def in_match(game):
+    """A match that someone may play on; a lesson waits for its bubbles instead."""
     match = game.state()
-    return match is not None and match["step"] not in ("WAIT_FOR_START", "GAME_OVER")
+    return (match is not None and match["step"] not in ("WAIT_FOR_START", "GAME_OVER")
+            and not game.scene().startswith("Tutorial"))
+
+
+def quit_cleanly(game):
+    """The player found the way out: the run ends there, and well if the game left without a word."""
+    return game.process.wait() == 0 and not game.console().strip()
 
 
 def run(seed, gestures):
     chance = random.Random(seed)
     size = chance.choice(SIZES)
+    game = None
     try:
         with Game("--size", size, "--seed", seed) as game:
             width = canvas_width(size)
@@ -74,11 +82,15 @@ def run(seed, gestures):
                 scenes.add(game.scene())
                 # Someone plays on now and then; a match that never offers them a choice has stalled.
                 if number % 15 == 14 and in_match(game):
+                    if game.sees("InGameMenu"):
+                        game.key("Escape")
                     for _ in range(3):
                         if in_match(game):
                             player.step()
         return seed, None, sorted(scenes)
     except (DriverError, AssertionError, OSError) as error:
+        if game and game.process.poll() is not None and quit_cleanly(game):
+            return seed, None, ["the way out"]
         return seed, f"{size}: {error}\n{traceback.format_exc(limit=3)}", []
 
 
