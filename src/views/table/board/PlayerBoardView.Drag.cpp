@@ -105,10 +105,8 @@ void PlayerBoardView::KeepOutcomeInSight(const CardView& p_card)
     Node& box = *m_powersHolder;
     const float side = p_card.node().WorldRect().Center().x < node().WorldRect().Center().x ? 1.f : 0.f;
     const Vec2 position = box.AnchoredPosition();
-    box.SetAnchorMin({side, 1})
-        .SetAnchorMax({side, 1})
-        .SetPivot({side, 1})
-        .SetAnchoredPosition({side > 0 ? -std::abs(position.x) : std::abs(position.x), position.y});
+    box.SetAnchorMin({side, 1}).SetAnchorMax({side, 1}).SetPivot({side, 1}).SetAnchoredPosition(
+        {side > 0 ? -std::abs(position.x) : std::abs(position.x), position.y});
 }
 
 void PlayerBoardView::TintOverlay(const CardView& p_card, Color p_tint, bool p_desaturate, bool p_showPowers)
