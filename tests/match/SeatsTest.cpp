@@ -57,6 +57,33 @@ TEST_F(Seats, ASeatGoesBackOnlyToItsDevice)
     EXPECT_TRUE(anonymous->Name() == "Guest" && anonymous->Avatar() == 4 && !anonymous->isIA());
 }
 
+TEST_F(Seats, AHostGivesASeatBackToTheClaimOfItsDevice)
+{
+    HostLocally(3);
+    TG_Player& seat = *Join(1, "phone", "bo");
+    Controller().StartGame();
+    m_wire.Disconnect(1);
+    Frames();
+    ASSERT_EQ(seat.Name(), "Guest (IA)");
+
+    const auto claim = [&](LinkId p_link, const std::string& p_identity) {
+        m_wire.Connect(p_link, p_identity);
+        m_wire.Deliver(p_link, MsgType::Ready);
+        NetworkWriter message;
+        message.Write(ReconnectMessage{.netId = seat.netId()});
+        message.Write(TG_MessagePlayerConnection{"Guest", "bo", 4});
+        m_wire.Deliver(p_link, MsgType::ReconnectPlayer, message.Bytes());
+        Frames();
+        return seat.Owner() ? seat.Owner()->connectionId() : 0;
+    };
+    EXPECT_EQ(claim(2, "impostor"), 0);
+    EXPECT_EQ(claim(3, "phone"), 3);
+    EXPECT_TRUE(seat.Name() == "Guest" && !seat.isIA() && !seat.IsServer() && seat.Avatar() == 4);
+    // The same device again, before its first link has been missed.
+    EXPECT_EQ(claim(4, "phone"), 4);
+    EXPECT_EQ(std::ranges::count(Game::Players(), false, &TG_Player::isIA), 2);
+}
+
 TEST_F(Seats, AnOnlineLobbyNeedsTwoHumansWhoAreWhoTheySay)
 {
     HostOnline();
@@ -142,6 +169,15 @@ protected:
         Frames();
     }
 
+    /// The host's link is cut, and the one attempt at its address is refused.
+    void LoseTheHost()
+    {
+        m_wire.Disconnect(1);
+        Frames();
+        m_wire.Disconnect(1);
+        Frames();
+    }
+
     void Claim(LinkId p_link, const std::string& p_identity)
     {
         m_wire.Connect(p_link, p_identity);
@@ -161,7 +197,7 @@ TEST_F(Migration, ASaleIsPaidOnceWhicheverFrameTheHostIsLostIn)
     {
         int frames = -1;
         FollowAHostUntil([&] { return (frames >= 0 || HostStep() == GameStepType::PAY_ACTION) && ++frames == delay; });
-        m_wire.Disconnect(1);
+        LoseTheHost();
         ASSERT_TRUE(RunToStep(GameStepType::END_TURN)) << delay;
         EXPECT_TRUE(Controller().isServer());
         for (const TG_Player* player : Game::Players())
@@ -172,8 +208,7 @@ TEST_F(Migration, ASaleIsPaidOnceWhicheverFrameTheHostIsLostIn)
 TEST_F(Migration, OnlyItsHolderGetsASeatFromTheNewHost)
 {
     FollowAHostUntil([] { return HostStep() == GameStepType::DISTRIBUTE_CARDS; });
-    m_wire.Disconnect(1);
-    Frames();
+    LoseTheHost();
     const TG_Player& seat = *NetworkGameController::GetPlayerByUID("cy");
     Claim(5, "impostor");
     EXPECT_TRUE(seat.isIA());
@@ -187,11 +222,29 @@ TEST_F(Migration, APeerThatCannotBecomeTheHostLeavesWithAToast)
     TG_NetworkManager::Instance()->m_listen = [](int&) -> std::unique_ptr<Transport> {
         throw std::runtime_error("in use");
     };
-    m_wire.Disconnect(1);
+    LoseTheHost();
     RunFor(NetworkMigrationManager::PATIENCE_SECONDS + 1);
     EXPECT_EQ(Scenes().ActiveSceneName(), "GameRoom");
     EXPECT_THAT(m_toasts, ElementsAre(Toast("MSG_LostHostConnection")));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nouvel host")));
+}
+
+TEST_F(Migration, APeerCutOffFromALiveHostClaimsItsSeatThere)
+{
+    FollowAHostUntil([] { return HostStep() == GameStepType::DISTRIBUTE_CARDS; });
+    const NetId ownSeat = NetworkGameController::GetPlayerByUID("bo")->netId();
+    m_wire.TakeSent(1);
+    m_wire.Disconnect(1);
+    Frames();
+    m_wire.Connect(1);
+    Frames(4);
+    EXPECT_FALSE(Controller().isServer());
+    std::vector<NetId> claims;
+    const Packet sent = m_wire.TakeSent(1);
+    for (const Message& message : SplitPacket(sent))
+        if (message.type == MsgType::ReconnectPlayer)
+            claims.push_back(NetworkReader(message.body).Read<ReconnectMessage>().netId);
+    EXPECT_THAT(claims, ElementsAre(ownSeat));
 }
 
 } // namespace

@@ -56,7 +56,12 @@ void NetworkGameController::OnPlayerReconnected(TG_Player& p_player, NetworkRead
 {
     p_player.SetIsServer(false);
     if (!p_extraData.AtEnd())
-        p_player.SetAvatar(p_extraData.ReadLast<TG_MessagePlayerConnection>().playerAvatar);
+    {
+        // A host that missed the peer has renamed its seat for the computer.
+        const auto user = ReadIntroduction(p_extraData);
+        p_player.SetName(user.playerName);
+        p_player.SetAvatar(user.playerAvatar);
+    }
     if (IsInLobby())
         p_player.SetIsReady(false);
 }

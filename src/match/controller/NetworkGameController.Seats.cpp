@@ -37,11 +37,17 @@ void NetworkGameController::OnServerIsReady()
     TGNetworkManager().server()->Spawn(*m_TGGame);
 }
 
+TG_MessagePlayerConnection NetworkGameController::ReadIntroduction(NetworkReader& p_message)
+{
+    auto user = p_message.ReadLast<TG_MessagePlayerConnection>();
+    user.playerName = Strings::EncodeUtf8(Strings::DecodeUtf8(user.playerName).substr(0, MAX_NAME_LENGTH));
+    return user;
+}
+
 void NetworkGameController::OnServerAddNewPlayer(NetworkConnection& p_connection, short /*p_controllerId*/,
                                                  NetworkReader& p_extraData)
 {
-    auto user = p_extraData.ReadLast<TG_MessagePlayerConnection>();
-    user.playerName = Strings::EncodeUtf8(Strings::DecodeUtf8(user.playerName).substr(0, MAX_NAME_LENGTH));
+    const auto user = ReadIntroduction(p_extraData);
     if (GetPlayerByNetworkConnection(p_connection))
         return;
     if (!InitPlayer(p_connection, user))

@@ -136,6 +136,8 @@ private:
     void WatchSeat(TG_Player& p_player);
     void GiveSeat(TG_Player& p_player, NetworkConnection& p_connection, const TG_MessagePlayerConnection& p_user);
     void OnPlayerDisconnectedToServer(NetworkConnection& p_connection);
+    /// A peer's name, cut to length, its user id and its avatar.
+    static TG_MessagePlayerConnection ReadIntroduction(NetworkReader& p_message);
 
     // NetworkGameController.Lobby.cpp
     LobbyState ComputeLobbyState() const;
