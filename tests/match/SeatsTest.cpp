@@ -144,13 +144,14 @@ class Migration : public MatchFixture
 {
 protected:
     /// Up to the first frame in which the host meets the condition.
-    void FollowAHostUntil(const std::function<bool()>& p_condition)
+    void FollowAHostUntil(const std::function<bool()>& p_condition, bool p_start = true)
     {
         m_wire = {};
         HostLocally(3);
         Join(1, "phone", "bo");
         m_tabletSeat = Join(2, "tablet", "cy")->netId();
-        Controller().StartGame();
+        if (p_start)
+            Controller().StartGame();
         for (int frames = 0; !p_condition() && frames < 1000; ++frames)
         {
             for (TG_Player* player : Game::Players())
@@ -245,6 +246,22 @@ TEST_F(Migration, APeerCutOffFromALiveHostClaimsItsSeatThere)
         if (message.type == MsgType::ReconnectPlayer)
             claims.push_back(NetworkReader(message.body).Read<ReconnectMessage>().netId);
     EXPECT_THAT(claims, ElementsAre(ownSeat));
+}
+
+TEST_F(Migration, InTheLobbyTheSeatsOfPeersThatDoNotComeBackAreFreed)
+{
+    FollowAHostUntil([] { return true; }, false);
+    LoseTheHost();
+    ASSERT_TRUE(Controller().isServer());
+    EXPECT_EQ(Join(5, "laptop", "di"), nullptr);
+    Claim(6, "tablet");
+    RunFor(NetworkMigrationManager::PATIENCE_SECONDS + 1);
+
+    EXPECT_EQ(Controller().CurrentLobbyState(), Lobby::PLAYERS_NOT_READY);
+    EXPECT_NE(NetworkGameController::GetPlayerByUID("cy")->Owner(), nullptr);
+    TG_Player* newcomer = Join(7, "laptop", "di");
+    ASSERT_NE(newcomer, nullptr);
+    EXPECT_EQ(newcomer->ID(), "di");
 }
 
 } // namespace

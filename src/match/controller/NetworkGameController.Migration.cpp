@@ -19,6 +19,8 @@ void NetworkGameController::OnBecomeNewHost()
         player->TakeOverAsHost();
     }
     ReaffectObjects();
+    if (IsInLobby())
+        Invoke(&NetworkGameController::FreeUnclaimedSeats, NetworkMigrationManager::PATIENCE_SECONDS);
 
     // The local player is asked again too: a choice sent to the old host may never have reached it.
     for (TG_Player* player : m_players)
@@ -41,6 +43,8 @@ int NetworkGameController::LastStepRunByOldHost() const
 
 void NetworkGameController::ReaffectObjects()
 {
+    // The host has no ready button, so its own seat must be ready. So are the computers' and the absent peers'; a peer
+    // that comes back is not ready again until it says so.
     for (TG_Player* player : m_players)
     {
         player->SetIsServer(true);
@@ -50,6 +54,16 @@ void NetworkGameController::ReaffectObjects()
         else
             player->SetType(PlayerType::IA);
     }
+}
+
+void NetworkGameController::FreeUnclaimedSeats()
+{
+    if (!IsInLobby() || !isServer())
+        return;
+    for (TG_Player* player : m_players)
+        if (!player->Owner() && !player->Holder().empty())
+            FreeSeat(*player);
+    CheckForGameReady();
 }
 
 void NetworkGameController::OnPlayerReconnected(TG_Player& p_player, NetworkReader& p_extraData)

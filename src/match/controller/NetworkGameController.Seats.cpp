@@ -174,13 +174,16 @@ void NetworkGameController::OnPlayerDisconnectedToServer(NetworkConnection& p_co
         player->MakeIAPlay();
     }
     else if (IsInLobby())
-    {
-        server.Release(*player);
-        player->SetID("");
-        player->SetName("");
-        player->SetIsReady(true);
-    }
+        FreeSeat(*player);
     CheckForGameReady();
+}
+
+void NetworkGameController::FreeSeat(TG_Player& p_player)
+{
+    TGNetworkManager().server()->Release(p_player);
+    p_player.SetID("");
+    p_player.SetName("");
+    p_player.SetIsReady(true);
 }
 
 } // namespace tg
