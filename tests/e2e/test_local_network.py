@@ -4,6 +4,7 @@ import json
 import os
 import queue
 import random
+import signal
 import socket
 import struct
 import subprocess
@@ -147,6 +148,19 @@ def test_a_killed_client_is_replaced_by_the_computer_until_it_comes_back(table, 
     host.order("r")
     assert finish(host, again)[again.seat]["human"]
     assert again.seen("built")
+
+
+def test_a_guest_cut_off_from_a_live_host_gets_its_seat_back_from_it(table):
+    host = table.host("Ann", players=3, humans=2, hold_at_step=20)
+    guest = table.seat("Bo", builder=True)
+    host.wait("holding")
+    guest.process.send_signal(signal.SIGSTOP)
+    host.wait_for_seat("Bo (IA)", human=False)
+    guest.process.send_signal(signal.SIGCONT)
+    host.wait_for_seat("Bo", human=True)
+    host.order("r")
+    assert finish(host, guest)[guest.seat]["human"]
+    assert not guest.seen("hosting")
 
 
 @pytest.mark.parametrize("seed", range(HOST_KILLS))

@@ -57,6 +57,33 @@ TEST_F(Seats, ASeatGoesBackOnlyToItsDevice)
     EXPECT_TRUE(anonymous->Name() == "Guest" && anonymous->Avatar() == 4 && !anonymous->isIA());
 }
 
+TEST_F(Seats, AHostGivesASeatBackToTheClaimOfItsDevice)
+{
+    HostLocally(3);
+    TG_Player& seat = *Join(1, "phone", "bo");
+    Controller().StartGame();
+    m_wire.Disconnect(1);
+    Frames();
+    ASSERT_EQ(seat.Name(), "Guest (IA)");
+
+    const auto claim = [&](LinkId p_link, const std::string& p_identity) {
+        m_wire.Connect(p_link, p_identity);
+        m_wire.Deliver(p_link, MsgType::Ready);
+        NetworkWriter message;
+        message.Write(ReconnectMessage{.netId = seat.netId()});
+        message.Write(TG_MessagePlayerConnection{"Guest", "bo", 4});
+        m_wire.Deliver(p_link, MsgType::ReconnectPlayer, message.Bytes());
+        Frames();
+        return seat.Owner() ? seat.Owner()->connectionId() : 0;
+    };
+    EXPECT_EQ(claim(2, "impostor"), 0);
+    EXPECT_EQ(claim(3, "phone"), 3);
+    EXPECT_TRUE(seat.Name() == "Guest" && !seat.isIA() && !seat.IsServer() && seat.Avatar() == 4);
+    // The same device again, before its first link has been missed.
+    EXPECT_EQ(claim(4, "phone"), 4);
+    EXPECT_EQ(std::ranges::count(Game::Players(), false, &TG_Player::isIA), 2);
+}
+
 TEST_F(Seats, AnOnlineLobbyNeedsTwoHumansWhoAreWhoTheySay)
 {
     HostOnline();
@@ -117,13 +144,14 @@ class Migration : public MatchFixture
 {
 protected:
     /// Up to the first frame in which the host meets the condition.
-    void FollowAHostUntil(const std::function<bool()>& p_condition)
+    void FollowAHostUntil(const std::function<bool()>& p_condition, bool p_start = true)
     {
         m_wire = {};
         HostLocally(3);
         Join(1, "phone", "bo");
         m_tabletSeat = Join(2, "tablet", "cy")->netId();
-        Controller().StartGame();
+        if (p_start)
+            Controller().StartGame();
         for (int frames = 0; !p_condition() && frames < 1000; ++frames)
         {
             for (TG_Player* player : Game::Players())
@@ -139,6 +167,15 @@ protected:
         Frames(4);
         m_wire.Connect(1);
         m_wire.Deliver(1, recording);
+        Frames();
+    }
+
+    /// The host's link is cut, and the one attempt at its address is refused.
+    void LoseTheHost()
+    {
+        m_wire.Disconnect(1);
+        Frames();
+        m_wire.Disconnect(1);
         Frames();
     }
 
@@ -161,7 +198,7 @@ TEST_F(Migration, ASaleIsPaidOnceWhicheverFrameTheHostIsLostIn)
     {
         int frames = -1;
         FollowAHostUntil([&] { return (frames >= 0 || HostStep() == GameStepType::PAY_ACTION) && ++frames == delay; });
-        m_wire.Disconnect(1);
+        LoseTheHost();
         ASSERT_TRUE(RunToStep(GameStepType::END_TURN)) << delay;
         EXPECT_TRUE(Controller().isServer());
         for (const TG_Player* player : Game::Players())
@@ -172,8 +209,7 @@ TEST_F(Migration, ASaleIsPaidOnceWhicheverFrameTheHostIsLostIn)
 TEST_F(Migration, OnlyItsHolderGetsASeatFromTheNewHost)
 {
     FollowAHostUntil([] { return HostStep() == GameStepType::DISTRIBUTE_CARDS; });
-    m_wire.Disconnect(1);
-    Frames();
+    LoseTheHost();
     const TG_Player& seat = *NetworkGameController::GetPlayerByUID("cy");
     Claim(5, "impostor");
     EXPECT_TRUE(seat.isIA());
@@ -187,11 +223,45 @@ TEST_F(Migration, APeerThatCannotBecomeTheHostLeavesWithAToast)
     TG_NetworkManager::Instance()->m_listen = [](int&) -> std::unique_ptr<Transport> {
         throw std::runtime_error("in use");
     };
-    m_wire.Disconnect(1);
+    LoseTheHost();
     RunFor(NetworkMigrationManager::PATIENCE_SECONDS + 1);
     EXPECT_EQ(Scenes().ActiveSceneName(), "GameRoom");
     EXPECT_THAT(m_toasts, ElementsAre(Toast("MSG_LostHostConnection")));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nouvel host")));
+}
+
+TEST_F(Migration, APeerCutOffFromALiveHostClaimsItsSeatThere)
+{
+    FollowAHostUntil([] { return HostStep() == GameStepType::DISTRIBUTE_CARDS; });
+    const NetId ownSeat = NetworkGameController::GetPlayerByUID("bo")->netId();
+    m_wire.TakeSent(1);
+    m_wire.Disconnect(1);
+    Frames();
+    m_wire.Connect(1);
+    Frames(4);
+    EXPECT_FALSE(Controller().isServer());
+    std::vector<NetId> claims;
+    const Packet sent = m_wire.TakeSent(1);
+    for (const Message& message : SplitPacket(sent))
+        if (message.type == MsgType::ReconnectPlayer)
+            claims.push_back(NetworkReader(message.body).Read<ReconnectMessage>().netId);
+    EXPECT_THAT(claims, ElementsAre(ownSeat));
+}
+
+TEST_F(Migration, InTheLobbyTheSeatsOfPeersThatDoNotComeBackAreFreed)
+{
+    FollowAHostUntil([] { return true; }, false);
+    LoseTheHost();
+    ASSERT_TRUE(Controller().isServer());
+    EXPECT_EQ(Join(5, "laptop", "di"), nullptr);
+    Claim(6, "tablet");
+    RunFor(NetworkMigrationManager::PATIENCE_SECONDS + 1);
+
+    EXPECT_EQ(Controller().CurrentLobbyState(), Lobby::PLAYERS_NOT_READY);
+    EXPECT_NE(NetworkGameController::GetPlayerByUID("cy")->Owner(), nullptr);
+    TG_Player* newcomer = Join(7, "laptop", "di");
+    ASSERT_NE(newcomer, nullptr);
+    EXPECT_EQ(newcomer->ID(), "di");
 }
 
 } // namespace

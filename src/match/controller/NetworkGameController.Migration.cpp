@@ -19,6 +19,8 @@ void NetworkGameController::OnBecomeNewHost()
         player->TakeOverAsHost();
     }
     ReaffectObjects();
+    if (IsInLobby())
+        Invoke(&NetworkGameController::FreeUnclaimedSeats, NetworkMigrationManager::PATIENCE_SECONDS);
 
     // The local player is asked again too: a choice sent to the old host may never have reached it.
     for (TG_Player* player : m_players)
@@ -41,6 +43,8 @@ int NetworkGameController::LastStepRunByOldHost() const
 
 void NetworkGameController::ReaffectObjects()
 {
+    // The host has no ready button, so its own seat must be ready. So are the computers' and the absent peers'; a peer
+    // that comes back is not ready again until it says so.
     for (TG_Player* player : m_players)
     {
         player->SetIsServer(true);
@@ -52,11 +56,26 @@ void NetworkGameController::ReaffectObjects()
     }
 }
 
+void NetworkGameController::FreeUnclaimedSeats()
+{
+    if (!IsInLobby() || !isServer())
+        return;
+    for (TG_Player* player : m_players)
+        if (!player->Owner() && !player->Holder().empty())
+            FreeSeat(*player);
+    CheckForGameReady();
+}
+
 void NetworkGameController::OnPlayerReconnected(TG_Player& p_player, NetworkReader& p_extraData)
 {
     p_player.SetIsServer(false);
     if (!p_extraData.AtEnd())
-        p_player.SetAvatar(p_extraData.ReadLast<TG_MessagePlayerConnection>().playerAvatar);
+    {
+        // A host that missed the peer has renamed its seat for the computer.
+        const auto user = ReadIntroduction(p_extraData);
+        p_player.SetName(user.playerName);
+        p_player.SetAvatar(user.playerAvatar);
+    }
     if (IsInLobby())
         p_player.SetIsReady(false);
 }

@@ -37,11 +37,17 @@ void NetworkGameController::OnServerIsReady()
     TGNetworkManager().server()->Spawn(*m_TGGame);
 }
 
+TG_MessagePlayerConnection NetworkGameController::ReadIntroduction(NetworkReader& p_message)
+{
+    auto user = p_message.ReadLast<TG_MessagePlayerConnection>();
+    user.playerName = Strings::EncodeUtf8(Strings::DecodeUtf8(user.playerName).substr(0, MAX_NAME_LENGTH));
+    return user;
+}
+
 void NetworkGameController::OnServerAddNewPlayer(NetworkConnection& p_connection, short /*p_controllerId*/,
                                                  NetworkReader& p_extraData)
 {
-    auto user = p_extraData.ReadLast<TG_MessagePlayerConnection>();
-    user.playerName = Strings::EncodeUtf8(Strings::DecodeUtf8(user.playerName).substr(0, MAX_NAME_LENGTH));
+    const auto user = ReadIntroduction(p_extraData);
     if (GetPlayerByNetworkConnection(p_connection))
         return;
     if (!InitPlayer(p_connection, user))
@@ -168,13 +174,16 @@ void NetworkGameController::OnPlayerDisconnectedToServer(NetworkConnection& p_co
         player->MakeIAPlay();
     }
     else if (IsInLobby())
-    {
-        server.Release(*player);
-        player->SetID("");
-        player->SetName("");
-        player->SetIsReady(true);
-    }
+        FreeSeat(*player);
     CheckForGameReady();
+}
+
+void NetworkGameController::FreeSeat(TG_Player& p_player)
+{
+    TGNetworkManager().server()->Release(p_player);
+    p_player.SetID("");
+    p_player.SetName("");
+    p_player.SetIsReady(true);
 }
 
 } // namespace tg

@@ -136,6 +136,10 @@ private:
     void WatchSeat(TG_Player& p_player);
     void GiveSeat(TG_Player& p_player, NetworkConnection& p_connection, const TG_MessagePlayerConnection& p_user);
     void OnPlayerDisconnectedToServer(NetworkConnection& p_connection);
+    /// In the lobby: the seat becomes a computer's that any newcomer may take.
+    void FreeSeat(TG_Player& p_player);
+    /// A peer's name, cut to length, its user id and its avatar.
+    static TG_MessagePlayerConnection ReadIntroduction(NetworkReader& p_message);
 
     // NetworkGameController.Lobby.cpp
     LobbyState ComputeLobbyState() const;
@@ -155,6 +159,8 @@ private:
     // NetworkGameController.Migration.cpp
     void OnBecomeNewHost();
     void ReaffectObjects();
+    /// In the lobby, the seats of the peers that have not come back after a migration.
+    void FreeUnclaimedSeats();
     int LastStepRunByOldHost() const;
     void OnPlayerReconnected(TG_Player& p_player, NetworkReader& p_extraData);
     void OnNewHostReached();

@@ -30,9 +30,6 @@ HostMigrationController::Outcome HostMigrationController::ReconnectOrBecomeHost(
         return Outcome::Waiting;
 
     Trace::TLogInfo(TAG, "Vous êtes le nouvel host");
-    m_manager->server()->RegisterHandler(
-        MsgType::ReconnectPlayer,
-        std::bind_front(&HostMigrationController::OverrideOnServerReconnectPlayerMessage, this));
     OnBecomeNewHostDelegate.Raise(p_connection);
     return Outcome::BecameHost;
 }

@@ -23,7 +23,7 @@ public:
     };
 
     Event<NetworkConnection* /*to the lost host*/> OnBecomeNewHostDelegate;
-    /// On the new host: a returning peer has its seat again. The extra data are those of its request.
+    /// On any host: a returning peer has its seat again. The extra data are those of its request.
     Event<TG_Player&, NetworkReader& /*extra data*/> OnPlayerReconnectedDelegate;
     /// The old objects are of no more use; `SendReconnectRequests` fetches the new host's.
     Event<> OnNewHostReachedDelegate;
@@ -35,6 +35,10 @@ private:
 
     Outcome ReconnectOrBecomeHost(NetworkConnection* p_connection);
     void ReconnectAsClient(const std::string& p_address) { ReconnectToNewHost(p_address); }
+    void OnServerReconnectPlayer(NetworkConnection& p_sender, NetworkReader& p_message) override
+    {
+        OverrideOnServerReconnectPlayerMessage(p_sender, p_message);
+    }
     void OverrideOnServerReconnectPlayerMessage(NetworkConnection& p_sender, NetworkReader& p_message);
 };
 

@@ -8,6 +8,9 @@ namespace tg
 void NetworkMigrationManager::Watch(NetworkServer& p_server)
 {
     p_server.OnAuthorityChanged.Add(this, &NetworkMigrationManager::SendPeerList);
+    p_server.RegisterHandler(MsgType::ReconnectPlayer, [this](NetworkConnection& p_sender, NetworkReader& p_message) {
+        OnServerReconnectPlayer(p_sender, p_message);
+    });
 }
 
 void NetworkMigrationManager::Watch(NetworkClient& p_client)
@@ -35,6 +38,13 @@ void NetworkMigrationManager::SendPeerList() const
 
 bool NetworkMigrationManager::HandleDisconnected()
 {
+    if (m_state == State::Searching && std::exchange(m_askingOldHost, false))
+    {
+        m_patienceEnd = Time::RealTime() + PATIENCE_SECONDS;
+        const auto orphan = m_orphan;
+        OnClientDisconnectedFromHost(orphan->Connection());
+        return true;
+    }
     if (m_state == State::Searching)
     {
         ScheduleRetry();
@@ -47,8 +57,9 @@ bool NetworkMigrationManager::HandleDisconnected()
     m_state = State::Searching;
     m_orphan = m_manager->m_client;
     m_oldHostAddress = m_manager->m_networkAddress;
-    m_patienceEnd = Time::RealTime() + PATIENCE_SECONDS;
-    OnClientDisconnectedFromHost(m_orphan->Connection());
+    // Only this link may have failed. If nothing answers there, the line of successors is tried.
+    m_askingOldHost = true;
+    ReconnectToNewHost(m_oldHostAddress);
     return true;
 }
 
@@ -134,9 +145,13 @@ bool NetworkMigrationManager::ReconnectObject(NetworkConnection& p_connection, N
 {
     NetworkServer& server = *m_manager->server();
     const bool ownsOne = std::ranges::count(server.Objects(), &p_connection, &NetworkBehaviour::Owner) > 0;
-    if (!p_connection.IsReady() || ownsOne || p_object.Owner() || p_object.Holder() != p_connection.Identity())
+    NetworkConnection* previous = p_object.Owner();
+    if (!p_connection.IsReady() || ownsOne || (previous && previous->IsLocal()) ||
+        p_object.Holder() != p_connection.Identity())
         return false;
     server.AssignAuthority(p_object, p_connection);
+    if (previous)
+        previous->Close(NetworkError::WrongConnection);
     return true;
 }
 
@@ -145,6 +160,7 @@ void NetworkMigrationManager::Reset()
     m_state = State::Idle;
     m_peers.clear();
     m_claims.clear();
+    m_askingOldHost = false;
     m_retryTime.reset();
     if (const auto orphan = std::exchange(m_orphan, nullptr))
         orphan->Shutdown();

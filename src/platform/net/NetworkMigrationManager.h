@@ -28,8 +28,9 @@ inline constexpr auto WIRE_FIELDS<ReconnectMessage> = std::tuple(&ReconnectMessa
                                                                  &ReconnectMessage::netId);
 
 /// Keeps a match alive when its host is lost. The host tells every client who the peers are; the one connected longest
-/// succeeds it, and the next one if that one cannot be reached. A client keeps its mirrors until it has reached a new
-/// host, since it may yet be called on to be the host itself.
+/// succeeds it, and the next one if that one cannot be reached. A client that has lost its link first tries the host's
+/// own address once: a host that is still there gives it back its objects as a new host would. A client keeps its
+/// mirrors until it has reached a host, since it may yet be called on to be the host itself.
 class NetworkMigrationManager : public Component
 {
 public:
@@ -61,8 +62,11 @@ protected:
     /// tried again, through `OnClientDisconnectedFromHost`, for as long as patience lasts.
     bool BecomeNewHost();
     void ReconnectToNewHost(const std::string& p_address);
-    /// On the new host. Hands the object over to its holder alone, and only one to a connection.
+    /// On any host. Hands the object over to its holder alone, and only one to a connection. A link of the holder's
+    /// that the host has not missed yet is closed.
     bool ReconnectObject(NetworkConnection& p_connection, NetworkBehaviour& p_object);
+    /// On any host: a client claims an object it owned, under this host or the one before.
+    virtual void OnServerReconnectPlayer(NetworkConnection& p_sender, NetworkReader& p_message) = 0;
 
     /// The host is lost, or the last attempt to replace it has failed.
     virtual void OnClientDisconnectedFromHost(NetworkConnection& p_connection) = 0;
@@ -92,6 +96,8 @@ private:
     std::vector<PeerInfo> m_peers;
     int m_oldServerConnectionId = 0;
     std::string m_oldHostAddress;
+    /// The one attempt at the lost host's own address, which may still be there, is under way.
+    bool m_askingOldHost = false;
     /// The client of the lost host, which still holds the mirrors.
     std::shared_ptr<NetworkClient> m_orphan;
     std::vector<NetId> m_claims;
