@@ -3,6 +3,7 @@
 #include "scenes/screen/PlayerTemplates.h"
 #include "scenes/table/CardTemplates.h"
 #include "scenes/table/TablePieces.h"
+#include "ui/effects/CoinEffect.h"
 #include "views/screen/controls/QuickButtonView.h"
 #include "views/screen/help/PopupTrigger.h"
 #include "views/table/bars/AgeInfosView.h"
@@ -43,6 +44,14 @@ Node& MakePlayerGoldCountView(Node& p_parent)
 {
     auto& view = AddCounter<PlayerGoldCountView>(p_parent);
     view.node().Add<HitArea>().m_margin = 6;
+    // Now and then the purse's coin glints, from behind.
+    const auto glint = Picture(view.node(), "Glow").Stretched().Tint(theme::Gold).Left(0.52f).Inset(-8);
+    glint.node().SetAsFirstSibling();
+    auto& shine = glint.Add<Animator>();
+    shine.Layer()
+        .State("Idle", AnimationClip().Opacity(glint, {{0, 0}}))
+        .OnTrigger("Shine", AnimationClip().Opacity(glint, {{0, 0}, {0.15f, 0.8f, Ease::Out}, {0.5f, 0, Ease::In}}));
+    view.node().Add<CoinEffect>().m_shinyEffects = {shine};
     view.node().Add<QuickButtonView>();
     view.m_transactionsContainer = Box(view.node(), "Transactions").Bottom(0);
     view.m_goldTransactionsTemplate = MakeGoldTransactionsView;
