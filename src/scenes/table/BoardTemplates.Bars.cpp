@@ -169,9 +169,9 @@ Node& MakeAgeInfosView(Node& p_parent)
 
     const auto age = Box(root, "CurrentAge");
     // Long names, such as that of the Chieftains' draft, shrink rather than lose their end.
-    const TextLook title = theme::Heading.Sized(36).Outlined(theme::Ink, 0.1f).OneLine().DownTo(20);
+    const TextLook title = theme::Heading.Sized(36).Outlined(theme::Ink, 0.1f).OneLine().DownTo(18);
     view.m_currentAgeView = age.Add<CurrentAgeView>();
-    view.m_currentAgeView->m_ageText = Label(age, "", title).Top(0.4f).Inset(8, 0, 8, 3);
+    view.m_currentAgeView->m_ageText = Label(age, "", title).Top(0.4f).Inset(4, 0, 4, 3);
     view.m_currentAgeView->m_rotationImage =
         EmptyPicture(age, "Rotation").Anchors({0, 0}, {0.5f, 0.62f}).Inset(8, 8, 4, 2);
     return root;
