@@ -10,10 +10,13 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-pthread -Wall -Wextra -Werror -Wno-restrict -Wno-missing-field-initializers)
 # Every peer must round scores and prices alike.
 add_compile_options(-ffp-contract=off)
+# The sanitisers record a stack at each allocation and walk it by frame pointer, also through code built here without
+# them, as the fuzz target links these libraries. Without frame pointers that walk picks up a stray heap address, each
+# stack looks new, and the store of stacks grows until memory runs out.
+add_compile_options(-fno-omit-frame-pointer)
 
 if(TOLLGARD_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -Wno-maybe-uninitialized)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -Wno-maybe-uninitialized)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
