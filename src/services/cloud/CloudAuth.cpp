@@ -65,11 +65,12 @@ void CloudAuth::Signin(const std::string& p_email, const std::string& p_password
 void CloudAuth::AwaitSession(const cloud::Task<>& p_task, const char* p_taskName,
                              std::optional<cloud::Credential> p_credential, Delegate<bool> p_delegate)
 {
-    p_task.Then(this, [=, this] {
-        const bool success = CheckTaskState(TAG, CloudServices::Auth, p_task, p_taskName);
+    // The continuation is handed its task: holding a copy of it would keep an unanswered request alive for good.
+    p_task.Then(this, [=, this](const cloud::Task<>& p_done) {
+        const bool success = CheckTaskState(TAG, CloudServices::Auth, p_done, p_taskName);
         if (success)
             m_userCredential = p_credential;
-        else if (!p_task.FailedWith(cloud::Code::Cancelled))
+        else if (!p_done.FailedWith(cloud::Code::Cancelled))
             m_user ? Signout() : SetState(SignedOut);
         p_delegate(success);
     });
@@ -94,7 +95,9 @@ void CloudAuth::CompleteSignout()
 
 void CloudAuth::Judge(const cloud::Task<>& p_task, const char* p_taskName, Delegate<bool> p_delegate)
 {
-    p_task.Then(this, [=, this] { p_delegate(CheckTaskState(TAG, CloudServices::Auth, p_task, p_taskName)); });
+    p_task.Then(this, [=, this](const cloud::Task<>& p_done) {
+        p_delegate(CheckTaskState(TAG, CloudServices::Auth, p_done, p_taskName));
+    });
 }
 
 void CloudAuth::SendVerificationEmail()

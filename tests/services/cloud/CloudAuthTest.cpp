@@ -105,6 +105,15 @@ TEST_F(Authentication, ASignInSurvivesSceneChangesButNotASignOut)
     EXPECT_THAT(m_failures, IsEmpty());
 }
 
+// Under the leak checker: the game may close while its requests are still unanswered.
+TEST_F(Authentication, RequestsLeftUnansweredAtExitLeaveNothingBehind)
+{
+    m_auth->Signin(EMAIL, PASSWORD);
+    m_auth->ResetPassword(EMAIL);
+    RestartGame();
+    EXPECT_EQ(m_auth->State(), SignedOut);
+}
+
 TEST_F(Authentication, TheCleanUpOfASignOutStillWritesAsTheUser)
 {
     const std::string home = SignUp();
