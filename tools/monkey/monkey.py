@@ -131,6 +131,9 @@ def online(seed, gestures):
                 scenes = {"the way out"}
             finally:
                 table.close()
+            # The server writes down only its start, its stop and what went wrong.
+            logged = [line for line in server.log().splitlines() if "Listening on" not in line]
+            assert not logged, f"the server logged {logged}"
         return seed, None, ["online:"] + sorted(scenes)
     except (DriverError, AssertionError, OSError) as error:
         return seed, f"online {size}: {error}\n{traceback.format_exc(limit=3)}", []
