@@ -10,6 +10,8 @@ It reads the match's state only for what the cards' badges would tell it.
 import random
 from collections import Counter
 
+from driver import Unmet
+
 HAND = "ActionPanels/Hand"
 TOWN = "PlayerView/PlayerBoard"
 MONUMENT = "OwnMonument/MonumentBar"
@@ -64,7 +66,12 @@ class Player:
         panel = next((name for name in self.panels if self.game.sees(name)), None)
         self.game.advance(FADE)
         if panel and panel != SCORE_SHEET and self.game.sees(panel):
-            self.answer(panel)
+            try:
+                self.answer(panel)
+            except Unmet:
+                # The turn's clock, or another player's move, may close the panel first.
+                if self.game.sees(panel):
+                    raise
 
     def next_panel(self):
         names = list(self.panels)

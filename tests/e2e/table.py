@@ -1,11 +1,14 @@
-"""Several games on loopback that keep the same time.
+"""Several games on loopback that keep the same time, at a local table or online.
 
 A game's clock moves only while it serves a request, and a peer that stays silent for long is dropped. So long waits are
 cut into slices, and after each the other games catch up. Nothing here depends on how fast the machine is.
 """
 
+import json
+
+from accounts import rename, sign_up
 from driver import Game, Unmet
-from player import SCORE_SHEET, Player
+from player import HAND, SCORE_SHEET, Player
 
 SLICE = 0.5  # Game seconds.
 PATIENCE = 30
@@ -103,3 +106,86 @@ def play(*games, until=lambda: False):
         for player in players:
             player.step_if_asked()
     raise AssertionError(f"the match stands still: {[game.state() for game in games]}")
+
+
+class OnlineTable(Table):
+    """Game time also waits for the server."""
+
+    def __init__(self, folder, server, *options):
+        super().__init__(folder)
+        self.server, self.options, self.settled = server, options, 0
+
+    def catch_up_with(self, leader):
+        super().catch_up_with(leader)
+        if self.time >= self.settled + 0.25:
+            self.settled = self.time
+            for device in self.devices:
+                if device.process.returncode is None:
+                    Game.ask(device, "settle")
+
+    def launch(self, name):
+        """Through the start-up, to the home screen."""
+        device = Device(self, *self.server.options, *self.options, data_dir=self.folder / name)
+        self.devices.append(device)
+        device.wait("TXT_Play", timeout=600)
+        return device
+
+    def come_back(self, name):
+        device = self.launch(name)
+        # Without the profile the game room would fall back to local play.
+        device.wait("Username", text=name)
+        device.tap("TXT_Play")
+        return device
+
+    def newcomer(self, name, mode):
+        device = self.launch(name)
+        device.tap("TXT_Play")
+        sign_up(device, f"{name}@example.org")
+        rename(device, name)
+        device.key("Escape")
+        device.tap(f"Mode{mode}")
+        return device
+
+    def record(self, name):
+        """Of the match that the user is in."""
+        user = next(user for user in self.server.read("users").values() if name in json.dumps(user["datas"]))
+        return user.get("games", {}).get("tollgard", {})
+
+
+def open_table(host, password=""):
+    host.tap("TXT_HostMatch")
+    if password:
+        host.tap("MatchPassword")
+        type_password(host, password)
+    host.tap("TXT_OpenTheTable")
+    host.wait("StartGame")
+
+
+def type_password(game, password):
+    game.wait("KeyboardField")
+    game.type(password)
+    assert password not in " ".join(game.texts())
+    game.key("Enter")
+
+
+def join(guest, password=None):
+    guest.tap("Matches/Match")
+    guest.tap("TXT_JoinMatch")
+    if password is not None:
+        type_password(guest, password)
+
+
+def start(table, host, *guests):
+    for guest in guests:
+        guest.tap("StartGame")
+    table.until(lambda: all(seat["ready"] for seat in host.state()["players"]))
+    host.tap("StartGame")
+
+
+def under_way(table, password=None):
+    host, guest = table.newcomer("Ann", "Custom"), table.newcomer("Bert", "Custom")
+    open_table(host, password)
+    join(guest, password)
+    start(table, host, guest)
+    play(host, guest, until=lambda: host.sees(HAND) and guest.sees(HAND))
+    return host, guest

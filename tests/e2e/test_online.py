@@ -3,57 +3,12 @@
 import json
 
 import pytest
-from accounts import rename, say, sign_up
-from driver import Game
+from accounts import say
 from player import HAND, SCORE_SHEET, Player
-from table import Device, Table, play
+from table import OnlineTable, join, open_table, play, start, under_way
 
 PASSWORD = "eel pie"
 ALERT = "MessageLine/Timer/TimeLeft"
-
-
-class OnlineTable(Table):
-    """Game time also waits for the server."""
-
-    def __init__(self, folder, server):
-        super().__init__(folder)
-        self.server, self.settled = server, 0
-
-    def catch_up_with(self, leader):
-        super().catch_up_with(leader)
-        if self.time >= self.settled + 0.25:
-            self.settled = self.time
-            for device in self.devices:
-                if device.process.returncode is None:
-                    Game.ask(device, "settle")
-
-    def launch(self, name):
-        """Through the start-up, to the home screen."""
-        device = Device(self, *self.server.options, data_dir=self.folder / name)
-        self.devices.append(device)
-        device.wait("TXT_Play", timeout=600)
-        return device
-
-    def come_back(self, name):
-        device = self.launch(name)
-        # Without the profile the game room would fall back to local play.
-        device.wait("Username", text=name)
-        device.tap("TXT_Play")
-        return device
-
-    def newcomer(self, name, mode):
-        device = self.launch(name)
-        device.tap("TXT_Play")
-        sign_up(device, f"{name}@example.org")
-        rename(device, name)
-        device.key("Escape")
-        device.tap(f"Mode{mode}")
-        return device
-
-    def record(self, name):
-        """Of the match that the user is in."""
-        user = next(user for user in self.server.read("users").values() if name in json.dumps(user["datas"]))
-        return user.get("games", {}).get("tollgard", {})
 
 
 @pytest.fixture
@@ -65,45 +20,6 @@ def table(tmp_path, server):
 
 def me(game):
     return game.state()["me"]
-
-
-def open_table(host, password=""):
-    host.tap("TXT_HostMatch")
-    if password:
-        host.tap("MatchPassword")
-        type_password(host, password)
-    host.tap("TXT_OpenTheTable")
-    host.wait("StartGame")
-
-
-def type_password(game, password):
-    game.wait("KeyboardField")
-    game.type(password)
-    assert password not in " ".join(game.texts())
-    game.key("Enter")
-
-
-def join(guest, password=None):
-    guest.tap("Matches/Match")
-    guest.tap("TXT_JoinMatch")
-    if password is not None:
-        type_password(guest, password)
-
-
-def start(table, host, *guests):
-    for guest in guests:
-        guest.tap("StartGame")
-    table.until(lambda: all(seat["ready"] for seat in host.state()["players"]))
-    host.tap("StartGame")
-
-
-def under_way(table, password=None):
-    host, guest = table.newcomer("Ann", "Custom"), table.newcomer("Bert", "Custom")
-    open_table(host, password)
-    join(guest, password)
-    start(table, host, guest)
-    play(host, guest, until=lambda: host.sees(HAND) and guest.sees(HAND))
-    return host, guest
 
 
 def sent_back(game, message):
