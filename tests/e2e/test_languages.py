@@ -16,6 +16,7 @@ class Proofreader:
     def __init__(self, game):
         self.game = game
         self.faults = []
+        self.panels = set()
 
     def look(self, screen):
         self.game.advance(SEEN)
@@ -83,6 +84,9 @@ def read_the_account_screens(reader):
     game.key("Escape")
     reader.after("chat", "ChatButton")
     game.key("Escape")
+    game.advance(SEEN)
+    if not game.sees("ModeOnline"):
+        game.tap("TXT_Play", **WAIT)
     reader.after("online", "ModeOnline")
     reader.after("custom", "ModeCustom")
     reader.after("host", "TXT_HostMatch")
@@ -93,12 +97,11 @@ def read_a_match(reader, seed):
     """A whole match with both expansions: each panel the first times it shows, what is held, the menu and the
     score sheet."""
     game = reader.game
-    game.start_match(players=4, extensions=7)
-    shown = set()
+    game.start_match(players=5, extensions=7, monument=8, face="B")
 
     def proofread(panel):
-        if panel not in shown or panel == HAND and len(shown) < 12:
-            shown.add(panel)
+        if panel not in reader.panels or panel == HAND and len(reader.panels) < 12:
+            reader.panels.add(panel)
             reader.look(panel)
 
     player = Player(game, seed, watch=proofread)
@@ -113,12 +116,15 @@ def read_a_match(reader, seed):
     ):
         for target in game.nodes(held)[:1]:
             game.press(centre(target["rect"]))
-            game.wait(answer, timeout=2)
-            reader.look(f"held {held}")
+            game.advance(1)
+            if game.sees(answer):  # The gold line shows only once some gold has changed hands.
+                reader.panels.add(answer)
+                reader.look(f"held {held}")
             game.release()
             game.wait_gone(answer, timeout=2)
     reader.after("menu", "MenuButton")
     reader.after("menu settings", "InGameMenu/TXT_Settings")
+    game.tap("ValidationSwitch")  # So that the validation panel shows too.
     game.key("Escape")
     game.wait_gone("InGameMenu")
     player.play()
@@ -150,4 +156,5 @@ def test_every_panel_of_a_match_reads_right(launch, language):
     reader = Proofreader(launch("--scene", "Controls", "--size", TABLET, "--seed", seed, env={"LANG": language}))
     seen = read_a_match(reader, seed)
     assert seen["war"] == 3 and seen["age"] == 4
+    assert {"PaymentPanel", "ValidationPanel", "DebtPanel", "HelpPopup"} - reader.panels == set()
     assert reader.faults == []
