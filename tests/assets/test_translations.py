@@ -7,10 +7,14 @@ from pathlib import Path
 
 import pytest
 
-STRINGS = Path(__file__).resolve().parents[2] / "data" / "strings"
-LANGUAGES = sorted({file.stem[-2:] for file in STRINGS.rglob("*.json")})
+ROOT = Path(__file__).resolve().parents[2]
+STRINGS = ROOT / "data" / "strings"
+# The languages that the settings offer, as the game lists them.
+LANGUAGES = re.search(r"SETTINGS_LANGUAGES\{([^}]*)\}", (ROOT / "src/menus/settings/SettingsView.h").read_text())[1]
+LANGUAGES = sorted(re.findall(r'"(\w\w)"', LANGUAGES))
 TRANSLATIONS = [language for language in LANGUAGES if language != "en"]
 TOPICS = sorted({str(file.relative_to(STRINGS))[:-len("_xx.json")] for file in STRINGS.rglob("*.json")})
+TABLES = ("CardNames", "MonumentNames", "PowerTexts", "ui/")
 
 
 def texts(topic, language):
@@ -25,6 +29,15 @@ def all_texts(language):
 
 def placeholders_and_tags(text):
     return Counter(re.findall(r"\{[^{}]*\}|<[^<>]*>", text))
+
+
+def test_the_four_tables_are_there_in_every_language_offered():
+    assert len(LANGUAGES) == 7
+    assert {file.stem[-2:] for file in STRINGS.rglob("*.json")} == set(LANGUAGES)
+    for table in TABLES:
+        assert [topic for topic in TOPICS if topic.startswith(table)], table
+    for topic, language in ((topic, language) for topic in TOPICS for language in LANGUAGES):
+        assert (STRINGS / f"{topic}_{language}.json").exists(), (topic, language)
 
 
 @pytest.mark.parametrize("language", TRANSLATIONS)

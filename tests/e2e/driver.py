@@ -124,7 +124,7 @@ class Game:
         return self.ask("nodes", "Canvas")["scene"]
 
     def problems(self):
-        """The visible labels that are untranslated or overflow."""
+        """The visible labels that are untranslated, lack a glyph or overflow."""
         return self.ask("problems")["problems"]
 
     def screenshot(self, file):

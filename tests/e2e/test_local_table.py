@@ -85,18 +85,18 @@ def test_a_guest_keeps_to_its_own_seat_and_takes_over_a_lobby_that_its_host_leav
     assert seats_left_to_right(guest)[1] == own["order"]
 
     latecomer = table.join("Di")
-    assert latecomer.toast() == "Cannot join the match : there is no free seat."
+    assert latecomer.toast() == "Cannot join the match: there is no free seat."
     latecomer.wait("HostAddress")
     latecomer.close()
 
     host.tap("StartGame")
-    assert host.toast() == "Cannot start the match : not everyone is ready."
+    assert host.toast() == "Cannot start the match: not everyone is ready."
 
     guest.tap("Seat0")
     assert not guest.sees("MonumentChoice") and not guest.sees("TXT_RedistributeMonuments")
     guest.tap(f"Seat{own['order']}")
     guest.tap(f"Monument{me(host)['monument']}")
-    assert guest.toast() == "This Monument is taken : another player holds it."
+    assert guest.toast() == "This Monument is taken: another player holds it."
     assert me(guest)["monument"] == own["monument"]
     guest.tap("TXT_MonumentChosen")
 

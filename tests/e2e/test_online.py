@@ -76,13 +76,13 @@ def test_a_private_match_in_the_browser(table):
     assert guest.texts("Match") == ["- Ann -", "1/3"]
 
     join(guest, "eel tart")
-    sent_back(guest, "Cannot join the match : wrong password.")
+    sent_back(guest, "Cannot join the match: wrong password.")
     for game in (guest, third):
         join(game, PASSWORD)
         game.wait("StartGame")
     late.wait("Match/Seats", text="3/3")
     join(late, PASSWORD)
-    sent_back(late, "Cannot join the match : there is no free seat.")
+    sent_back(late, "Cannot join the match: there is no free seat.")
 
     third.tap("LeaveLobby")
     late.wait("Match/Seats", text="2/3")
@@ -92,8 +92,8 @@ def test_a_private_match_in_the_browser(table):
     play(host, guest, until=lambda: host.sees(HAND))
     host.tap("MenuButton")
     host.tap("MainPage/TXT_LeaveMatch")
-    guest.wait("ToastText", text="Connection lost : the host has left the match.")
-    sent_back(host, "Game over : the host has left the match.")
+    guest.wait("ToastText", text="Connection lost: the host has left the match.")
+    sent_back(host, "Game over: the host has left the match.")
     guest.wait("MatchBrowser")
 
 
@@ -115,7 +115,7 @@ def test_an_idle_player_is_warned_and_played_for_until_the_server_dies(table, se
     server.kill()
     sent_back(guest, "No connection to the host")
     host.wait("ModeChoice")
-    assert host.toast() == "Connection lost : the server closed the connection."
+    assert host.toast() == "Connection lost: the server closed the connection."
 
 
 def test_a_killed_guest_may_rejoin_for_three_minutes(table, server):

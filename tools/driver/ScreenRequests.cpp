@@ -1,8 +1,10 @@
 #include "driver/Query.h"
 #include "platform/engine/controls/InputField.h"
 #include "platform/engine/controls/Toggle.h"
+#include "platform/engine/core/Strings.h"
 #include "platform/engine/draw/Image.h"
 #include "platform/engine/draw/Text.h"
+#include "platform/engine/draw/Typesetter.h"
 
 #include <numeric>
 
@@ -38,7 +40,7 @@ Json Nodes(Driver&, const Json& p_request)
     return {{"scene", Scenes().ActiveSceneName()}, {"nodes", nodes}};
 }
 
-/// The visible labels that lack their translation or do not fit.
+/// The visible labels that lack their translation, show a character that their font has no glyph for, or do not fit.
 Json Problems(Driver&, const Json&)
 {
     Json problems = Json::array();
@@ -47,6 +49,9 @@ Json Problems(Driver&, const Json&)
         const Text& label = *match.node->Get<Text>();
         if (label.text().find("MissingStr") != std::string::npos)
             problems.push_back("untranslated " + match.node->Path() + ": " + label.text());
+        else if (const std::u32string& missing = label.Block().missing; !missing.empty())
+            problems.push_back("no glyph for \"" + Strings::EncodeUtf8(missing) + "\" in " + match.node->Path() + ": " +
+                               label.text());
         else if (label.Overflows() && !match.node->GetInParent<InputField>())
             problems.push_back("overflowing " + match.node->Path() + ": " + label.text());
     }

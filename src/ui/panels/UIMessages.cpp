@@ -1,6 +1,8 @@
 #include "ui/panels/UIMessages.h"
 
 #include "platform/engine/draw/Text.h"
+#include "rules/database/S_DataBase.h"
+#include "rules/database/StringList.h"
 #include "ui/panels/ScreenManager.h"
 
 namespace tg
@@ -10,7 +12,11 @@ void UIMessages::Awake() { m_screenManager = node().Get<ScreenManager>(); }
 
 void UIMessages::ShowMessage(const std::string& p_title, const std::string& p_message, MessageType p_type)
 {
-    const std::string text = Format("{0} : {1}", p_title, p_message);
+    // Whether a space comes before the colon depends on the language.
+    const S_DataBase* texts = S_DataBase::Instance();
+    const std::string form = texts ? texts->UIString("TXT_TitledMessage") : "";
+    const std::string text =
+        Format(form.empty() || form.starts_with(StringList::MISSING_STR) ? "{0} : {1}" : form, p_title, p_message);
     if (!m_screenManager)
         return Trace::TLogWarning("UIMessages", "There is no message canvas to show: {0}", text);
 

@@ -188,6 +188,12 @@ TEST_F(TextTest, ATextShrinksRatherThanSplitAWordThenOverflowsOrIsCut)
     EXPECT_LE(cut.end.x, 200);
 }
 
+TEST_F(TextTest, ACharacterWithoutAGlyphIsNamedOnce)
+{
+    EXPECT_EQ(Typesetter("Żółć, „Straße“ « où » – l’été…", {.size = 40}).Set({2000, 100}).missing, U"");
+    EXPECT_EQ(Typesetter("<b>漢</b> a 漢 \uE000", {.size = 40}).Set({2000, 100}).missing, U"漢\uE000");
+}
+
 TEST_F(TextTest, AMissingFontOrABadBundleIsReportedAndTheGameGoesOn)
 {
     EXPECT_TRUE(Node::Create("Label").Add<Text>("Toll", TextStyle{.font = "Nowhere"}).Block().glyphs.empty());

@@ -69,7 +69,7 @@ TEST_F(LobbyTest, OnlineTheHostNeedsASecondHumanAndChoosesOnlyItsOwnMonument)
 
     Scenes().Find<StartGameButton>()->OnClick();
     EXPECT_EQ(Scenes().PersistentRoot().Find("ToastText")->Get<Text>()->PlainText(),
-              "Cannot start the match : it takes at least 2 human players.");
+              "Cannot start the match: it takes at least 2 human players.");
 
     for (const auto& [entry, opens] : {std::pair{Entries()[0], false}, {Entries()[1], true}})
     {

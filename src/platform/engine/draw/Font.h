@@ -26,6 +26,8 @@ public:
     virtual float Advance(char32_t p_character) const = 0;
     virtual float Kerning(char32_t p_left, char32_t p_right) const = 0;
     virtual float CapHeight() const = 0;
+    /// False for a character that the file has no glyph for, which would show as a box.
+    virtual bool Covers(char32_t p_character) const = 0;
     /// Size and outline in pixels. With an outline, the glyph is grown by that much.
     virtual Raster Rasterise(char32_t p_character, int p_size, int p_outline) const = 0;
 };

@@ -38,6 +38,8 @@ Typesetter::Typesetter(std::string_view p_markup, TextStyle p_style)
         const char32_t code = character.code == U'\t' ? U' ' : character.code;
         if (!m_glyphs.empty() && m_glyphs.back().face == &face && !IsBlank(code) && !IsBlank(m_glyphs.back().code))
             m_glyphs.back().advance += face.Kerning(m_glyphs.back().code, code) * character.scale;
+        if (!IsBlank(code) && !face.Covers(code) && m_missing.find(code) == std::u32string::npos)
+            m_missing.push_back(code);
         m_glyphs.push_back(
             {code, &face, character.color, character.scale, code < U' ' ? 0 : face.Advance(code) * character.scale});
     }
@@ -58,7 +60,8 @@ TextBlock Typesetter::Set(Vec2 p_box) const
         broken = Break(p_box.x / size);
     }
 
-    TextBlock block{.fontSize = size, .overflows = !m_glyphs.empty() && !Fits(broken, p_box / size)};
+    TextBlock block{
+        .fontSize = size, .overflows = !m_glyphs.empty() && !Fits(broken, p_box / size), .missing = m_missing};
     const bool cut = block.overflows && m_style.ellipsis;
     if (cut)
     {

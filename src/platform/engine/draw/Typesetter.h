@@ -29,6 +29,8 @@ struct TextBlock
     /// After shrinking to fit.
     float fontSize = 0;
     bool overflows = false;
+    /// The characters that the font has no glyph for, each once.
+    std::u32string missing;
 };
 
 /// Breaks one text into lines. The result does not depend on the window's size.
@@ -68,6 +70,7 @@ private:
     const Font* m_font;
     /// At size 1, not yet placed.
     std::vector<TextBlock::Glyph> m_glyphs;
+    std::u32string m_missing;
 };
 
 } // namespace tg

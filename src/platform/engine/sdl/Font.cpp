@@ -62,6 +62,8 @@ public:
         return float(top) / MEASURING_SIZE;
     }
 
+    bool Covers(char32_t p_character) const override { return TTF_GlyphIsProvided32(m_ruler.get(), p_character); }
+
     Raster Rasterise(char32_t p_character, int p_size, int p_outline) const override
     {
         TTF_Font* font = m_pen.get();
