@@ -29,12 +29,12 @@ TEST_F(PicturesTest, ABundleStaysAsLongAsASceneNeedsIt)
 {
     Change("Loading", "Home");
     Change("Home", "Home");
-    EXPECT_TRUE(m_images.GetHomeUI("Play"));
+    EXPECT_TRUE(m_images.GetElementImage(Element::Coin));
     const SpritePtr panorama = m_images.GetMonumentIllustration(3, MonumentPicture::Pano);
     EXPECT_TRUE(panorama);
 
     Change("Home", "GameRoom");
-    EXPECT_FALSE(m_images.GetHomeUI("Play"));
+    EXPECT_FALSE(m_images.GetElementImage(Element::Coin));
     EXPECT_EQ(m_images.GetMonumentIllustration(3, MonumentPicture::Full), panorama);
 
     Change("GameRoom", "TutorialHarbors");
