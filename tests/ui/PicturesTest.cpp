@@ -2,8 +2,8 @@
 #include "platform/engine/draw/Image.h"
 #include "rules/model/Card.h"
 #include "support/EngineTest.h"
-#include "ui/pictures/ImageProxy.h"
 #include "ui/pictures/AvatarProxy.h"
+#include "ui/pictures/ImageProxy.h"
 
 namespace tg
 {
