@@ -180,7 +180,7 @@ def test_a_server_that_never_answers_leaves_local_play(launch):
         game.wait("TXT_Play", timeout=1)
         to_room(game)
         game.tap("ModeOnline")
-        game.wait("NoConnection")
+        game.wait("NoConnection/Lines/InternetStatus", text="Checking the connection...")
         game.tap("ModeLocal")
         to_lobby(game)
         game.close()

@@ -1,4 +1,4 @@
-"""The pictures of the home screen and the game room."""
+"""The pictures of the game room."""
 
 from kit.palette import BLUE, GREEN, INK, PURPLE, RED, TEAL, TEAL_DARK, WHITE, WOOD, darken, mix
 from kit.pictograms import goods, props, tokens
@@ -10,13 +10,6 @@ from kit.svg import clip, document, ellipse, group, join, linear, path, place, r
 
 NIGHT, DAWN, NOON, DUSK = HOURS
 EXPANSIONS = ("Standard", "Chieftains", "Harbors", "MonumentPack")
-
-
-def home_pictures():
-    return {"Play": tokens.fan(tokens.card("Red"), tokens.card("Yellow"), tokens.card("Blue"), spread=22),
-            "Tutorial": props.scholar_cap(), "Rules": props.open_book(), "Credits": props.quill(),
-            "Settings": place(goods.gear(), -14, -12, 0.76) + place(goods.gear(), 31, 31, 0.48, 12),
-            "Chieftains": props.crest("Chieftains"), "Harbors": props.crest("Harbors")}
 
 
 def jetty(hour):
@@ -58,8 +51,6 @@ def match_row(colour, *crests):
 
 
 def sprites():
-    for name, drawing in home_pictures().items():
-        yield Sprite("ui/home", name, large(drawing))
     room = "ui/gameroom"
     for name, picture in tiles().items():
         yield Sprite(room, name, picture, density=1.5)

@@ -13,6 +13,7 @@
 #include "scenes/account/ChatTemplates.h"
 #include "scenes/menus/MenuPieces.h"
 #include "ui/input/AndroidBackButton.h"
+#include "ui/widgets/ConditionnalInteractable.h"
 #include "views/table/widgets/SpriteView.h"
 
 namespace tg
@@ -141,7 +142,11 @@ Node& MakeLogInAccountView(Node& p_parent)
     const auto sheet = Sheet(root, "TXT_LogIn", FORM_WIDTH);
     Label(sheet, "MSG_LogInWelcome", theme::Body.Sized(27).Tinted(theme::Muted));
     Credentials(sheet, view, "TXT_YourPassword");
-    LinkButton(sheet, "TXT_ForgotPassword").OnClick(view, &LogInAccountView::ResetPassword);
+    // The mail goes out from the server.
+    LinkButton(sheet, "TXT_ForgotPassword")
+        .OnClick(view, &LogInAccountView::ResetPassword)
+        .Add<ConditionnalInteractable>()
+        .NeedConnectivity = true;
     const auto submit = SubmitButton(sheet, view, "TXT_LogIn", "Key").OnClick(view, [&view] { view.SignIn(true); });
     submit.Add<InteractableFromAuthState>().m_interactableAuthStates = {CloudAuth::AuthState::Undefined,
                                                                         CloudAuth::AuthState::SignedOut};

@@ -14,23 +14,36 @@ constexpr float MAX_GROWTH_SHARE = 0.06f;
 constexpr float HIGHLIGHT = 0.16f;
 constexpr float DISABLED_ALPHA = 0.55f;
 
-void Play(std::optional<FXManager::UIFX_Type> p_sound)
-{
-    if (p_sound && FXManager::Instancied())
-        FXManager::Instance()->PlayUIFX(*p_sound);
-}
-
 } // namespace
 
 ControlFeedback::ControlFeedback(Selectable& p_control, Ref<Node> p_face)
-    : m_control(p_control), m_face(std::move(p_face))
+    : m_control(p_control), m_sound(p_control.node().GetOrAdd<UIFXOnClick>()), m_face(std::move(p_face))
 {
-    p_control.OnPressed.Add(this, [this] { Play(m_pressSound); });
-    p_control.OnReleased.Add(this, [this] { Play(m_releaseSound); });
+}
+
+void ControlFeedback::SetSounds(FXManager::UIFX_Type p_press, FXManager::UIFX_Type p_release)
+{
+    m_sound->eventFX = UIFXOnClick::EventFX::OnDownAndUp;
+    m_sound->soundToPlay = p_press;
+    m_sound->soundToPlay2 = p_release;
+}
+
+void ControlFeedback::Silence()
+{
+    m_silent = true;
+    HearOnlyWhileUsable();
+}
+
+// The sound hears the pointer whatever the state of the control, so it follows that state.
+void ControlFeedback::HearOnlyWhileUsable()
+{
+    if (m_sound && m_control)
+        m_sound->SetEnabled(!m_silent && m_control->IsInteractable());
 }
 
 void ControlFeedback::LateUpdate()
 {
+    HearOnlyWhileUsable();
     using enum Selectable::State;
     const Selectable::State state = m_control->CurrentState();
     const float target = state == Hovered ? 1.f : state == Pressed ? -1.f : 0.f;

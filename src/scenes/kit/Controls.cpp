@@ -91,8 +91,7 @@ void BuildOptionList(Node& p_screen, Dropdown& p_dropdown)
 Widget<Button> PrimaryButton(Node& p_parent, const std::string& p_key, const std::string& p_icon)
 {
     const auto button = TextButton(p_parent, p_key, p_icon, "ButtonPrimary", theme::Ink);
-    button.feedback.m_pressSound = Sound::BigMetalButtonClickDown;
-    button.feedback.m_releaseSound = Sound::BigMetalButtonClickUp;
+    button.feedback.SetSounds(Sound::BigMetalButtonClickDown, Sound::BigMetalButtonClickUp);
     return button.control;
 }
 
@@ -116,8 +115,7 @@ Widget<Button> LinkButton(Node& p_parent, const std::string& p_key)
 Widget<Button> RoundButton(Node& p_parent, const std::string& p_icon, const std::string& p_sprite)
 {
     const auto button = FacedControl<Button>(p_parent, p_icon + "Button", p_sprite);
-    button.feedback.m_pressSound = Sound::MetalButtonClickDown;
-    button.feedback.m_releaseSound = Sound::MetalButtonClickUp;
+    button.feedback.SetSounds(Sound::MetalButtonClickDown, Sound::MetalButtonClickUp);
     button.face->m_mode = Image::Mode::Fit;
     Picture(button.face, "Icon" + p_icon)
         .Anchors({0.26f, 0.28f}, {0.74f, 0.76f})
@@ -139,10 +137,11 @@ Widget<SwitchToggle> Switch(Node& p_parent, std::string p_name, bool p_on)
     toggle.m_positionToggleOn = on;
     toggle.m_toggle = Picture(face, "Knob").Anchors((p_on ? on : off)->AnchorMin(), (p_on ? on : off)->AnchorMax());
 
-    feedback.m_pressSound.reset();
-    button->OnPressed.Add(&toggle, [&toggle, &sound = feedback.m_releaseSound] {
-        sound = toggle.State() ? Sound::SwitchOff : Sound::SwitchOn;
-    });
+    // The switch clicks once, as it lets go, with the sound of the state that it is about to take.
+    UIFXOnClick& sound = feedback.Sound();
+    sound.eventFX = UIFXOnClick::EventFX::OnPointerUp;
+    button->OnPressed.Add(
+        &toggle, [&toggle, &sound] { sound.soundToPlay = toggle.State() ? Sound::SwitchOff : Sound::SwitchOn; });
     button.Size(112, 56).OnClick(toggle, &SwitchToggle::OnClick);
     return toggle;
 }

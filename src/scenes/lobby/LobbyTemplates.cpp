@@ -135,9 +135,8 @@ StartGameButton& StartButton(Node& p_parent)
     button.m_spriteRenderer = face;
     // The face already moves and lights up; its colour is left to tell the state of the lobby.
     button.m_highlighted = button.m_pressed = {};
-    auto& feedback = root.Add<ControlFeedback>(button, face.node());
-    feedback.m_pressSound = FXManager::UIFX_Type::BigMetalButtonClickDown;
-    feedback.m_releaseSound = FXManager::UIFX_Type::BigMetalButtonClickUp;
+    root.Add<ControlFeedback>(button, face.node())
+        .SetSounds(FXManager::UIFX_Type::BigMetalButtonClickDown, FXManager::UIFX_Type::BigMetalButtonClickUp);
 
     auto& view = root.Add<StartGameButton>();
     view.m_spriteButton = button;

@@ -25,8 +25,7 @@ Widget<SwitchToggleView> MakeSwitchToggleView(Node& p_parent, std::string p_name
     view.m_toggleRectTransform->SetSizeDelta({SIZE.y - SIZE.x, 0});
 
     // The view makes its own sounds.
-    auto& feedback = root.Add<ControlFeedback>(root.Add<Button>(), face.node());
-    feedback.m_pressSound = feedback.m_releaseSound = std::nullopt;
+    root.Add<ControlFeedback>(root.Add<Button>(), face.node()).Silence();
     root.OnClick(view, &SwitchToggleView::SwitchActiveState);
     return view;
 }

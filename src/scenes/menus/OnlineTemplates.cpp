@@ -7,6 +7,7 @@
 #include "scenes/kit/ControlFeedback.h"
 #include "scenes/menus/MenuPieces.h"
 #include "ui/input/AndroidBackButton.h"
+#include "ui/widgets/ConditionnalInteractable.h"
 
 namespace tg
 {
@@ -130,10 +131,17 @@ Node& MakeRejoinView(Node& p_parent)
     DangerButton(buttons, "TXT_GiveUpMatch", "Flag")
         .Height(BUTTON_HEIGHT)
         .OnClick(root.Add<LeavedGameController>(), &LeavedGameController::SurrendGame);
-    PrimaryButton(buttons, "TXT_RejoinMatch", "Play")
-        .Height(BUTTON_HEIGHT)
-        .OnClick(controller, &RejoinGameController::RejoinMatch);
-    LinkButton(offer, "TXT_CheckMatch").Width(560).OnClick(controller, &RejoinGameController::FindMatch);
+    // Both need the server; the match, besides, is played with the rules that it shares.
+    auto& rejoin = PrimaryButton(buttons, "TXT_RejoinMatch", "Play")
+                       .Height(BUTTON_HEIGHT)
+                       .OnClick(controller, &RejoinGameController::RejoinMatch)
+                       .Add<ConditionnalInteractable>();
+    rejoin.NeedConnectivity = rejoin.NeedDatabaseSynch = true;
+    LinkButton(offer, "TXT_CheckMatch")
+        .Width(560)
+        .OnClick(controller, &RejoinGameController::FindMatch)
+        .Add<ConditionnalInteractable>()
+        .NeedConnectivity = true;
     controller.m_reconnectToGamePanel = FadePanel(offer);
     return root;
 }

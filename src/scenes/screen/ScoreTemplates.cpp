@@ -4,6 +4,7 @@
 #include "scenes/account/ChatTemplates.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/table/BoardTemplates.h"
+#include "ui/audio/MusicWhileShown.h"
 #include "ui/panels/ScreenManager.h"
 #include "views/screen/scores/GameOverView.h"
 #include "views/screen/scores/PlayerScoreView.h"
@@ -185,6 +186,8 @@ Node& MakeGameOverView(Node& p_parent)
 {
     const auto root = Box(p_parent, "GameOver").Layer(SortingLayer::UI).Blocking();
     auto& view = root.Add<GameOverView>();
+    // The jig of the scores.
+    root.Add<MusicWhileShown>().m_bank = SceneAudio::MusicBank::Positive;
     view.m_screenManager = root.Add<ScreenManager>();
     view.m_screenManager->m_cleanOnDisable = true;
     Fill(root, "Veil", theme::Dim);

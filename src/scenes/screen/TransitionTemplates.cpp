@@ -3,6 +3,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/table/BoardTemplates.h"
 #include "ui/panels/ScreenManager.h"
+#include "ui/widgets/SliderDisableObject.h"
 #include "views/screen/transitions/AgeTransitionView.h"
 #include "views/screen/transitions/PeaceView.h"
 #include "views/screen/transitions/WarOpponentView.h"
@@ -120,8 +121,16 @@ Node& MakeAgeTransitionView(Node& p_parent)
     Plate(poster, "Mount", "PanelFramedParchment");
     view.m_illustrationLeft = EmptyPicture(poster, "Illustration").Cover().Rounded(10).Inset(26);
 
+    // Fills while the age is announced, and goes once the table is about to come back.
+    const auto countdown = ProgressBar(root, "Countdown").Place(Align::Bottom, {720, 20}, {0, 56});
+    auto& timer = countdown.Add<SliderDisableObject>();
+    timer.m_slider = countdown;
+    timer.m_objectToDisable = countdown;
+    timer.m_timeToDisable = AGE_SECONDS;
+
     view.m_animator = root.Add<Animator>().OpenClose(
         AnimationClip()
+            .Call(0, {&timer, [&countdown = countdown.node()] { countdown.SetActive(true); }})
             .Opacity(root, {{theme::Smooth, 1}})
             .Rotate(poster, {{0, 14}, {0.5f, 3}, {AGE_SECONDS, 2, Ease::Linear}})
             .Move(poster, {{0, {-760, -60}}, {0.45f, {-370, 0}}})

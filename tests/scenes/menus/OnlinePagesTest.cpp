@@ -7,10 +7,12 @@
 #include "menus/browser/RejoinGameController.h"
 #include "platform/engine/controls/KeyboardBox.h"
 #include "platform/engine/input/Input.h"
+#include "rules/database/S_DataBase.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/OnlineTemplates.h"
 #include "scenes/services/UIServices.h"
 #include "services/account/AccountTest.h"
+#include "services/connectivity/Connectivity.h"
 #include "support/RulesData.h"
 
 namespace tg
@@ -284,6 +286,20 @@ TEST_F(RejoinTest, ACheckErasesTheRecordOnlyWhenTheMatchIsGone)
         offer.FindMatch();
         m_listings.Answer();
         EXPECT_EQ(LeaveGameChecker::NeedToReconnect(), kept) << reachable << exists;
+    }
+}
+
+TEST_F(RejoinTest, TheWayBackIsOpenOnlyWhileTheServerAnswersAndWithTheRulesThatTheMatchShares)
+{
+    using enum Connectivity::ConnectivityState;
+    const Node& offer = DropOut().node();
+    const auto usable = [&](const char* p_name) { return offer.Find(p_name)->Get<Selectable>()->interactable(); };
+    ASSERT_NE(S_DataBase::Instance()->SyncStatus(), S_DataBase::SyncState::Synchronized);
+    for (const auto& [state, check] : {std::pair{NoConnectivity, false}, {FullConnectivity, true}})
+    {
+        Connectivity::SetState(state);
+        EXPECT_EQ(usable("TXT_CheckMatch"), check) << state;
+        EXPECT_FALSE(usable("TXT_RejoinMatch")) << state;
     }
 }
 

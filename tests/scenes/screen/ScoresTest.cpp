@@ -1,6 +1,7 @@
 #include "SeatedTest.h"
 #include "platform/engine/draw/Text.h"
 #include "scenes/screen/ScoreTemplates.h"
+#include "scenes/services/SceneSound.h"
 #include "views/screen/scores/GameOverView.h"
 #include "views/screen/scores/PlayerScoreView.h"
 #include "views/table/monument/MonumentIllustrationView.h"
@@ -43,6 +44,23 @@ TEST_F(ScoresTest, TiedWinnersShareTheLineUnderTheLocalPlayersMonument)
     EXPECT_EQ(panel.m_winnerPlayerName->PlainText(), player(1).DisplayedName() + ", Ann");
     EXPECT_EQ(panel.m_monumentColorized->Monument(), player(0).MonumentID());
     EXPECT_FALSE(panel.m_chat->IsActiveSelf());
+}
+
+TEST_F(ScoresTest, TheJigPlaysOnceTheMatchIsOverAndStaysWhileThePlayerLooksAtTheTable)
+{
+    Seat(3);
+    SceneAudio& music = SceneSound::ForMatch(Scenes().ActiveRoot());
+    Frames();
+    auto& panel = Make<GameOverView>(MakeGameOverView);
+    Frames();
+    EXPECT_EQ(music.m_musicBank, SceneAudio::MusicBank::Normal);
+
+    panel.node().SetActive(true);
+    Frames();
+    EXPECT_EQ(music.m_musicBank, SceneAudio::MusicBank::Positive);
+    panel.node().SetActive(false);
+    Frames();
+    EXPECT_EQ(music.m_musicBank, SceneAudio::MusicBank::Positive);
 }
 
 } // namespace
