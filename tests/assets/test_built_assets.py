@@ -111,6 +111,7 @@ def expected_sprites():
             *named("Extension_", "Standard Chieftains Harbors MonumentPack"),
             *named("Title_", "Standard Chieftains Harbors MonumentPack"),
         },
+        "ui/home": {"LogoWord"},
         "ui/chieftains": {"Crest"},
         "ui/tuto/standard": {"Hand"},
     }
@@ -171,7 +172,7 @@ def sprites_named_in(code):
 
     # The function, the place of its argument, the bundle, and what the function puts before the name.
     for function, place, bundle, prefix in (
-        ("GetIngameUI", 0, "ui/ingame", ""), ("GetGameroomUI", 0, "ui/gameroom", ""),
+        ("GetIngameUI", 0, "ui/ingame", ""), ("GetGameroomUI", 0, "ui/gameroom", ""), ("GetHomeUI", 0, "ui/home", ""),
         ("GetGeneralUI", 0, "ui/general", ""), ("GetChieftainsUI", 0, "ui/chieftains", ""),
         ("GetTutoUI", 0, "ui/tuto/standard", ""), ("(?:Plate|Panel|RoundButton)", 2, "ui/general", ""),
         ("(?:Icon|RoundButton)", 1, "ui/general", "Icon"), ("RoomPicture", 1, "ui/gameroom", ""),

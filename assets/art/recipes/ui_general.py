@@ -156,7 +156,8 @@ def logo():
     rules = mirrored(stroke("M100-98H330", EDGE, 12), stroke("M100-98H330", BRASS, 5),
                      inked("M345-112L359-98L345-84L331-98Z", GILT, 3))
     yield Sprite(BUNDLE, "Logo", centred(960, 440, rules, place(emblem(), 0, -104, 1.85), place(word, 0, 150)))
-    yield Sprite(BUNDLE, "LogoWord", centred(960, 240, place(word, 0, 48)))
+    # Only the home screen's credits show the word alone.
+    yield Sprite("ui/home", "LogoWord", centred(960, 240, place(word, 0, 48)))
     yield round_piece("Emblem", 256, place(emblem(), scale=2.1))
     yield round_piece("WindowIcon", 128, place(emblem(), scale=1.05), density=1)
 

@@ -17,8 +17,8 @@ std::vector<const char*> BundlesOf(const std::string& p_sceneName)
         return {Proxy::BUNDLE_AVATARS, Proxy::BUNDLE_UI_GENERAL};
     // The rules pages show real cards.
     if (p_sceneName == ScenesName::MainMenuScene)
-        return {Proxy::BUNDLE_MONUMENT_FULL, Proxy::BUNDLE_UI_INGAME,       Proxy::BUNDLE_ELEMENTS,
-                Proxy::BUNDLE_POWERS,        Proxy::BUNDLE_CARD_BACKGROUND, Proxy::BUNDLE_CARD_ILLUST};
+        return {Proxy::BUNDLE_UI_HOME, Proxy::BUNDLE_MONUMENT_FULL,   Proxy::BUNDLE_UI_INGAME,  Proxy::BUNDLE_ELEMENTS,
+                Proxy::BUNDLE_POWERS,  Proxy::BUNDLE_CARD_BACKGROUND, Proxy::BUNDLE_CARD_ILLUST};
     if (p_sceneName == ScenesName::PlayMenuScene)
         return {Proxy::BUNDLE_UI_GAMEROOM, Proxy::BUNDLE_MONUMENT_FULL};
     if (!ScenesName::IsGameScene(p_sceneName))

@@ -46,6 +46,7 @@ public:
     static constexpr const char* BUNDLE_UI_AGEPICTO = "ui/agepictos";
     static constexpr const char* BUNDLE_UI_INGAME = "ui/ingame";
     static constexpr const char* BUNDLE_UI_CHIEFTAINS = "ui/chieftains";
+    static constexpr const char* BUNDLE_UI_HOME = "ui/home";
     static constexpr const char* BUNDLE_UI_TUTO_STANDARD = "ui/tuto/standard";
     /// Megabytes. A device needs more than this for the high-definition bundles.
     static constexpr int HD_MINIMUM_MEMORY = 1024;
@@ -97,6 +98,7 @@ public:
     SpritePtr GetGameroomUI(const std::string& p_name) const { return GetSprite(BUNDLE_UI_GAMEROOM, p_name); }
     SpritePtr GetGeneralUI(const std::string& p_name) const { return GetSprite(BUNDLE_UI_GENERAL, p_name); }
     SpritePtr GetChieftainsUI(const std::string& p_name) const { return GetSprite(BUNDLE_UI_CHIEFTAINS, p_name); }
+    SpritePtr GetHomeUI(const std::string& p_name) const { return GetSprite(BUNDLE_UI_HOME, p_name); }
     /// The three tutorials share one bundle.
     SpritePtr GetTutoUI(const std::string& p_name, TutorialType = TutorialType::Standard) const
     {
