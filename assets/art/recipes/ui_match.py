@@ -1,15 +1,13 @@
 """The pieces of the table and the match screens: "ui/ingame" and "ui/chieftains"."""
 
-from kit.palette import (BLACK, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, GOLD, INK, PARCHMENT, PARCHMENT_DARK, PURPLE,
-                         RED,
-                         STEEL, TEAL, TEAL_DARK, WHITE, darken, lighten)
+from kit.palette import (BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, GOLD, INK, PARCHMENT, PARCHMENT_DARK, PURPLE, RED, STEEL,
+                         TEAL, TEAL_DARK, WHITE, darken, lighten)
 from kit.pictograms import goods, props, tokens
 from kit.pictograms.finish import GILT, SIZE, box, centred, disc, inked, large, pictogram, rod, solid, star
-from kit.pictograms.glyphs import GLYPHS
 from kit.pictograms.heraldry import inset_box, wreath
 from kit.pictograms.vistas import HOURS, vista
 from kit.sprite import Sprite
-from kit.svg import clip, define, document, group, join, linear, path, place, radial, rect, stroke
+from kit.svg import clip, define, document, join, linear, path, place, radial, rect, stroke
 
 BUNDLE = "ui/ingame"
 AGE_BANNERS = ("AgeChieftains", "AgeI", "AgeII", "AgeIII")
@@ -101,13 +99,8 @@ def age_banner(hour):
 
 def chieftain_pieces():
     bundle = "ui/chieftains"
+    # The quick button that shows the Chieftains one holds.
     yield Sprite(bundle, "Crest", centred(256, 256, place(props.crest("Chieftains"), scale=2.2)))
-    yield sliced("Banner", (16, 12, 16, 40),
-                 inked("M3 3H125V124L64 100L3 124Z", linear(PURPLE, darken(PURPLE, 0.45)), 3),
-                 stroke("M10 10H118V114L64 93L10 114Z", BRASS_LIGHT, 2), bundle=bundle)
-    seat = inset_box(400, 620, 4, 22)
-    yield Sprite(bundle, "Seat", document(400, 620, path(seat, BLACK, opacity=0.3), group(
-        stroke(seat, WHITE, 6, stroke_dasharray="26 20"), place(GLYPHS["Crown"], 200, 310, 3), opacity=0.3)))
 
 
 def sprites():

@@ -8,6 +8,7 @@
 #include "scenes/table/TablePieces.h"
 #include "ui/input/DragItem.h"
 #include "ui/panels/ScreenManager.h"
+#include "ui/pictures/ImageProxy.h"
 #include "views/screen/GameView.h"
 #include "views/screen/PlayerView.h"
 #include "views/screen/controls/InGameMenuView.h"
@@ -85,10 +86,10 @@ Widget<Button> SideButton(Node& p_parent, std::string p_name, SpritePtr p_picto,
     return widget::MakePressable(root);
 }
 
-Template HeldButton(const char* p_name, const char* p_picto, const char* p_key)
+Template HeldButton(const char* p_name, const char* p_bundle, const char* p_picto, const char* p_key)
 {
     return [=](Node& p_parent) -> Node& {
-        return SideButton(p_parent, p_name, Art("ui/ingame", p_picto), p_key).Add<QuickButtonView>().node();
+        return SideButton(p_parent, p_name, Art(p_bundle, p_picto), p_key).Add<QuickButtonView>().node();
     };
 }
 
@@ -97,9 +98,10 @@ Node& QuickBar(Node& p_parent)
     const auto root = Box(p_parent, "QuickAccessBar");
     auto& bar = root.Add<QuickAccessBar>();
     bar.m_chieftainsButtonTransform = Box(root, "Upper").Top(0.48f);
-    bar.m_chieftainsButtonTemplate = HeldButton("ChieftainsButton", "Chieftains", "TXT_HoldChieftains");
+    bar.m_chieftainsButtonTemplate =
+        HeldButton("ChieftainsButton", ImageProxy::BUNDLE_UI_CHIEFTAINS, "Crest", "TXT_HoldChieftains");
     bar.m_scoreButtonTransform = Box(root, "Lower").Bottom(0.48f);
-    bar.m_scoreButtonTemplate = HeldButton("ScoresButton", "Trophy", "TXT_HoldScores");
+    bar.m_scoreButtonTemplate = HeldButton("ScoresButton", ImageProxy::BUNDLE_UI_INGAME, "Trophy", "TXT_HoldScores");
     return root;
 }
 
