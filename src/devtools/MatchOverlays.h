@@ -1,16 +1,16 @@
 #pragma once
 
-#include "platform/engine/scene/Node.h"
 #include "rules/model/CardAction.h"
+#include "views/BasePlayerView.h"
 
 namespace tg
 {
 
-class Game;
+class Image;
 class NetworkGameController;
 class Text;
 
-// Labels for developers, refreshed every frame. The first two write to the label on their own node.
+// Labels for developers, refreshed every frame. The first three write to the label on their own node.
 
 class GameInfos final : public Component
 {
@@ -20,6 +20,11 @@ class GameInfos final : public Component
 class StateSyncInfos final : public Component
 {
     void Update() override;
+};
+
+/// Leaves its label as it is.
+class MatchInfos final : public Component
+{
 };
 
 class NetworkGameInfoUI final : public Component
@@ -54,6 +59,25 @@ public:
     void Init(CardActionType p_type);
 
     Ref<Text> m_text;
+};
+
+// Markers for developer scenes, without behaviour of their own.
+
+class FakePlayerCreator final : public Component
+{
+};
+
+class AutoStepView final : public Component
+{
+public:
+    Ref<Image> m_imageToColorize;
+    Ref<NetworkGameController> m_netGameController;
+};
+
+class SetMonumentsButtonView final : public BasePlayerView
+{
+public:
+    void ApplyMonumentConfig() {}
 };
 
 } // namespace tg
