@@ -38,6 +38,7 @@ constexpr std::pair<const char*, void (*)(Node&)> SCENES[] = {
     {"OlderMatchList", OlderMatchListScene},
     {"Relay", RelayScene},
     {"SmallTools", SmallToolsScene},
+    {"TablePieces", TablePiecesScene},
 };
 
 } // namespace

@@ -130,6 +130,42 @@ def test_the_older_lobby_starts_a_match_and_shows_its_scores(launch):
     assert game.texts("Scores").count("1") >= 3 and game.problems() == []
 
 
+def test_the_table_pieces_space_steps_open_lines_and_split_debts(launch):
+    game = launch("--scene", "TablePieces")
+
+    def gaps():
+        steps = [node["rect"] for node in game.nodes("Steps/MonumentStep")]
+        return [right[0] - (left[0] + left[2]) for left, right in zip(steps, steps[1:])]
+
+    game.tap("3 players")
+    game.advance(frames=2)
+    wide = gaps()
+    game.tap("7 players")
+    game.advance(frames=2)
+    assert len(wide) >= 2 and all(abs(gap * 3 - spaced) < 1 for gap, spaced in zip(gaps(), wide))
+
+    def heights():
+        return [node["rect"][3] for node in game.nodes("Lines/Line")]
+
+    game.tap("Add a line")
+    game.tap("Add a line")
+    game.advance(0.5)
+    opened = heights()
+    assert len(opened) == 2 and opened[0] > 40 and opened == [opened[0]] * 2
+    game.tap("Close all")
+    game.advance(0.5)
+    assert all(height < 1 for height in heights())
+
+    game.tap("Owe 12")
+    assert game.texts("DebtCounters/TokensTaken")[-1] == "-12" and not game.sees("PayLess")
+    for _ in range(10):
+        game.tap("PayMore")
+    assert game.texts("DebtCounters/CoinsPaid")[-1] == "-10" and game.texts("DebtCounters/TokensTaken")[-1] == "-2"
+    assert not game.sees("PayMore") and game.problems() == []
+    game.tap("PayLess")
+    game.wait("PayMore")
+
+
 def test_the_age_pop_up_comes_back(launch):
     game = launch("--scene", "AgePopUp")
     game.advance(2)  # Into the first of the six-second rounds.

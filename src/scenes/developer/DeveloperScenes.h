@@ -29,6 +29,9 @@ void OlderLobbyScene(Node& p_root);
 void OlderMatchListScene(Node& p_root);
 /// A line of text through the relay, without a match.
 void RelayScene(Node& p_root);
+/// Pieces of the table that developers try by hand: Monument steps spaced by player count, lines that open and
+/// close, and the debt counters with a purse of their own.
+void TablePiecesScene(Node& p_root);
 /// Made-up statistics, and probes for sprites and text fields.
 void SmallToolsScene(Node& p_root);
 

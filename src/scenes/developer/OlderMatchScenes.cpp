@@ -10,6 +10,7 @@
 #include "rules/state/TG_Player.h"
 #include "scenes/developer/DeveloperScenes.h"
 #include "scenes/developer/ToolPieces.h"
+#include "views/screen/panels/ChoiceDebtView.h"
 #include "views/screen/scores/PlayerScoreView.h"
 
 namespace tg
@@ -194,9 +195,17 @@ Node& Table(Node& p_parent)
     Widget(*scores.node().Parent()).Flex(1.5f);
     showScores.OnClick(lobby, [&sheet = Row(scores, "Columns", 6).Flex().node()] { ShowScores(sheet); });
 
-    controller.OnGameDatasReady.Add(&lobby, [&lobby, &players] {
-        lobby.InitLobbyScreen(NetworkGameController::LocalPlayer());
+    // Nothing else in this scene answers a debt, which would hold the match up.
+    ChoiceDebtView* debts = &Instantiate<ChoiceDebtView>(MakeChoiceDebtView, cards);
+    controller.OnGameDatasReady.Add(&lobby, [&lobby, &players, debts] {
+        TG_Player* local = NetworkGameController::LocalPlayer();
+        lobby.InitLobbyScreen(local);
         TrackPlayers(players);
+        if (local)
+            local->OnWaitingForPlayerAction.Add(debts, [debts, local](PlayerActionEvent p_decision, int, bool) {
+                if (p_decision == PlayerActionEvent::PayDebts)
+                    debts->Init(*local);
+            });
     });
     return cards;
 }

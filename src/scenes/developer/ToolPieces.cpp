@@ -1,6 +1,7 @@
 #include "scenes/developer/ToolPieces.h"
 
 #include "ui/widgets/InternetStatus.h"
+#include "views/screen/panels/ChoiceDebtView.h"
 
 namespace tg
 {
@@ -15,6 +16,13 @@ public:
 private:
     void LateUpdate() override { node().Get<Text>()->SetLiteral(m_source()); }
 };
+
+Node& DebtAmount(Node& p_parent)
+{
+    const auto amount = CheckBox(p_parent, "Amount").Size(72);
+    amount.Add<ToggleDebt>().m_text = PlainLabel(amount, "Coins", theme::Digits.Sized(36));
+    return amount;
+}
 
 } // namespace
 
@@ -47,6 +55,35 @@ Widget<Text> LiveLabel(Node& p_parent, std::string p_name, std::function<std::st
     const auto label = PlainLabel(p_parent, std::move(p_name), theme::Body.Sized(26).Left());
     label.Add<LiveText>().m_source = std::move(p_text);
     return label;
+}
+
+Node& MakeChoiceDebtView(Node& p_parent)
+{
+    const auto panel =
+        Panel(p_parent, "ChoiceDebt").Size(760, 420).At(Align::Center).Floating().Layer(SortingLayer::Popup).Hidden();
+    auto& view = panel.Add<ChoiceDebtView>();
+    const auto content = Column(panel, "Content", 14).Inset(26).Aligned(Align::Top);
+    PlainLabel(content, "Heading", theme::Heading.Sized(34), "Coins against the debts").Height(48);
+    const auto amounts = Row(content, "Amounts", 12).Height(72).Aligned(Align::Center);
+    view.m_toggleParent = amounts;
+    view.m_debtToggleGroup = amounts.Add<ToggleGroup>();
+    view.m_toggleTemplate = DebtAmount;
+
+    const auto line = [&](const char* p_name, const std::string& p_caption) {
+        const auto row = Row(content, p_name, 14).Height(40);
+        PlainLabel(row, "Caption", theme::Body.Left(), p_caption).Flex();
+        return PlainLabel(row, "Value", theme::Body.Bold().Right()).Width(120);
+    };
+    view.m_textDebtReceived = line("Owed", "Debts");
+    view.m_textGoldLeft = line("GoldLeft", "Gold left");
+    const auto tokens = line("Tokens", "Debt tokens taken");
+    view.m_textTokenDebtFinal = tokens;
+    view.m_tokenDebtFinal = *tokens.node().Parent();
+    view.m_payDebtBtn = ToolButton(content, "Pay").OnClick(view, [&view] {
+        view.PayDebt();
+        view.node().SetActive(false);
+    });
+    return panel;
 }
 
 } // namespace tg

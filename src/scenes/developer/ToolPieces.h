@@ -16,4 +16,8 @@ Widget<Button> ToolButton(Node& p_parent, const std::string& p_text);
 /// Asks the function for its text every frame, and shows that literally.
 Widget<Text> LiveLabel(Node& p_parent, std::string p_name, std::function<std::string()> p_text);
 
+/// A dialog that lists every amount of coins its player could pay against the debts, hidden until it is given one.
+/// It hides itself once it has paid.
+Node& MakeChoiceDebtView(Node& p_parent);
+
 } // namespace tg

@@ -113,6 +113,31 @@ DebtTile DebtCounter(Node& p_row, std::string p_name, const std::string& p_capti
     return {Widget(MakeElementCountView(picture)), picture};
 }
 
+/// The two counters between the buttons that move a coin from one to the other, and the animator that dims an empty
+/// one.
+void DebtControls(Node& p_row, DebtSplit& p_view, Animator& p_animator)
+{
+    // A button that is hidden keeps its place, so that the other does not slide under the finger.
+    const auto more = [&](const char* p_name) {
+        return RoundButton(Box(p_row).Size(96), "Plus").Named(p_name).At(Align::Center);
+    };
+
+    p_view.m_btnLessDebtToken = more("PayMore");
+    const DebtTile coins = DebtCounter(p_row, "CoinsPaid", "TXT_DebtCoins");
+    const DebtTile tokens = DebtCounter(p_row, "TokensTaken", "TXT_DebtTokens");
+    p_view.m_btnMoreDebtToken = more("PayLess");
+    p_view.m_goldSpendView = coins.counter;
+    p_view.m_debtReceivedView = tokens.counter;
+
+    p_view.m_animator = p_animator;
+    for (const auto& [parameter, picture] : {std::pair{"Gold", coins.picture}, {"Debts", tokens.picture}})
+        p_animator.Layer(parameter)
+            .State("Some", AnimationClip().Opacity(*picture, {{theme::Quick, 1}}))
+            .State("None", AnimationClip().Opacity(*picture, {{theme::Quick, 0.4f}}))
+            .Transition("Some", "None", When::Equals(parameter, 0))
+            .Transition("None", "Some", When::Above(parameter, 0));
+}
+
 } // namespace
 
 Node& MakePayementChoicesView(Node& p_parent)
@@ -171,26 +196,16 @@ Node& MakePlayerDebtView(Node& p_parent)
 {
     const auto row = ActionRow(p_parent, "DebtPanel");
     auto& view = row.Add<PlayerDebtView>();
-    // A button that is hidden keeps its place, so that the other does not slide under the finger.
-    const auto more = [&](const char* p_name) {
-        return RoundButton(Box(row).Size(96), "Plus").Named(p_name).At(Align::Center);
-    };
-
-    view.m_btnLessDebtToken = more("PayMore");
-    const DebtTile coins = DebtCounter(row, "CoinsPaid", "TXT_DebtCoins");
-    const DebtTile tokens = DebtCounter(row, "TokensTaken", "TXT_DebtTokens");
-    view.m_btnMoreDebtToken = more("PayLess");
+    DebtControls(row, view, FadePanel(row));
     view.m_btnConfirm = PrimaryButton(row, "TXT_OK");
-    view.m_goldSpendView = coins.counter;
-    view.m_debtReceivedView = tokens.counter;
+    return row;
+}
 
-    view.m_animator = FadePanel(row);
-    for (const auto& [parameter, picture] : {std::pair{"Gold", coins.picture}, {"Debts", tokens.picture}})
-        view.m_animator->Layer(parameter)
-            .State("Some", AnimationClip().Opacity(*picture, {{theme::Quick, 1}}))
-            .State("None", AnimationClip().Opacity(*picture, {{theme::Quick, 0.4f}}))
-            .Transition("Some", "None", When::Equals(parameter, 0))
-            .Transition("None", "Some", When::Above(parameter, 0));
+Node& MakePayDebtView(Node& p_parent)
+{
+    const auto row = ActionRow(p_parent, "DebtCounters");
+    DebtSplit& view = row.Add<PayDebtView>();
+    DebtControls(row, view, row.Add<Animator>());
     return row;
 }
 

@@ -20,5 +20,7 @@ Node& MakeActionValitationView(Node& p_parent);
 Node& MakeNoActionPossibleView(Node& p_parent);
 Node& MakePlayerDebtView(Node& p_parent);
 Node& MakePlayerWaitingView(Node& p_parent);
+/// The debt panel's counters and buttons for a purse that belongs to no player, active at once.
+Node& MakePayDebtView(Node& p_parent);
 
 } // namespace tg

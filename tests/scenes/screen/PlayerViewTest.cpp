@@ -8,6 +8,7 @@
 #include "platform/engine/controls/Toggle.h"
 #include "platform/engine/draw/Image.h"
 #include "platform/engine/draw/Text.h"
+#include "scenes/developer/ToolPieces.h"
 #include "scenes/match/MatchScreens.h"
 #include "scenes/screen/PlayerTemplates.h"
 #include "services/settings/S_Settings.h"
@@ -238,35 +239,25 @@ TEST_F(PlayerViewTest, DebtsAreSplitWithinWhatThePurseHolds)
 
 TEST_F(PlayerViewTest, TheListOfAmountsStopsAtThePurseAndPaysTheChosenOne)
 {
-    Node& list = Node::Create("Amounts");
-    auto& view = list.Add<ChoiceDebtView>();
-    const auto label = [&]() -> Text& { return list.AddChild("Label").Add<Text>(); };
-    view.m_payDebtBtn = list.AddChild("Pay").Add<Button>();
-    view.m_textDebtReceived = label();
-    view.m_textGoldLeft = label();
-    view.m_textTokenDebtFinal = label();
-    view.m_tokenDebtFinal = list.AddChild("Token");
-    view.m_toggleParent = list;
-    view.m_debtToggleGroup = list.Add<ToggleGroup>();
-    view.m_toggleTemplate = [](Node& p_parent) -> Node& {
-        Node& amount = p_parent.AddChild("Amount").Add<Toggle>().node();
-        amount.Add<ToggleDebt>().m_text = amount.Add<Text>();
-        return amount;
-    };
+    auto& view = Instantiate<ChoiceDebtView>(MakeChoiceDebtView, Node::Create("Tools"));
     me().SetPayableDebts(5);
     me().PayDebts();
     view.Init(me());
+    ASSERT_TRUE(view.node().IsActiveInHierarchy());
 
-    const auto amounts = list.GetAllInChildren<Toggle>();
+    const auto amounts = view.m_toggleParent->GetAllInChildren<Toggle>();
     ASSERT_EQ(amounts.size(), 4u);
     EXPECT_FALSE(view.m_payDebtBtn->interactable());
     amounts[1]->OnPointerClick({});
     amounts[2]->OnPointerClick({});
     EXPECT_TRUE(amounts[1]->interactable());
+    EXPECT_EQ(view.m_textGoldLeft->text(), "1");
     EXPECT_EQ(view.m_textTokenDebtFinal->text(), "+3");
-    view.PayDebt();
+    view.m_payDebtBtn->OnClick.Raise();
     Frames(2);
     EXPECT_EQ(me().Gold(), 1);
+    EXPECT_FALSE(view.node().IsActiveSelf());
+    EXPECT_TRUE(view.m_toggleParent->Children().empty());
 }
 
 TEST_F(PlayerViewTest, TheWaitingPanelNamesWhoIsStillDeciding)
