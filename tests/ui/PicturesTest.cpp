@@ -1,9 +1,10 @@
 #include "platform/engine/draw/Bitmap.h"
 #include "platform/engine/draw/Image.h"
+#include "platform/engine/draw/Mask.h"
 #include "rules/model/Card.h"
 #include "support/EngineTest.h"
+#include "ui/pictures/AutoLoadSprite.h"
 #include "ui/pictures/AvatarProxy.h"
-#include "ui/pictures/ImageProxy.h"
 
 namespace tg
 {
@@ -29,12 +30,12 @@ TEST_F(PicturesTest, ABundleStaysAsLongAsASceneNeedsIt)
 {
     Change("Loading", "Home");
     Change("Home", "Home");
-    EXPECT_TRUE(m_images.GetElementImage(Element::Coin));
+    EXPECT_TRUE(m_images.GetHomeUI("LogoWord"));
     const SpritePtr panorama = m_images.GetMonumentIllustration(3, MonumentPicture::Pano);
     EXPECT_TRUE(panorama);
 
     Change("Home", "GameRoom");
-    EXPECT_FALSE(m_images.GetElementImage(Element::Coin));
+    EXPECT_FALSE(m_images.GetHomeUI("LogoWord"));
     EXPECT_EQ(m_images.GetMonumentIllustration(3, MonumentPicture::Full), panorama);
 
     Change("GameRoom", "TutorialHarbors");
@@ -113,6 +114,22 @@ TEST_F(PicturesTest, AvatarsAppearOnceThePicturesAreReady)
     EXPECT_TRUE(avatars.GetAvatar(1, false));
     EXPECT_FALSE(avatars.GetAvatar(AvatarProxy::AVATAR_BETA, false));
     EXPECT_TRUE(avatars.GetAvatar(AvatarProxy::AVATAR_BETA, true));
+}
+
+TEST_F(PicturesTest, ImagesLoadThemselves)
+{
+    Node& node = Node::Create("Portrait").SetActive(false);
+    auto& loader = node.Add<AutoLoadSprite>(BundleSource::Avatar, "1");
+    loader.m_image = node.Add<Image>();
+    loader.m_spriteMask = node.Add<Mask>();
+    auto& panel = node.AddChild("Panel").Add<Image>();
+    panel.node().Add<AutoLoadImage>(BundleSource::GeneralUI, "Panel");
+    node.SetActive(true);
+
+    ASSERT_TRUE(loader.m_image->m_sprite && panel.m_sprite);
+    EXPECT_EQ(loader.m_image->m_sprite, m_images.GetAvatarIllustration(1));
+    EXPECT_EQ(loader.m_spriteMask->m_sprite, loader.m_image->m_sprite);
+    EXPECT_EQ(panel.m_sprite->name(), "Panel");
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "platform/engine/controls/Button.h"
-#include "platform/engine/draw/Image.h"
 #include "services/connectivity/Connectivity.h"
 #include "support/EngineTest.h"
+#include "ui/layout/AspectRatioFiller.h"
+#include "ui/layout/AutoCellSize.h"
+#include "ui/layout/AutoScaleSprite.h"
+#include "ui/layout/RelativePaddingAndSpacing.h"
 #include "ui/widgets/ConditionnalInteractable.h"
 #include "ui/widgets/SliderDisableObject.h"
 #include "ui/widgets/SwitchToggle.h"
@@ -15,6 +18,64 @@ struct WidgetsTest : EngineTest
 {
     static Node& Box(Vec2 p_size) { return Node::Create("Box").Place({0, 0}, p_size); }
 };
+
+TEST_F(WidgetsTest, ASpriteIsLaidIntoItsParentByItsMode)
+{
+    constexpr Rect WHOLE{{0, 0}, {1, 1}};
+    struct Case
+    {
+        AspectMode mode;
+        bool cut;
+        Vec2 size;
+        Rect crop;
+    };
+    for (const auto& [mode, cut, size, crop] :
+         {Case{AspectMode::None, false, {100, 100}, WHOLE},
+          {AspectMode::FitInParent, true, {100, 50}, WHOLE},
+          {AspectMode::EnvelopeParent, false, {200, 100}, WHOLE},
+          {AspectMode::EnvelopeParent, true, {100, 100}, {{0.25f, 0}, {0.75f, 1}}}})
+    {
+        Node& parent = Box({0, 100});
+        auto& image = parent.AddChild("Picture").Add<Image>();
+        image.node().Add<AutoScaleSprite>(mode, cut);
+        image.m_sprite = std::make_shared<Sprite>("Wide", Vec2{40, 20});
+        Frames();
+        EXPECT_EQ(image.node().Size(), Vec2{});
+
+        parent.SetSize({100, 100});
+        Frames();
+        EXPECT_EQ(image.node().Size(), size);
+        EXPECT_EQ(image.m_crop, crop);
+    }
+}
+
+TEST_F(WidgetsTest, CellsPaddingsAndFillersFollowTheirRectangle)
+{
+    auto& grid = Box({300, 500}).Add<GridLayoutGroup>();
+    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(3);
+    grid.node().Add<AutoCellSize>(2.f, 10.f);
+
+    auto& column = Box({210, 100}).Add<LinearLayoutGroup>(Axis::Y);
+    column.node().Add<RelativePaddingAndSpacing>(0.05f, 0.25f);
+
+    Node& row = Box({400, 100});
+    const auto fitted = [&](float p_ratio) -> auto&
+    {
+        return row.AddChild("Cell").Add<AspectRatioFitter>(AspectRatioFitter::Mode::HeightControlsWidth, p_ratio);
+    };
+    fitted(1);
+    fitted(1.5f);
+    auto& filler = fitted(1);
+    filler.node().Add<AspectRatioFiller>();
+
+    Frames();
+    EXPECT_EQ(grid.cellSize(), (Vec2{80, 40}));
+    EXPECT_EQ(grid.spacing(), (Vec2{30, 30}));
+    EXPECT_EQ(column.padding(), (Edges{10, 5, 10, 5}));
+    EXPECT_EQ(column.spacing(), 25);
+    EXPECT_EQ(filler.aspectRatio(), 1.5f);
+}
 
 TEST_F(WidgetsTest, ASwitchAnnouncesOnlyLoudChanges)
 {

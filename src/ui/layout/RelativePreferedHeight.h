@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/layout/LayoutElement.h"
+#include "platform/engine/scene/Node.h"
+
+namespace tg
+{
+
+/// Each time it is enabled, makes its node prefer a fraction of the parent's height.
+class RelativePreferedHeight final : public Component
+{
+public:
+    explicit RelativePreferedHeight(float p_fraction) : m_relativePreferredHeight(p_fraction) {}
+
+    float m_relativePreferredHeight;
+
+private:
+    void OnEnable() override
+    {
+        node().GetOrAdd<LayoutElement>().SetPreferred(Axis::Y, m_relativePreferredHeight * node().Parent()->Size().y);
+    }
+};
+
+} // namespace tg
