@@ -69,9 +69,10 @@ class Table:
             if device.process.returncode is None and device.lag() >= SLICE / 2:
                 Game.ask(device, "advance", seconds=device.lag())
 
-    def start(self, name, *options):
+    def start(self, name, *options, **settings):
         """In the game room."""
-        device = Device(self, "--scene", "GameRoom", "--port", self.port, *options, data_dir=self.folder / name)
+        folder = self.folder / name
+        device = Device(self, "--scene", "GameRoom", "--port", self.port, *options, data_dir=folder, **settings)
         self.devices.append(device)
         return device
 
@@ -82,8 +83,8 @@ class Table:
         self.port = device.start_match(lobby=True, **match)["port"]
         return device
 
-    def join(self, name, *options):
-        device = self.start(name, *options)
+    def join(self, name, *options, **settings):
+        device = self.start(name, *options, **settings)
         device.fill("HostAddress", "127.0.0.1")
         device.tap("TXT_JoinLocal")
         return device

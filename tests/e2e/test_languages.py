@@ -1,9 +1,16 @@
 """Every screen a player can reach, in each language the settings offer: no untranslated text, no character that the
 font cannot draw, and no label that overflows."""
 
+import json
+import re
+import socket
+
 import pytest
-from accounts import SPEED, WAIT, sign_up, submit
-from player import HAND, SCORE_SHEET, Player, centre
+from accounts import SPEED, WAIT, online, sign_up, submit
+from driver import ROOT
+from player import HAND, Player, centre
+from table import Table
+from test_tutorials import Learner, begin
 
 LANGUAGES = ("de", "en", "fr", "es", "pl", "nl", "it")
 PHONE, TABLET = "1600x900", "1024x768"
@@ -18,8 +25,8 @@ class Proofreader:
         self.faults = []
         self.panels = set()
 
-    def look(self, screen):
-        self.game.advance(SEEN)
+    def look(self, screen, settle=SEEN):
+        self.game.advance(settle)
         self.faults += [f"{screen}: {problem}" for problem in self.game.problems()]
 
     def after(self, screen, *taps):
@@ -28,10 +35,34 @@ class Proofreader:
         self.look(screen or taps[-1])
 
 
-def read_the_menus(reader):
+def in_english(language):
+    """What each text of the language's screens says in English, without its tags."""
+    folder, plain = ROOT / "data" / "strings" / "ui", lambda text: re.sub("<[^>]*>", "", text)
+    said = {}
+    for file in folder.glob(f"*_{language}.json"):
+        english = folder / file.name.replace(f"_{language}.", "_en.")
+        theirs, ours = (json.loads(path.read_text()) for path in (file, english))
+        said |= {plain(text): plain(ours[key]) for key, text in theirs.items() if key in ours}
+    return lambda text: said.get(text, text)
+
+
+def read_the_lessons(reader, language):
+    """Each lesson, to its end, read at every bubble and every panel that it shows."""
+    for lesson in ("Standard", "Chieftains", "Harbors"):
+        begin(reader.game, lesson)
+        learner = Learner(reader.game, english=in_english(language))
+        learner.watch = lambda: reader.look(f"{lesson} lesson: {learner.read[-1]}", settle=0)
+        learner.player.watch = lambda panel: reader.look(f"{lesson} lesson {panel}")
+        learner.follow()
+        if not learner.read[-1].endswith(("a real match!", f"{lesson}!")):
+            reader.faults.append(f"{lesson} lesson: it ends at {learner.read[-1]!r}")
+
+
+def read_the_menus(reader, language):
     game = reader.game
     game.wait("TXT_Play")
     reader.look("home")
+    read_the_lessons(reader, language)
     reader.after("tutorials", "TXT_Tutorials")
     reader.after(None, "CloseButton")
     reader.after("settings", "TXT_Settings")
@@ -89,6 +120,9 @@ def read_the_account_screens(reader):
         game.tap("TXT_Play", **WAIT)
     reader.after("online", "ModeOnline")
     reader.after("custom", "ModeCustom")
+    game.wait("Matches/Match", **WAIT)
+    reader.look("match browser")
+    reader.after("match chosen", "Matches/Match")
     reader.after("host", "TXT_HostMatch")
     reader.after("online lobby", "TXT_OpenTheTable")
 
@@ -138,23 +172,62 @@ def read_a_match(reader, seed):
 @pytest.mark.parametrize("language", LANGUAGES)
 def test_every_menu_reads_right(launch, language, size):
     reader = Proofreader(launch("--size", size, env={"LANG": language}))
-    read_the_menus(reader)
+    read_the_menus(reader, language)
     assert reader.faults == []
 
 
+@pytest.mark.parametrize("size", [TABLET, PHONE])
 @pytest.mark.parametrize("language", LANGUAGES)
-def test_every_account_screen_reads_right(launch, server, language):
-    game = launch(*server.options, "--max-speed", SPEED, "--scene", "GameRoom", "--size", TABLET, env={"LANG": language})
+def test_every_account_screen_reads_right(launch, server, language, size):
+    # Someone else's table, for the match browser to list.
+    host = online(launch, server)
+    sign_up(host, "ann@example.org")
+    host.key("Escape")
+    for button in ("ModeCustom", "TXT_HostMatch", "TXT_OpenTheTable"):
+        host.tap(button, **WAIT)
+    host.wait("StartGame", **WAIT)
+
+    game = launch(*server.options, "--max-speed", SPEED, "--scene", "GameRoom", "--size", size, env={"LANG": language})
     reader = Proofreader(game)
     read_the_account_screens(reader)
     assert reader.faults == []
 
 
+@pytest.mark.parametrize("size", [TABLET, PHONE])
 @pytest.mark.parametrize("language", LANGUAGES)
-def test_every_panel_of_a_match_reads_right(launch, language):
-    seed = 22
-    reader = Proofreader(launch("--scene", "Controls", "--size", TABLET, "--seed", seed, env={"LANG": language}))
+def test_every_panel_of_a_match_reads_right(launch, language, size):
+    seed = 14
+    reader = Proofreader(launch("--scene", "Controls", "--size", size, "--seed", seed, env={"LANG": language}))
     seen = read_a_match(reader, seed)
     assert seen["war"] == 3 and seen["age"] == 4
-    assert {"PaymentPanel", "ValidationPanel", "DebtPanel", "HelpPopup"} - reader.panels == set()
+    assert {"PaymentPanel", "ValidationPanel", "DebtPanel", "NoActionPanel", "HelpPopup"} - reader.panels == set()
     assert reader.faults == []
+
+
+@pytest.mark.parametrize("language", LANGUAGES)
+def test_every_screen_of_a_guest_at_a_local_table_reads_right(tmp_path, language):
+    """Turned away by an address where no one answers, then seated by a host who later leaves it the lobby."""
+    table = Table(tmp_path)
+    try:
+        with socket.socket() as nobody:
+            nobody.bind(("127.0.0.1", 0))
+            table.port = nobody.getsockname()[1]
+            guest = table.join("Bo", "--size", TABLET, env={"LANG": language})
+            guest.wait("ToastText")
+            reader = Proofreader(guest)
+            reader.look("no host")
+        host = table.host("Ann", players=3)  # On the port that no one held, where the guest looks.
+        guest.wait("HostAddress")
+        reader.after("joining", "TXT_JoinLocal")
+        guest.wait("StartGame")
+        reader.look("guest lobby")
+        seat = guest.state()["me"]["order"]
+        reader.after("guest monuments", f"Seat{seat}")
+        reader.after("monument taken", f"Monument{host.state()['me']['monument']}")
+        reader.after("monument chosen", "TXT_MonumentChosen")
+        host.tap("LeaveLobby")
+        table.until(lambda: guest.state()["host"])
+        reader.look("lobby handed over")
+        assert reader.faults == []
+    finally:
+        table.close()

@@ -152,7 +152,7 @@ def test_an_address_without_a_match_leads_back_to_the_game_room(table):
         far.bind(("127.0.0.1", 0))
         table.port = far.getsockname()[1]
         game = table.join("Ann")
-        assert game.toast().startswith("No connection to the host")
+        assert game.toast() == "No connection to the host: no match answers at that address."
         game.wait("HostAddress")
 
         far.listen()

@@ -21,10 +21,12 @@ def covers(rect, point):
 
 
 class Learner:
-    def __init__(self, game, watch=lambda: None):
-        """`watch()` is called on each bubble, once its hint or gesture shows."""
+    def __init__(self, game, watch=None, english=lambda text: text):
+        """`watch()` is called on each bubble, once its hint or gesture shows; by default it finds no fault on the
+        screen. The learner acts on what a bubble says in English, which `english(text)` tells it."""
         self.game = game
-        self.watch = watch
+        self.watch = watch or self.proofread
+        self.english = english
         self.player = Player(game)
         self.read = []
 
@@ -51,24 +53,27 @@ class Learner:
         self.game.wait("TutoHand/Pointer")
         return centre(self.game.node("TutoHand")["rect"])
 
+    def proofread(self):
+        assert self.game.problems() == []
+
     def obey(self, text):
         game = self.game
-        self.read.append(text)
+        said = self.english(text)
+        self.read.append(said)
         finger = self.fingertip()
-        assert game.problems() == []
         if game.sees("ContinueHint"):
             self.watch()
             return game.tap("TutoOverlay/Bubble")
 
-        assert not covers(game.node("TutoOverlay/Bubble")["rect"], finger), text
+        assert not covers(game.node("TutoOverlay/Bubble")["rect"], finger), said
         self.watch()
-        instruction = game.node("MessageLine/Message")["text"]
+        instruction = self.english(game.node("MessageLine/Message")["text"])
         if "Drag" in instruction:
             self.drag(finger, instruction)
-        elif "Hold" in text:
+        elif "Hold" in said:
             game.hold(finger, 1)
-        elif "swipe" in text.lower():
-            game.swipe(finger, "down" if "down" in text else "up")
+        elif "swipe" in said.lower():
+            game.swipe(finger, "down" if "down" in said else "up")
         else:
             game.tap(finger)
         game.wait_gone(BUBBLE, text=text)

@@ -73,8 +73,9 @@ TEST_F(Leaving, WithoutAMatchMakerAQuickMatchEndsInAToast)
 
 TEST_F(Leaving, AClientLeavesAHostThatGoesOrTalksNonsense)
 {
-    for (const auto& [type, title] :
-         {std::pair(TG_MsgType::HostLeave, "MSG_LostConnection"), {MsgType::ObjectSpawn, "MSG_ClientError"}})
+    // The reason is told in words, not by the error's code name.
+    for (const auto& [type, title, reason] : {std::tuple(TG_MsgType::HostLeave, "MSG_LostConnection", "MSG_HostLeave"),
+                                              {MsgType::ObjectSpawn, "MSG_ClientError", "MSG_NetErrorBadMessage"}})
     {
         AskToJoin();
         Answer(true);
@@ -82,7 +83,7 @@ TEST_F(Leaving, AClientLeavesAHostThatGoesOrTalksNonsense)
         m_wire.Deliver(1, type);
         Frames(4);
         EXPECT_TRUE(IsInGameRoom());
-        EXPECT_THAT(m_toasts, ElementsAre(Pair(Toast(title).first, _)));
+        EXPECT_THAT(m_toasts, ElementsAre(Toast(title, reason)));
     }
 }
 

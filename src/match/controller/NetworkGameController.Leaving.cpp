@@ -13,7 +13,11 @@ namespace
 
 std::string Text(const char* p_key) { return p_key ? S_DataBase::Instance()->UIString(p_key) : ""; }
 
-std::string ErrorName(NetworkError p_error) { return p_error == NetworkError::Ok ? "" : ToString(p_error); }
+// Why a link failed, as the player reads it; nothing when it did not.
+std::string ErrorReason(NetworkError p_error)
+{
+    return p_error == NetworkError::Ok ? "" : Text(("MSG_NetError" + ToString(p_error)).c_str());
+}
 
 void Toast(const std::string& p_title, const std::string& p_text)
 {
@@ -114,13 +118,13 @@ void NetworkGameController::OnClientDisconnect(NetworkConnection& p_connection)
     if (!m_datasSynced && p_connection.LastError() == NetworkError::NoResources)
         Toast(Text("MSG_CantJoinMatch"), Text("MSG_NoSlotAvailable"));
     else
-        Toast(Text("MSG_ClientDisconnected"), ErrorName(p_connection.LastError()));
+        Toast(Text("MSG_ClientDisconnected"), ErrorReason(p_connection.LastError()));
     BackToMenus();
 }
 
 void NetworkGameController::OnClientError(NetworkConnection&, NetworkError p_error)
 {
-    Disconnect(true, Text("MSG_ClientError"), Format("{0} : {1}", p_error, ToInt(p_error)));
+    Disconnect(true, Text("MSG_ClientError"), ErrorReason(p_error));
 }
 
 void NetworkGameController::OnClientStopped()
@@ -178,7 +182,7 @@ void NetworkGameController::OnDropConnectionRequest()
         return;
     std::string text = Text("MSG_DropConnectionRequest");
     if (NetworkClient* client = TGNetworkManager().client(); client && client->Connection().IsReady())
-        text += Format("\n{0}", ErrorName(client->Connection().LastError()));
+        text += Format("\n{0}", ErrorReason(client->Connection().LastError()));
     Disconnect(true, Text("MSG_LostConnection"), Strings::Trim(text));
 }
 
