@@ -33,14 +33,14 @@ void SignUpAndListen(std::deque<RawClient>& p_players, std::size_t p_count, cons
                 method::CreateUser, {{"email", std::to_string(i) + "@example.org"}, {"password", "long enough"}});
         for (std::size_t i = first; i < p_players.size(); ++i)
         {
-            const Json session = p_players[i].Answer().at("result");
+            const Json session = p_players[i].Result();
             p_players[i].uid = session["user"]["uid"];
             p_players[i].Send(method::Resume, {{"token", session["token"]}});
             p_players[i].Send(method::Listen, {{"path", Room(i)}, {"listener", 1}});
         }
         for (std::size_t i = first; i < p_players.size(); ++i)
             for (int answers = 0; answers < 2; ++answers)
-                p_players[i].Answer().at("result");
+                p_players[i].Result();
     }
 }
 

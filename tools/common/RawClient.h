@@ -39,14 +39,19 @@ public:
         return {{"error", cloud::Code::NetworkFailure}, {"message", channel.CloseReason()}};
     }
 
-    /// The result; throws `cloud::Error`.
-    Json Call(const char* p_method, const Json& p_args = Json::object())
+    /// The result of the next answer; throws `cloud::Error`.
+    Json Result()
     {
-        Send(p_method, p_args);
         const Json answer = Answer();
         if (answer.contains("error"))
             throw cloud::Error(answer["error"], answer["message"]);
         return answer["result"];
+    }
+
+    Json Call(const char* p_method, const Json& p_args = Json::object())
+    {
+        Send(p_method, p_args);
+        return Result();
     }
 
     /// None when the request succeeds.
