@@ -247,6 +247,16 @@ TEST_F(ShippedCardsTest, ACardShowsItsOwnChainsInOrder)
     }
 }
 
+TEST_F(ShippedCardsTest, AStripThatLosesItsCardSaysSo)
+{
+    auto& view = Instantiate<CardView>(MakeCardView, StageForCards({200, 310}));
+    const auto cards = LoadShippedRules().Cards();
+    view.SetCard(&*std::ranges::find_if(cards, [](const Card& p_card) { return !p_card.ChainTo().empty(); }));
+    ChainToView& strip = *view.GetChainToViews().at(0);
+    strip.SetCard(nullptr);
+    EXPECT_EQ(strip.m_cardName->text(), "Unknown card");
+}
+
 } // namespace
 
 } // namespace tg
