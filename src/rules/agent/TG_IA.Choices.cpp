@@ -160,6 +160,8 @@ CardAction TG_IA::ChooseBestCardFromHeros() { return GetCardAction(ChooseBestCar
 
 CardAction TG_IA::ChooseRandomCardFromHeros() const
 {
+    // Selling costs nothing, so a Chieftain is sold even when none could be recruited. No card at all would be refused
+    // by the host and the decision put again, and a player whose time ran out would never get past it.
     const TG_IACard* card = ChooseRandomCard(m_heroesHand.playable.empty() ? m_heroesHand.all : m_heroesHand.playable);
     return card ? CardAction::DefaultCardAction(card->CardID()) : CardAction();
 }
