@@ -16,6 +16,9 @@ class Timer
 public:
     using Callback = std::function<void(const std::any& p_data)>;
 
+    /// The clock runs from construction and never stops, so there is nothing left to start.
+    void InitializeTimer() {}
+
     /// Starts the thread if need be. Throws `std::invalid_argument` without a callback.
     void AddTimer(std::int64_t p_durationInMs, Callback p_callback, std::any p_data = {});
 
