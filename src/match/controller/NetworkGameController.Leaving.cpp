@@ -115,6 +115,7 @@ void NetworkGameController::OnClientDisconnect(NetworkConnection& p_connection)
         Toast(Text("MSG_CantJoinMatch"), Text("MSG_NoSlotAvailable"));
     else
         Toast(Text("MSG_ClientDisconnected"), ErrorName(p_connection.LastError()));
+    ClearClient();
     BackToMenus();
 }
 
@@ -128,6 +129,7 @@ void NetworkGameController::OnClientStopped()
     CancelInvoke(&NetworkGameController::OnTimeOutSyncGame);
     // Without a seat there are no scores to stay for.
     m_leaving |= !m_datasSynced;
+    ClearClient();
     LeaveUnlessAtGameOver();
 }
 
