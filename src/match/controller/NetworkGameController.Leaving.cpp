@@ -119,6 +119,7 @@ void NetworkGameController::OnClientDisconnect(NetworkConnection& p_connection)
         Toast(Text("MSG_CantJoinMatch"), Text("MSG_NoSlotAvailable"));
     else
         Toast(Text("MSG_ClientDisconnected"), ErrorReason(p_connection.LastError()));
+    ClearClient();
     BackToMenus();
 }
 
@@ -132,6 +133,7 @@ void NetworkGameController::OnClientStopped()
     CancelInvoke(&NetworkGameController::OnTimeOutSyncGame);
     // Without a seat there are no scores to stay for.
     m_leaving |= !m_datasSynced;
+    ClearClient();
     LeaveUnlessAtGameOver();
 }
 

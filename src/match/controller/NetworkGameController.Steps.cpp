@@ -167,6 +167,8 @@ void NetworkGameController::AddActionsToPlayers(PlayerActionEvent p_event)
     {
         if (p_event == PlayerActionEvent::SetCardAction)
             player->PlayCardFromHand();
+        else if (p_event == PlayerActionEvent::PlayHero)
+            player->PlayHero();
         else if (p_event == PlayerActionEvent::PickHero)
             player->PickHero();
         else if (p_event == PlayerActionEvent::PayDebts && player->PayableDebts() > 0)

@@ -5,7 +5,7 @@
 namespace tg
 {
 
-/// The application's own messages. Neither has a body.
+/// The application's own messages. Neither body has a field, so both travel as their type alone.
 namespace TG_MsgType
 {
 
@@ -20,6 +20,16 @@ constexpr const char* MsgTypeToString(MessageType p_type)
 }
 
 } // namespace TG_MsgType
+
+/// The body of `TG_MsgType::HostLeave`: the message says all there is by its type.
+struct TG_MessageHostDisconnect
+{
+};
+
+/// The body of `TG_MsgType::ForcePlay`.
+struct TG_MessageForcePlay
+{
+};
 
 /// How a client introduces its user when it asks for a seat.
 struct TG_MessagePlayerConnection

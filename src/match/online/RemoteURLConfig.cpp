@@ -29,7 +29,9 @@ std::optional<std::string> ReplaceURLTags(const std::string& p_configKey)
             return std::nullopt;
         url = Strings::Replace(url, k_TagUserID, S_User::Instance()->IdToken());
     }
-    return Strings::Replace(url, k_TagUserLanguage, CurrentLocale::Language());
+    // Without a language the tag stays, so that the page can tell.
+    const std::string& language = CurrentLocale::Language();
+    return language.empty() ? url : Strings::Replace(url, k_TagUserLanguage, language);
 }
 
 } // namespace tg::RemoteURLConfig
