@@ -9,7 +9,8 @@ png=$(readlink -m "$1")
 patience=${PATIENCE:-600} # seconds; ./play may still have a little to build
 scratch=$(mktemp -d /tmp/tollgard-home-XXXXXX)
 export XDG_DATA_HOME=$scratch/data
-log=$XDG_DATA_HOME/tollgard/output.log
+folder=$XDG_DATA_HOME/tollgard/server
+server=("$project/build/release/bin/tollgard-server" --data-dir "$folder")
 xvfb= game=
 
 finish() {
@@ -36,10 +37,10 @@ export DISPLAY=:$(<"$scratch/display")
 "$project/play" --size 1600x900 >"$scratch/play.log" 2>&1 &
 game=$!
 
-# The game traces each screen that it shows; Home is the first one after the start.
+# The game tells its server of each screen that it shows; Home is the first one after the start.
 reached=0
 for ((i = 0; i < patience * 2; i++)); do
-    if grep -qs "Home" "$log"; then
+    if [[ -s $folder/address ]] && "${server[@]}" events 2>/dev/null | grep -q '"Home"'; then
         reached=1
         break
     fi
@@ -48,7 +49,7 @@ for ((i = 0; i < patience * 2; i++)); do
 done
 if ((!reached)); then
     echo "The Home screen did not come; the game said:" >&2
-    tail -n 40 "$scratch/play.log" "$log" >&2 2>/dev/null || true
+    tail -n 40 "$scratch/play.log" "$folder/log" >&2 2>/dev/null || true
     exit 1
 fi
 sleep 3 # Let it draw a few frames.
