@@ -13,12 +13,26 @@ folder=$XDG_DATA_HOME/tollgard/server
 server=("$project/build/release/bin/tollgard-server" --data-dir "$folder")
 xvfb= game=
 
+# Asks a process to end, and insists after ten seconds.
+end() {
+    local i
+    kill "$1" 2>/dev/null || return 0
+    for ((i = 0; i < 100; i++)); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -s KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
 finish() {
-    [[ -z $game ]] || kill "$game" 2>/dev/null || true
-    [[ -z $game ]] || wait "$game" 2>/dev/null || true
-    [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null || true
-    [[ -z $xvfb ]] || wait "$xvfb" 2>/dev/null || true
-    # The private server leaves once the game has let go of its lock.
+    [[ -z $game ]] || end "$game"
+    [[ -z $xvfb ]] || end "$xvfb"
+    # The private server leaves once the game has let go of its lock, and takes its address with it.
+    for ((i = 0; i < 100; i++)); do
+        [[ -e $folder/address ]] || break
+        sleep 0.1
+    done
     rm -rf "$scratch"
 }
 trap finish EXIT
