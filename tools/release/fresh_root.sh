@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# fresh_root.sh [FOLDER]: shows that a stranger's fresh Debian 12 machine builds, tests and starts the game.
+# fresh_root.sh [--again] [FOLDER]: shows that a stranger's fresh Debian 12 machine builds, tests and starts the game.
 #
 # In FOLDER (default /tmp/tollgard-fresh-root) it makes a minimal Debian 12 root with debootstrap, clones this
 # repository's HEAD into it and, inside it, runs ./check and then ./play on a virtual screen until the Home screen is up.
 # That screen is saved as FOLDER/home.png. Each run starts from a new root; only the downloaded packages are kept, in
-# FOLDER/cache, so a second run downloads nothing.
+# FOLDER/cache, so a second run downloads nothing. With --again it keeps the root of the last run, with its packages and
+# build, and only brings its clone up to this HEAD: a quick look at whether a mended fault is gone.
 #
 # Needs: root, and debootstrap on this machine (apt-get install debootstrap). Nothing outside FOLDER is changed.
 # The Debian mirror is $MIRROR, or else the one that this machine's apt sources use for bookworm.
 # The build runs $JOBS jobs at a time (default 3), and so do the tests.
 set -euo pipefail
-[[ $# -le 1 && ${1:-} != -* ]] || { echo "usage: fresh_root.sh [FOLDER]" >&2 && exit 2; }
+again=0
+[[ ${1:-} == --again ]] && again=1 && shift
+[[ $# -le 1 && ${1:-} != -* ]] || { echo "usage: fresh_root.sh [--again] [FOLDER]" >&2 && exit 2; }
 ((EUID == 0)) || { echo "fresh_root.sh: run it as root (it uses chroot and mount)" >&2 && exit 1; }
 command -v debootstrap >/dev/null || { echo "fresh_root.sh: needs debootstrap (apt-get install debootstrap)" >&2 && exit 1; }
 
@@ -80,12 +83,18 @@ in_root() {
 started=$SECONDS
 release_root
 [[ -z $(mounts_under_root) ]] || { echo "fresh_root.sh: $root is still mounted on" >&2 && exit 1; }
-step "Making a new Debian 12 root in $root from $mirror"
-rm -rf --one-file-system "$root"
-mkdir -p "$root" "$folder/cache/debootstrap" "$folder/cache/apt"
-debootstrap --variant=minbase --include=ca-certificates,git --cache-dir="$folder/cache/debootstrap" \
-    bookworm "$root" "$mirror" >"$folder/debootstrap.log" ||
-    { tail -n 20 "$folder/debootstrap.log" >&2 && exit 1; }
+if ((again)); then
+    [[ -d $root/root/tollgard/.git ]] || { echo "fresh_root.sh: no root of an earlier run in $folder" >&2 && exit 1; }
+else
+    step "Making a new Debian 12 root in $root from $mirror"
+    rm -rf --one-file-system "$root"
+    mkdir -p "$root" "$folder/cache/debootstrap" "$folder/cache/apt"
+    debootstrap --variant=minbase --include=ca-certificates,git --cache-dir="$folder/cache/debootstrap" \
+        bookworm "$root" "$mirror" >"$folder/debootstrap.log" ||
+        { tail -n 20 "$folder/debootstrap.log" >&2 && exit 1; }
+fi
+# As the installer writes it; debootstrap leaves it out, and without it "localhost" is a name for nothing.
+[[ -e $root/etc/hosts ]] || printf '127.0.0.1\tlocalhost\n::1\tlocalhost ip6-localhost ip6-loopback\n' >"$root/etc/hosts"
 
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
@@ -96,7 +105,8 @@ mount --bind "$folder/cache/apt" "$root/var/cache/apt/archives"
 
 step "Cloning $(git -C "$project" rev-parse --short HEAD) into the root"
 [[ -z $(git -C "$project" status --porcelain) ]] || echo "fresh_root.sh: uncommitted changes stay out of the clone" >&2
-git clone --quiet --no-local "$project" "$root/root/tollgard"
+((again)) || git clone --quiet --no-local "$project" "$root/root/tollgard"
+git -C "$root/root/tollgard" fetch --quiet origin
 git -C "$root/root/tollgard" checkout --quiet --detach "$(git -C "$project" rev-parse HEAD)"
 
 step "Running ./check in the root"
