@@ -107,7 +107,7 @@ step "Cloning $(git -C "$project" rev-parse --short HEAD) into the root"
 [[ -z $(git -C "$project" status --porcelain) ]] || echo "fresh_root.sh: uncommitted changes stay out of the clone" >&2
 ((again)) || git clone --quiet --no-local "$project" "$root/root/tollgard"
 git -C "$root/root/tollgard" fetch --quiet origin
-git -C "$root/root/tollgard" checkout --quiet --detach "$(git -C "$project" rev-parse HEAD)"
+git -C "$root/root/tollgard" checkout --quiet --force --detach "$(git -C "$project" rev-parse HEAD)"
 
 step "Running ./check in the root"
 in_root /bin/bash -c 'cd /root/tollgard && ./check'
