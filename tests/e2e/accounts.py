@@ -58,6 +58,17 @@ def rename(game, name):
     game.wait("Profile/NicknameText", text=name, **WAIT)
 
 
+def open_a_table(launch, server, email):
+    """Another player, signed up, whose custom table waits for guests."""
+    host = online(launch, server)
+    sign_up(host, email)
+    host.key("Escape")
+    for button in ("ModeCustom", "TXT_HostMatch", "TXT_OpenTheTable"):
+        host.tap(button, **WAIT)
+    host.wait("StartGame", **WAIT)
+    return host
+
+
 def open_chat(game):
     game.tap("ChatButton", **WAIT)
     game.wait("ChatInput")

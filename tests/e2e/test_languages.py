@@ -6,7 +6,7 @@ import re
 import socket
 
 import pytest
-from accounts import SPEED, WAIT, online, sign_up, submit
+from accounts import SPEED, WAIT, open_a_table, sign_up, submit
 from driver import ROOT
 from player import HAND, Player, centre
 from table import Table
@@ -180,12 +180,7 @@ def test_every_menu_reads_right(launch, language, size):
 @pytest.mark.parametrize("language", LANGUAGES)
 def test_every_account_screen_reads_right(launch, server, language, size):
     # Someone else's table, for the match browser to list.
-    host = online(launch, server)
-    sign_up(host, "ann@example.org")
-    host.key("Escape")
-    for button in ("ModeCustom", "TXT_HostMatch", "TXT_OpenTheTable"):
-        host.tap(button, **WAIT)
-    host.wait("StartGame", **WAIT)
+    open_a_table(launch, server, "ann@example.org")
 
     game = launch(*server.options, "--max-speed", SPEED, "--scene", "GameRoom", "--size", size, env={"LANG": language})
     reader = Proofreader(game)

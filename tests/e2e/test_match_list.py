@@ -1,15 +1,10 @@
 """The testers' list of the matches on a match maker."""
 
-from accounts import WAIT, online, sign_up
+from accounts import WAIT, online, open_a_table
 
 
 def test_the_list_shows_a_table_nothing_or_why_it_cannot(launch, server):
-    host = online(launch, server)
-    sign_up(host, "rook@example.org")
-    host.key("Escape")
-    for button in ("ModeCustom", "TXT_HostMatch", "TXT_OpenTheTable"):
-        host.tap(button, **WAIT)
-    host.wait("StartGame", **WAIT)
+    open_a_table(launch, server, "rook@example.org")
 
     tool = online(launch, server, "MatchList")
     tool.wait("Info", text="No match found", **WAIT)  # It polls by itself, in a domain that no table has.
