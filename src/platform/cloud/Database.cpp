@@ -228,7 +228,7 @@ std::string Database::NewKey()
 int Database::Listen(const DatabaseQuery& p_query, ListenEvent p_event, SnapshotHandler p_handler)
 {
     const int id = ++m_lastListener;
-    const auto listener = std::make_shared<Listener>(p_query, p_event, std::move(p_handler));
+    const auto listener = std::make_shared<Listener>(Listener{p_query, p_event, std::move(p_handler)});
     m_listeners.emplace(id, listener);
     if (!IsOwnNode(p_query.Path()))
     {
