@@ -32,7 +32,7 @@ void AllowManyConnections()
 
 std::optional<cloud::Endpoint> PublicAddress(const Settings& p_settings)
 {
-    const auto address = cloud::Endpoint::Parse(p_settings.publicAddress);
+    auto address = cloud::Endpoint::Parse(p_settings.publicAddress);
     if (!address && !p_settings.publicAddress.empty())
         throw std::runtime_error("The setting 'publicAddress' must be HOST or HOST:PORT");
     return address;

@@ -93,18 +93,16 @@ void Run(const Arguments& p_args)
 } // namespace
 
 int main(int p_argc, char** p_argv)
+try
 {
     CLI::App program("Tollgard's back end. Without a sub-command it serves.", "tollgard-server");
     Arguments arguments;
     Declare(program, arguments);
     CLI11_PARSE(program, p_argc, p_argv);
-    try
-    {
-        Run(arguments);
-    }
-    catch (const std::exception& exception)
-    {
-        std::cerr << "tollgard-server: " << exception.what() << '\n';
-        return 1;
-    }
+    Run(arguments);
+}
+catch (const std::exception& exception)
+{
+    std::cerr << "tollgard-server: " << exception.what() << '\n';
+    return 1;
 }

@@ -63,7 +63,7 @@ public:
     std::string Command(const std::vector<std::string>& p_arguments) const
     {
         pid_t command = 0;
-        const std::string output = Spawn(p_arguments, command, false);
+        std::string output = Spawn(p_arguments, command, false);
         if (int status = 0; waitpid(command, &status, 0) != command || status != 0)
             throw std::runtime_error("The server's command failed: " + p_arguments.front());
         return output;
@@ -91,6 +91,7 @@ private:
         const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
         p_arguments.insert(p_arguments.begin(), {build / "bin" / "tollgard-server", "--data-dir", m_folder});
         std::vector<char*> argv;
+        argv.reserve(p_arguments.size() + 1);
         for (std::string& argument : p_arguments)
             argv.push_back(argument.data());
         argv.push_back(nullptr);

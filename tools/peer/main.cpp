@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <iostream>
+
 #include <poll.h>
 #include <unistd.h>
 
@@ -31,6 +33,7 @@ bool ObeyInput(tg::ScriptedPeer& p_peer)
 } // namespace
 
 int main(int p_argc, char** p_argv)
+try
 {
     using namespace tg;
 
@@ -71,4 +74,9 @@ int main(int p_argc, char** p_argv)
     while (ObeyInput(peer))
         engine.Frame();
     return EXIT_SUCCESS;
+}
+catch (const std::exception& error)
+{
+    std::cerr << "tollgard-peer: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -84,6 +84,7 @@ bool PlayMatches(Simulator::Settings p_settings, int p_count)
 } // namespace
 
 int main(int argc, char** argv)
+try
 {
     Simulator::Settings settings;
     int matches = 1;
@@ -99,14 +100,10 @@ int main(int argc, char** argv)
     options.add_option("--seed", settings.seed, "The seed of the first match; each next one adds 1");
     options.add_option("--matches", matches, "How many to play")->check(CLI::Range(1, 1'000'000));
     CLI11_PARSE(options, argc, argv);
-
-    try
-    {
-        return PlayMatches(settings, matches) ? EXIT_SUCCESS : EXIT_FAILURE;
-    }
-    catch (const std::exception& error)
-    {
-        std::cerr << "tollgard-sim: " << error.what() << "\n";
-        return EXIT_FAILURE;
-    }
+    return PlayMatches(settings, matches) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+catch (const std::exception& error)
+{
+    std::cerr << "tollgard-sim: " << error.what() << "\n";
+    return EXIT_FAILURE;
 }

@@ -24,6 +24,7 @@ public:
             std::stable_sort(datas.begin(), datas.end(), p_comparer);
         // An element's key is the index of the first one that counts as the same.
         std::vector<int> keys;
+        keys.reserve(this->InputCount());
         for (int i = 0; i < this->InputCount(); ++i)
             keys.push_back(i == 0 || this->Repeats() || p_comparer(datas[i - 1], datas[i]) ? i : keys.back());
         this->PermuteKeys(std::move(keys));
@@ -33,6 +34,7 @@ private:
     std::vector<T> Select(const std::vector<int>& p_keys) const override
     {
         std::vector<T> list;
+        list.reserve(p_keys.size());
         std::vector<int> taken(p_keys.size());
         for (const int key : p_keys)
             list.push_back(this->m_datas[key + taken[key]++]);
@@ -103,6 +105,7 @@ private:
     std::vector<T> Select(const std::vector<int>& p_keys) const override
     {
         std::vector<T> list;
+        list.reserve(this->OutputSize());
         for (int slot = 0; slot < this->OutputSize(); ++slot)
             list.push_back(
                 this->m_datas[this->Repeats() ? p_keys[slot] : std::ranges::find(p_keys, slot) - p_keys.begin()]);

@@ -151,7 +151,7 @@ std::string Trace::GetCurrentLogContent()
     return content.str();
 }
 
-void Trace::_Log(LogLevel p_level, const Node* p_context, std::string_view p_tag, const std::string& p_message)
+void Trace::Emit(LogLevel p_level, const Node* p_context, std::string_view p_tag, const std::string& p_message)
 {
     const std::scoped_lock lock(s_mutex);
     const State& state = CurrentState();

@@ -32,9 +32,9 @@ public:
         if (!NeedToLog(p_logLevel, p_tag))
             return;
         if constexpr (std::is_invocable_v<Message>)
-            _Log(p_logLevel, p_context, p_tag, p_message());
+            Emit(p_logLevel, p_context, p_tag, p_message());
         else
-            _Log(p_logLevel, p_context, p_tag, Format(p_message, p_args...));
+            Emit(p_logLevel, p_context, p_tag, Format(p_message, p_args...));
     }
 
     template <class... Args> static void Log(const Node* p_context, LogLevel p_logLevel, const Args&... p_args)
@@ -101,7 +101,7 @@ public:
     static std::string GetCurrentLogContent();
 
 private:
-    static void _Log(LogLevel p_level, const Node* p_context, std::string_view p_tag, const std::string& p_message);
+    static void Emit(LogLevel p_level, const Node* p_context, std::string_view p_tag, const std::string& p_message);
     static void LogToConsole(LogLevel p_level, std::string_view p_tag, std::string p_text);
     static void LogToFile(LogLevel p_level, std::string_view p_context, std::string_view p_tag,
                           const std::string& p_message);

@@ -17,6 +17,7 @@ template <class Items, class Describe>
 std::string List(const Items& p_items, const char* p_separator, const char* p_empty, Describe p_describe)
 {
     std::vector<std::string> texts;
+    texts.reserve(std::size(p_items));
     for (const auto& item : p_items)
         texts.push_back(p_describe(item));
     return texts.empty() ? p_empty : Strings::Join(texts, p_separator);

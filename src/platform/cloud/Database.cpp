@@ -125,7 +125,7 @@ void Database::Pump()
 
 template <class T> Task<T> Database::Enqueue(std::function<void(Task<T>)> p_start)
 {
-    const Task<T> task;
+    Task<T> task;
     m_waiting.push_back({[=] { p_start(task); }, [=](const Error& p_error) { task.Fail(p_error); }});
     StartWaiting();
     return task;
@@ -190,7 +190,7 @@ void Database::TrySwap(Task<DataSnapshot> p_task, DatabaseReference::Transaction
     if (!p_transaction(value))
         throw Error(Code::Aborted, "The transaction was aborted");
 
-    const DatabaseReference node = p_current.Reference();
+    const DatabaseReference& node = p_current.Reference();
     const Json args = {{"path", node.Path()}, {"expected", p_current.Value()}, {"value", value}};
     const auto swap = m_link.Call(method::Swap, args, [=, this](const Json& p_result) {
         const DataSnapshot stored(node, p_result.at("value"));
@@ -228,7 +228,7 @@ std::string Database::NewKey()
 int Database::Listen(const DatabaseQuery& p_query, ListenEvent p_event, SnapshotHandler p_handler)
 {
     const int id = ++m_lastListener;
-    const auto listener = std::make_shared<Listener>(p_query, p_event, std::move(p_handler));
+    const auto listener = std::make_shared<Listener>(Listener{p_query, p_event, std::move(p_handler)});
     m_listeners.emplace(id, listener);
     if (!IsOwnNode(p_query.Path()))
     {

@@ -29,7 +29,7 @@ public:
     /// `p_read` makes the task's result of the answer; what it throws fails the task.
     template <class Read> auto Call(const char* p_method, const Json& p_args, Read p_read)
     {
-        const Task<std::invoke_result_t<Read, const Json&>> task;
+        Task<std::invoke_result_t<Read, const Json&>> task;
         Call(task, p_method, p_args, std::move(p_read));
         return task;
     }

@@ -14,7 +14,7 @@ class NetworkServer final : public Object, public std::enable_shared_from_this<N
 public:
     /// A client that sends more in one frame is dropped. This also bounds what its commands make the host send to
     /// others.
-    static constexpr std::size_t MAX_CLIENT_BYTES_A_FRAME = 16 * 1024;
+    static constexpr std::size_t MAX_CLIENT_BYTES_A_FRAME = std::size_t{16} * 1024;
 
     /// Without a transport only the host's own client can connect.
     explicit NetworkServer(std::unique_ptr<Transport> p_transport);

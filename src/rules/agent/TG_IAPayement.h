@@ -40,6 +40,7 @@ struct GoodsBySource
 {
     /// `Self`, either neighbour or `Bank`.
     Goods& From(TG_Range p_range);
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 that a defaulted comparison is checked against is no pointer
     auto operator<=>(const GoodsBySource&) const = default;
 
     Goods self{};

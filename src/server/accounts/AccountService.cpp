@@ -19,7 +19,7 @@ namespace method = cloud::method;
 std::string CheckedEmail(const Json& p_args)
 {
     constexpr std::size_t MAX_LENGTH = 254;
-    const std::string email = p_args.at("email");
+    std::string email = p_args.at("email");
     if (email.empty())
         throw Error(Code::MissingEmail, "An e-mail address is needed");
 
@@ -36,7 +36,7 @@ std::string CheckedEmail(const Json& p_args)
 
 std::string GivenPassword(const Json& p_args)
 {
-    const std::string password = p_args.at("password");
+    std::string password = p_args.at("password");
     if (password.empty())
         throw Error(Code::MissingPassword, "A password is needed");
     return password;
@@ -176,6 +176,7 @@ Json AccountService::SetEmail(Peer& p_peer, const Json& p_args)
 
 Json AccountService::Delete(Peer& p_peer, const Json&)
 {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): signing the peer out clears the uid it holds
     const std::string uid = p_peer.RequireUid();
     m_accounts.Delete(uid);
     EnforceRevocations(uid);

@@ -70,7 +70,7 @@ void MatchService::ServeRelay()
 {
     const auto route = [this](bool p_isHost, double p_unitsPerSecond) {
         const auto accept = [=, this](Socket& p_socket) {
-            const auto connection = std::make_shared<Connection>(*this, p_socket, p_isHost);
+            auto connection = std::make_shared<Connection>(*this, p_socket, p_isHost);
             AfterAdmissionTime([waiting = std::weak_ptr(connection)] {
                 if (const auto stillThere = waiting.lock())
                     stillThere->CloseUnlessAdmitted();

@@ -3,7 +3,7 @@
 #include "server/support/Secrets.h"
 
 #include <nlohmann/json.hpp>
-#include <ranges>
+#include <span>
 
 namespace tg::server
 {
@@ -57,15 +57,19 @@ Json MatchService::List(Peer&, const Json& p_args) const
     const std::size_t first = Number(p_args, "page", 0, INT_MAX) * pageSize;
 
     std::vector<const Match*> found;
-    for (const auto& [key, match] :
-         std::ranges::subrange(m_matches.lower_bound({domain, 0}), m_matches.upper_bound({domain, UINT64_MAX})))
+    const auto last = m_matches.upper_bound({domain, UINT64_MAX});
+    for (auto entry = m_matches.lower_bound({domain, 0}); entry != last; ++entry)
+    {
+        const Match* match = entry->second.get();
         if (match->listed && match->relay.HasHost() && !(publicOnly && match->IsPrivate()) &&
             match->name.find(name) != std::string::npos)
-            found.push_back(match.get());
+            found.push_back(match);
+    }
     std::ranges::sort(found, {}, [](const Match* p_match) { return std::pair(p_match->IsFull(), p_match->serial); });
 
     Json page = Json::array();
-    for (const Match* match : found | std::views::drop(first) | std::views::take(pageSize))
+    const std::span rest = std::span(found).subspan(std::min(first, found.size()));
+    for (const Match* match : rest.first(std::min(pageSize, rest.size())))
         page.push_back({{"id", match->key.second},
                         {"name", match->name},
                         {"size", match->size},

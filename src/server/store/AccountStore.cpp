@@ -88,7 +88,7 @@ void AccountStore::Delete(const std::string& p_uid)
 
 std::string AccountStore::Issue(TokenKind p_kind, const std::string& p_uid, std::chrono::seconds p_life)
 {
-    const std::string token = NewToken();
+    std::string token = NewToken();
     m_database.Execute("INSERT INTO tokens VALUES (?, ?, ?, ?)", Fingerprint(token), static_cast<int>(p_kind), p_uid,
                        Expiry(p_life));
     return token;

@@ -40,13 +40,13 @@ void Checkpointer::Run(std::stop_token p_stop)
     {
         try
         {
-            hurry = false;
             auto outcome = m_database.Query("PRAGMA wal_checkpoint(PASSIVE)");
             const std::int64_t before = std::exchange(pages, outcome.Next() ? outcome.Integer(1) : 0);
             hurry = pages >= LONG_LOG_PAGES && pages > before;
         }
         catch (const std::exception& exception)
         {
+            hurry = false;
             Log(exception.what());
         }
     }

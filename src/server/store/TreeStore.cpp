@@ -48,6 +48,7 @@ public:
     }
 
 private:
+    // NOLINTNEXTLINE(bugprone-exception-escape): the throw it sees in Json's move is one that a null value never takes
     struct Child
     {
         Json value;

@@ -11,7 +11,7 @@ namespace tg::server
 namespace
 {
 
-constexpr long DAY = 24 * 3600;
+constexpr long DAY = 24L * 3600;
 
 template <class T> using Owned = std::unique_ptr<T, void (*)(T*)>;
 

@@ -125,7 +125,7 @@ const Rule* FindRule(const std::string& p_path, Access& p_access)
         const auto fits = [](const std::string& p_part, const std::string& p_key) {
             return p_part.starts_with('$') || p_part == p_key;
         };
-        if (!std::ranges::equal(pattern, keys | std::views::take(pattern.size()), fits))
+        if (pattern.size() > keys.size() || !std::equal(pattern.begin(), pattern.end(), keys.begin(), fits))
             continue;
         for (std::size_t i = 0; i < pattern.size(); ++i)
         {
@@ -155,8 +155,10 @@ bool RulesAllow(Store& p_store, const std::string& p_uid, const Edits& p_edits, 
         const std::string below = path.substr(std::min(access.path.size() + 1, path.size()));
         byNode.try_emplace(access.path, rule, access).first->second.second.edits[below] = value;
     }
-    return std::ranges::all_of(byNode | std::views::values,
-                               [](const auto& p_node) { return p_node.first->write(p_node.second); });
+    return std::ranges::all_of(byNode, [](const auto& p_entry) {
+        const auto& [rule, access] = p_entry.second;
+        return rule->write(access);
+    });
 }
 
 } // namespace
@@ -170,7 +172,7 @@ bool MayRead(Store& p_store, const std::string& p_uid, const std::string& p_path
 
 bool MayWrite(Store& p_store, const std::string& p_uid, const Edits& p_edits, std::int64_t p_now)
 {
-    const bool onlyDeletes = std::ranges::all_of(p_edits | std::views::values, &Json::is_null);
+    const bool onlyDeletes = std::ranges::all_of(p_edits, &Json::is_null, &Edits::value_type::second);
     return !p_uid.empty() &&
            ((onlyDeletes && IsAdministrator(p_store, p_uid)) || RulesAllow(p_store, p_uid, p_edits, p_now));
 }

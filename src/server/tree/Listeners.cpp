@@ -47,7 +47,7 @@ std::map<const Listeners::Listener*, Listeners::Change> Listeners::Concerned(con
         return found == m_byPath.end() ? nobody : found->second;
     };
 
-    for (const std::string& path : p_edits | std::views::keys)
+    for (const auto& [path, value] : p_edits)
     {
         std::string above;
         for (const std::string& key : cloud::SplitPath(path))

@@ -49,7 +49,7 @@ void Normalize(const std::string& p_path, Json& p_value, std::int64_t p_now, int
 Edits MemberCounts(TreeStore& p_tree, const Edits& p_edits)
 {
     Edits counts;
-    for (const std::string& path : p_edits | std::views::keys)
+    for (const auto& [path, value] : p_edits)
     {
         const std::vector<std::string> keys = cloud::SplitPath(path);
         if (keys.size() < 3 || keys[0] != "chat" || keys[2] != "members")
@@ -95,7 +95,7 @@ TreeService::TreeService(const Context& p_context)
 
 std::string TreeService::ReadablePath(const Peer& p_peer, const Json& p_args)
 {
-    const std::string path = CheckedPath(p_args.at("path"));
+    std::string path = CheckedPath(p_args.at("path"));
     RequirePermission(MayRead(m_store, p_peer.uid(), path));
     return path;
 }
@@ -134,7 +134,7 @@ Json TreeService::Update(Peer& p_peer, const Json& p_args)
     for (const auto& [below, value] : p_args.at("children").get_ref<const Json::object_t&>())
         edits[CheckedPath(cloud::JoinPath(path, below))] = value;
 
-    for (const std::string& edited : edits | std::views::keys)
+    for (const auto& [edited, value] : edits)
     {
         const std::string prefix = cloud::JoinPath(edited, "");
         if (const auto next = edits.upper_bound(prefix); next != edits.end() && next->first.starts_with(prefix))

@@ -67,7 +67,7 @@ void CloudAnalytics::LogEvent(const std::string& p_eventName, const std::vector<
 {
     // Pairs, because an object would lose their order.
     cloud::Json pairs = cloud::Json::array();
-    for (const auto& [name, value] : p_parameters | std::views::take(MAX_EVENT_PARAMS))
+    for (const auto& [name, value] : std::span(p_parameters).first(std::min(p_parameters.size(), MAX_EVENT_PARAMS)))
     {
         const auto* text = std::get_if<std::string>(&value);
         const cloud::Json sent =

@@ -271,7 +271,17 @@ Channel::Channel(Endpoint p_endpoint, std::string p_target, Kind p_kind)
     m_connection->Post(&Connection::Connect);
 }
 
-Channel::~Channel() { m_connection->Post(&Connection::Leave); }
+Channel::~Channel()
+{
+    try
+    {
+        m_connection->Post(&Connection::Leave);
+    }
+    catch (const std::exception&)
+    {
+        // Only a want of memory stops the post; the connection then lives on until the network stops.
+    }
+}
 
 void Channel::Send(std::string p_message)
 {

@@ -53,9 +53,18 @@ std::string EscapeKey(std::string_view p_text)
 
 std::vector<std::string> SplitPath(std::string_view p_path)
 {
+    // A plain loop rather than std::views::split, which clang's tools cannot read in this standard library.
     std::vector<std::string> keys;
-    for (const auto key : std::views::split(p_path, '/'))
-        keys.emplace_back(key.begin(), key.end());
+    if (p_path.empty())
+        return keys;
+    for (std::size_t start = 0;;)
+    {
+        const std::size_t slash = p_path.find('/', start);
+        keys.emplace_back(p_path.substr(start, slash - start));
+        if (slash == std::string_view::npos)
+            break;
+        start = slash + 1;
+    }
     return keys;
 }
 
@@ -150,8 +159,11 @@ std::vector<std::string> Query::OrderedKeys(const Json& p_node) const
         for (const auto& [key, child] : p_node.items())
             ranked.emplace_back(Rank(child), key);
     std::ranges::sort(ranked);
-    const auto keys = ranked | std::views::values;
-    return {keys.begin(), keys.end()};
+    std::vector<std::string> keys;
+    keys.reserve(ranked.size());
+    for (auto& [rank, key] : ranked)
+        keys.push_back(std::move(key));
+    return keys;
 }
 
 } // namespace tg::cloud

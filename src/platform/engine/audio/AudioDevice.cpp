@@ -9,7 +9,7 @@ namespace tg
 namespace
 {
 
-constexpr std::ptrdiff_t MAX_CAPTURE = 10 * AudioDevice::CAPTURE_RATE;
+constexpr std::ptrdiff_t MAX_CAPTURE = std::ptrdiff_t{10} * AudioDevice::CAPTURE_RATE;
 
 } // namespace
 

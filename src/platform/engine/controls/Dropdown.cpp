@@ -47,6 +47,7 @@ void Dropdown::Show()
         Node& screen = p_parent.AddChild("DropdownList");
         screen.Add<Canvas>(SortingLayer::Dropdown);
         screen.Add<Blocker>().OnClick.Add(this, &Dropdown::Hide);
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer loses the captured this inside std::function
         m_buildList(screen, *this);
         return screen;
     };

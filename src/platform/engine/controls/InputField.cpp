@@ -230,10 +230,19 @@ std::size_t InputField::IndexAt(Vec2 p_worldPoint) const
     const Vec2 point = label.LocalToWorld().Unapply(p_worldPoint) - label.LocalRect().min;
     const TextBlock& block = m_label->Block();
     // The nearest line first, then the nearest place in it.
-    return std::ranges::min(std::views::iota(std::size_t(0), block.glyphs.size() + 1), {}, [&](std::size_t p_index) {
+    const auto distance = [&](std::size_t p_index) {
         const Vec2 away = CaretRect(block, p_index).Center() - point;
         return std::pair(std::abs(away.y), std::abs(away.x));
-    });
+    };
+    std::size_t nearest = 0;
+    auto nearestDistance = distance(0);
+    for (std::size_t index = 1; index <= block.glyphs.size(); ++index)
+        if (const auto away = distance(index); away < nearestDistance)
+        {
+            nearest = index;
+            nearestDistance = away;
+        }
+    return nearest;
 }
 
 void InputField::FocusNext(bool p_backwards)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace tg
@@ -44,9 +45,11 @@ struct Color32
     std::uint8_t b = 0;
     std::uint8_t a = 255;
 
-    static constexpr Color32 From(Color p_color)
+    static Color32 From(Color p_color)
     {
-        const auto byte = [](float p_channel) { return std::uint8_t(std::clamp(p_channel, 0.f, 1.f) * 255 + 0.5f); };
+        const auto byte = [](float p_channel) {
+            return static_cast<std::uint8_t>(std::lround(std::clamp(p_channel, 0.f, 1.f) * 255));
+        };
         return {byte(p_color.r), byte(p_color.g), byte(p_color.b), byte(p_color.a)};
     }
 

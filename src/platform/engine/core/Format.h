@@ -32,9 +32,7 @@ public:
             m_value = std::string(1, p_value);
         else if constexpr (NamedEnum<T>)
             m_value = tg::ToString(p_value);
-        else if constexpr (std::is_enum_v<T>)
-            m_value = static_cast<std::int64_t>(p_value);
-        else if constexpr (std::signed_integral<T>)
+        else if constexpr (std::is_enum_v<T> || std::signed_integral<T>)
             m_value = static_cast<std::int64_t>(p_value);
         else if constexpr (std::unsigned_integral<T>)
             m_value = static_cast<std::uint64_t>(p_value);

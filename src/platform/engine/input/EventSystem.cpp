@@ -156,7 +156,8 @@ EventSystem* EventSystem::Current() { return s_enabledSystems->empty() ? nullptr
 
 void EventSystem::MakeCurrent()
 {
-    std::ranges::stable_partition(*s_enabledSystems, [this](const EventSystem* p_system) { return p_system == this; });
+    std::stable_partition(s_enabledSystems->begin(), s_enabledSystems->end(),
+                          [this](const EventSystem* p_system) { return p_system == this; });
 }
 
 StandaloneInputModule* EventSystem::CurrentInputModule() const

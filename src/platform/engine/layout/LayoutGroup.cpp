@@ -126,6 +126,7 @@ std::vector<float> LinearLayoutGroup::Share(const std::vector<Node*>& p_members,
         spare < 0 && total.preferred > total.min ? std::min(1.f, -spare / (total.preferred - total.min)) : 0;
     const float bonus = spare > 0 && total.flexible > 0 ? spare / total.flexible : 0;
     std::vector<float> lengths;
+    lengths.reserve(extents.size());
     for (const Extent& extent : extents)
         lengths.push_back(Lerp(extent.preferred, extent.min, squeeze) + extent.flexible * bonus);
     return lengths;

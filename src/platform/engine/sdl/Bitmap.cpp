@@ -30,7 +30,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view p_fileBytes)
 
     Bitmap bitmap(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y)
-        SDL_memcpy(&bitmap.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
+        SDL_memcpy(&bitmap.At(0, y), static_cast<const char*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch,
                    rgba->w * sizeof(Color32));
     for (Color32& pixel : bitmap.pixels)
         if (pixel.a != 255)

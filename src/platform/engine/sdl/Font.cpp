@@ -101,7 +101,7 @@ private:
     static Raster CropToInk(const SDL_Surface& p_surface)
     {
         const auto row = [&](int p_y) {
-            return static_cast<const std::uint8_t*>(p_surface.pixels) + p_y * p_surface.pitch;
+            return static_cast<const std::uint8_t*>(p_surface.pixels) + std::ptrdiff_t{p_y} * p_surface.pitch;
         };
         int left = p_surface.w, right = 0, top = p_surface.h, bottom = 0;
         for (int y = 0; y < p_surface.h; ++y)

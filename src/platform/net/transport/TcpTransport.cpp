@@ -103,7 +103,7 @@ private:
     void Read()
     {
         m_input.erase(m_input.begin(), m_input.begin() + std::exchange(m_taken, 0));
-        std::array<std::uint8_t, 16 * 1024> chunk;
+        std::array<std::uint8_t, std::size_t{16} * 1024> chunk;
         while (!m_failure && m_input.size() < MAX_READ_A_POLL)
         {
             ErrorCode error;

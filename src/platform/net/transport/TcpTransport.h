@@ -16,7 +16,7 @@ constexpr double SILENCE_SECONDS = 10;
 /// To connect and shake hands.
 constexpr double CONNECT_SECONDS = 5;
 /// Of what a peer has not read yet.
-constexpr std::size_t MAX_BACKLOG = 1024 * 1024;
+constexpr std::size_t MAX_BACKLOG = std::size_t{1024} * 1024;
 constexpr std::size_t MAX_LINKS = 32;
 
 /// A port of 0 becomes the free one chosen. Throws `std::runtime_error` when the port cannot be had.

@@ -42,7 +42,7 @@ struct TransportEvent
 class Transport
 {
 public:
-    static constexpr std::size_t MAX_PACKET_SIZE = 256 * 1024;
+    static constexpr std::size_t MAX_PACKET_SIZE = std::size_t{256} * 1024;
 
     /// Closes every link, after what was sent.
     virtual ~Transport() = default;

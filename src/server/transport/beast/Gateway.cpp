@@ -55,6 +55,8 @@ std::string HttpText(const HttpResponse& p_response)
 
 struct Gateway::Core
 {
+    explicit Core(Options p_options) : options(std::move(p_options)) {}
+
     void Accept();
     void After(std::chrono::milliseconds p_delay, std::function<void()> p_action);
 
