@@ -151,6 +151,8 @@ void Window::KeepScreenAwake(bool p_awake)
         p_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+float Window::RedrawnShare() const { return m_backend ? m_backend->painter.RedrawnShare() : 1; }
+
 void Window::SetIcon(const Sprite& p_icon)
 {
     if (m_options.offscreen)
