@@ -134,9 +134,8 @@ TEST_F(DrawingTest, AFrameDrawsAnewWhatChangedAndEveryChangeShows)
         return m_window.RedrawnShare();
     };
 
-    // The first frames are drawn whole, then only what changes.
+    // The first frame is drawn whole, then only what changes.
     EXPECT_EQ(shows({120, 120}, 0xff0000), 1);
-    EXPECT_EQ(shows({180, 180}, 0x00ff00), 1);
     EXPECT_EQ(shows({180, 180}, 0x00ff00), 0);
     square.m_color = BLUE.WithAlpha(0.5f);
     const float share = shows({120, 120}, 0x0000ff);
@@ -187,36 +186,41 @@ TEST_F(DrawingTest, AFrameDrawsAnewWhatChangedAndEveryChangeShows)
     EXPECT_EQ(shows({650, 150}, 0x0000ff), 1);
     mask.m_sprite = nullptr;
     EXPECT_EQ(shows({650, 150}, 0xff0000), 1);
-    EXPECT_EQ(shows({650, 150}, 0xff0000), 1);
     EXPECT_EQ(shows({650, 150}, 0xff0000), 0);
 
-    // What changes most of the screen is drawn whole, and the frame after it too, to be kept.
+    // What changes most of the screen is drawn whole; while such changes go on, the frame after the last one is too.
     Image& dim = Paint(m_root, Color::Black().WithAlpha(0.5f));
     dim.m_sortingLayerID = SortingLayer::Popup;
-    EXPECT_EQ(shows({1000, 1000}, 0x000088), 1);
     EXPECT_EQ(shows({1000, 1000}, 0x000088), 1);
     EXPECT_EQ(shows({1000, 1000}, 0x000088), 0);
     dim.node().SetActive(false);
     EXPECT_EQ(shows({1000, 1000}, 0x0000ff), 1);
     cover.m_color = RED;
-    EXPECT_EQ(shows({170, 170}, 0xff0000), 1);
+    EXPECT_LT(shows({170, 170}, 0xff0000), 0.05f);
+    for (const int color : {0x000088, 0x0000ff, 0x000088, 0x0000ff})
+    {
+        dim.node().SetActive(!dim.node().IsActiveSelf());
+        EXPECT_EQ(shows({1000, 1000}, color), 1);
+    }
     cover.m_color = GREEN;
-    EXPECT_LT(shows({170, 170}, 0x00ff00), 0.05f);
+    EXPECT_EQ(shows({170, 170}, 0x00ff00), 1);
+    cover.m_color = RED;
+    EXPECT_LT(shows({170, 170}, 0xff0000), 0.05f);
 
     // Neither a capture of some layers nor a backdrop that reads the screen back spoils what is kept.
     ASSERT_TRUE(Screen::Capture(SortingLayer::Default));
-    cover.m_color = RED;
-    EXPECT_LT(shows({170, 170}, 0xff0000), 0.05f);
+    cover.m_color = GREEN;
+    EXPECT_LT(shows({170, 170}, 0x00ff00), 0.05f);
     Node& blur = m_root.AddChild("Blur").Place(Align::TopRight, {600, 600});
     blur.Add<BlurredBackdrop>();
     EXPECT_EQ(shows({1500, 700}, 0x0000ff), 1);
     blur.Destroy();
     Frames();
-    cover.m_color = GREEN;
-    EXPECT_EQ(shows({170, 170}, 0x00ff00), 1);
-    EXPECT_EQ(shows({1500, 700}, 0x0000ff), 0);
     cover.m_color = RED;
-    EXPECT_LT(shows({170, 170}, 0xff0000), 0.05f);
+    EXPECT_EQ(shows({170, 170}, 0xff0000), 1);
+    EXPECT_EQ(shows({1500, 700}, 0x0000ff), 0);
+    cover.m_color = GREEN;
+    EXPECT_LT(shows({170, 170}, 0x00ff00), 0.05f);
 }
 
 TEST_F(DrawingTest, AnyTextDrawsAtAnyScale)

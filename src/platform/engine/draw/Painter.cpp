@@ -411,26 +411,36 @@ void Painter::EndPush()
 
 void Painter::Present()
 {
-    // A mask lays down what it gathers at once, so that any change among its pieces reaches all of them.
-    const auto changes = m_frame.masks.empty() && m_last.masks.empty() ? Changes() : std::nullopt;
+    // A mask lays down what it gathers at once, which the kept frame cannot take in part.
+    if (!m_frame.masks.empty())
+    {
+        Submit(0, m_canvas);
+        m_kept = false;
+        return;
+    }
+    const std::vector<Rect> changes = Changes();
     float changed = 0;
-    for (const Rect& area : changes.value_or(std::vector<Rect>{}))
+    for (const Rect& area : changes)
         changed += Area(area);
-    if (changes && (!m_keeper || m_keeperSize != m_canvas.max))
+    // A large change is drawn whole and kept, unless the frame before changed as much: while such changes go on, they
+    // are drawn straight to the canvas, which spares the copy.
+    const bool large = changed > MAX_CHANGED_SHARE * Area(m_canvas);
+    const bool afterLarge = std::exchange(m_changingMuch, large);
+    if (!m_keeper || m_keeperSize != m_canvas.max)
     {
         m_keeper = m_graphics.CreateTarget();
         m_keeperSize = m_canvas.max;
         m_kept = false;
     }
-    if (!changes || changed > MAX_CHANGED_SHARE * Area(m_canvas) || !m_keeper)
+    if ((large && afterLarge) || !m_keeper)
     {
         Submit(0, m_canvas);
         m_kept = false;
         return;
     }
 
-    const std::vector<Rect> areas = m_kept ? *changes : std::vector{m_canvas};
-    m_redrawn = m_kept ? changed / Area(m_canvas) : 1;
+    const std::vector<Rect> areas = m_kept && !large ? changes : std::vector{m_canvas};
+    m_redrawn = m_kept && !large ? changed / Area(m_canvas) : 1;
     if (!areas.empty())
     {
         // Upside down, so that the texture's pixels are filled by the same rules as the canvas's.
@@ -460,7 +470,7 @@ void Painter::Present()
     Flush();
 }
 
-std::optional<std::vector<Rect>> Painter::Changes() const
+std::vector<Rect> Painter::Changes() const
 {
     // The pieces that drew the same as last time, in the same order among themselves, leave the same pixels outside
     // the others. Those are matched by renderer, and the longest run of them in the same order is kept.
@@ -489,9 +499,6 @@ std::optional<std::vector<Rect>> Painter::Changes() const
     for (std::size_t i = 0; i < lastKept.size(); ++i)
         if (!lastKept[i])
             AddChange(changes, m_last.pieces[i].bounds);
-    // What a mask gathers is laid down at once, so that a change among its pieces reaches all of them.
-    if (!changes.empty() && (!m_frame.masks.empty() || !m_last.masks.empty()))
-        return std::nullopt;
     return changes;
 }
 

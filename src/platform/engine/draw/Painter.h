@@ -14,8 +14,8 @@ struct TextBlock;
 /// A frame is recorded, each renderer's triangles apart, before it is drawn. The painter keeps the last frame in a
 /// texture, and draws anew only where the recording differs from the last one; the canvas then takes a copy. Software
 /// OpenGL, which spends most of a frame filling pixels, thus fills most of them once a frame rather than several
-/// times. A frame that changes much of the screen is drawn straight to the canvas, and so is one that reads pixels
-/// back or has a mask of a shape.
+/// times. While frames change much of the screen one after the other, they are drawn straight to the canvas, and so
+/// is a frame that reads pixels back or has a mask of a shape.
 class Painter
 {
 public:
@@ -115,8 +115,8 @@ private:
 
     /// Draws anew where the frame differs from the last, or all of it, and copies the kept frame to the canvas.
     void Present();
-    /// Where the pixels of this frame may differ from those of the last; nothing when that cannot be told.
-    std::optional<std::vector<Rect>> Changes() const;
+    /// Where the pixels of this frame may differ from those of the last.
+    std::vector<Rect> Changes() const;
     bool IsSame(const Piece& p_last, const Piece& p_piece) const;
 
     /// Draws the pieces from `p_first` on, within `p_area`, to the current target.
@@ -158,6 +158,8 @@ private:
     bool m_kept = false;
     /// While drawing on the keeper.
     bool m_flipped = false;
+    /// The last frame that was drawn whole changed much of the canvas.
+    bool m_changingMuch = false;
     float m_redrawn = 1;
 
     /// What is set on the backend; no clip while unknown.
