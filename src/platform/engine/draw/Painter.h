@@ -54,6 +54,8 @@ public:
     /// All that has been drawn so far. The rest of the frame is then drawn straight to the canvas.
     Bitmap ReadBack();
 
+    /// For when the backend has lost the pixels of the textures drawn on: the next frame is drawn whole.
+    void ForgetKept() { m_kept = false; }
     /// The share of the canvas that the last whole frame filled anew: 1 when it was drawn whole.
     float RedrawnShare() const { return m_redrawn; }
 

@@ -202,6 +202,8 @@ void Window::Paint(int p_belowLayer)
     const SDL_Rect canvas = Letterbox(backend.graphics.OutputSize());
     m_pixelSize = SizeOf(canvas);
     backend.graphics.BeginFrame(canvas);
+    if (backend.events.TakeTargetsLost())
+        backend.painter.ForgetKept();
     backend.painter.DrawScene(m_pixelSize, p_belowLayer);
 }
 
