@@ -122,6 +122,107 @@ TEST_F(DrawingTest, ABackdropBlursWhatWasBeneathIt)
     EXPECT_EQ(ColorAt({900, 900}), 0xff0000);
 }
 
+TEST_F(DrawingTest, AFrameDrawsAnewWhatChangedAndEveryChangeShows)
+{
+    Paint(m_root, BLUE);
+    Image& square = Paint(m_root, RED);
+    square.node().Place(Align::BottomLeft, {100, 100}, {100, 100});
+    Image& cover = Paint(m_root, GREEN);
+    cover.node().Place(Align::BottomLeft, {100, 100}, {150, 150});
+    const auto shows = [&](Vec2 p_point, int p_color) {
+        EXPECT_EQ(ColorAt(p_point), p_color) << "at " << p_point.x << "," << p_point.y;
+        return m_window.RedrawnShare();
+    };
+
+    // The first frame is drawn whole, then only what changes.
+    EXPECT_EQ(shows({120, 120}, 0xff0000), 1);
+    EXPECT_EQ(shows({180, 180}, 0x00ff00), 0);
+    square.m_color = BLUE.WithAlpha(0.5f);
+    const float share = shows({120, 120}, 0x0000ff);
+    EXPECT_GT(share, 0);
+    EXPECT_LT(share, 0.02f);
+    EXPECT_EQ(shows({180, 180}, 0x00ff00), 0);
+    square.m_color = RED;
+    EXPECT_LT(shows({120, 120}, 0xff0000), 0.02f);
+
+    // Moving leaves what lay beneath; a change of order shows.
+    square.node().SetAnchoredPosition({400, 100});
+    EXPECT_LT(shows({120, 120}, 0x0000ff), 0.05f);
+    EXPECT_EQ(shows({420, 120}, 0xff0000), 0);
+    square.node().SetAnchoredPosition({200, 200});
+    EXPECT_LT(shows({280, 280}, 0xff0000), 0.05f);
+    EXPECT_EQ(shows({220, 220}, 0x00ff00), 0);
+    square.m_sortingOrder = 1;
+    EXPECT_LT(shows({220, 220}, 0xff0000), 0.05f);
+    square.m_sortingOrder = 0;
+    EXPECT_LT(shows({220, 220}, 0x00ff00), 0.05f);
+    cover.node().SetSiblingIndex(1);
+    EXPECT_LT(shows({220, 220}, 0xff0000), 0.05f);
+
+    // So do a new picture, a node that goes out or comes back, a fade, and a clip.
+    square.m_sprite = Sprite::FromBitmap("White", Bitmap(4, 4, {255, 255, 255, 255}));
+    square.m_color = Color::White();
+    EXPECT_LT(shows({280, 280}, 0xffffff), 0.05f);
+    square.node().SetActive(false);
+    EXPECT_LT(shows({280, 280}, 0x0000ff), 0.05f);
+    square.node().SetActive(true);
+    EXPECT_LT(shows({280, 280}, 0xffffff), 0.05f);
+    square.node().Add<CanvasGroup>().m_alpha = 0.5f;
+    EXPECT_LT(shows({280, 280}, 0x8888ff), 0.05f);
+    Node& window = m_root.AddChild("Window").Place(Align::BottomLeft, {200, 200}, {600, 100});
+    Mask& mask = window.Add<Mask>();
+    Paint(window, RED).node().Inset(-100);
+    EXPECT_LT(shows({780, 280}, 0xff0000), 0.05f);
+    EXPECT_EQ(shows({820, 280}, 0x0000ff), 0);
+    window.Inset(0, 0, 100, 0);
+    EXPECT_LT(shows({720, 280}, 0x0000ff), 0.05f);
+    EXPECT_EQ(shows({680, 280}, 0xff0000), 0);
+
+    // A mask of a shape gathers its pieces, which are drawn whole.
+    Bitmap topHalf(8, 8);
+    std::fill_n(topHalf.pixels.begin(), 32, Color32{255, 255, 255, 255});
+    mask.m_sprite = Sprite::FromBitmap("TopHalf", topHalf);
+    EXPECT_EQ(shows({650, 250}, 0xff0000), 1);
+    EXPECT_EQ(shows({650, 150}, 0x0000ff), 1);
+    mask.m_sprite = nullptr;
+    EXPECT_EQ(shows({650, 150}, 0xff0000), 1);
+    EXPECT_EQ(shows({650, 150}, 0xff0000), 0);
+
+    // What changes most of the screen is drawn whole; while such changes go on, the frame after the last one is too.
+    Image& dim = Paint(m_root, Color::Black().WithAlpha(0.5f));
+    dim.m_sortingLayerID = SortingLayer::Popup;
+    EXPECT_EQ(shows({1000, 1000}, 0x000088), 1);
+    EXPECT_EQ(shows({1000, 1000}, 0x000088), 0);
+    dim.node().SetActive(false);
+    EXPECT_EQ(shows({1000, 1000}, 0x0000ff), 1);
+    cover.m_color = RED;
+    EXPECT_LT(shows({170, 170}, 0xff0000), 0.05f);
+    for (const int color : {0x000088, 0x0000ff, 0x000088, 0x0000ff})
+    {
+        dim.node().SetActive(!dim.node().IsActiveSelf());
+        EXPECT_EQ(shows({1000, 1000}, color), 1);
+    }
+    cover.m_color = GREEN;
+    EXPECT_EQ(shows({170, 170}, 0x00ff00), 1);
+    cover.m_color = RED;
+    EXPECT_LT(shows({170, 170}, 0xff0000), 0.05f);
+
+    // Neither a capture of some layers nor a backdrop that reads the screen back spoils what is kept.
+    ASSERT_TRUE(Screen::Capture(SortingLayer::Default));
+    cover.m_color = GREEN;
+    EXPECT_LT(shows({170, 170}, 0x00ff00), 0.05f);
+    Node& blur = m_root.AddChild("Blur").Place(Align::TopRight, {600, 600});
+    blur.Add<BlurredBackdrop>();
+    EXPECT_EQ(shows({1500, 700}, 0x0000ff), 1);
+    blur.Destroy();
+    Frames();
+    cover.m_color = RED;
+    EXPECT_EQ(shows({170, 170}, 0xff0000), 1);
+    EXPECT_EQ(shows({1500, 700}, 0x0000ff), 0);
+    cover.m_color = GREEN;
+    EXPECT_LT(shows({170, 170}, 0x00ff00), 0.05f);
+}
+
 TEST_F(DrawingTest, AnyTextDrawsAtAnyScale)
 {
     using namespace std::string_literals;

@@ -5,17 +5,30 @@
 #include "platform/engine/draw/Renderer.h"
 #include "platform/engine/draw/Typesetter.h"
 
+#include <cstring>
+#include <unordered_map>
+
 namespace tg
 {
 namespace
 {
 
 constexpr Color32 OPAQUE_WHITE{255, 255, 255, 255};
+constexpr Color32 OPAQUE_BLACK{0, 0, 0, 255};
 /// Text may reach beyond its node's rectangle.
 constexpr Edges CULLING_MARGIN = Edges::All(-60);
 
 /// Leaving out blending saves more than the extra batch costs only on large areas.
 constexpr float MIN_UNBLENDED_PIXELS = 300 * 300;
+
+/// Beyond this share of the canvas, drawing the changes and copying the frame costs more than drawing it all again.
+constexpr float MAX_CHANGED_SHARE = 0.5f;
+/// Areas drawn anew apart; beyond them, the nearest are merged.
+constexpr std::size_t MAX_CHANGED_AREAS = 8;
+/// Pixels that may be drawn anew for nothing, so that two areas are drawn as one.
+constexpr float MERGING_SLACK = 64 * 64;
+
+static_assert(sizeof(Graphics::Vertex) == sizeof(Vec2) * 2 + sizeof(Color32), "vertices are compared as bytes");
 
 /// From fractions of a region, y up, to fractions of its texture, whose rows run downwards.
 Vec2 TexturePoint(const TextureRegion& p_region, Vec2 p_uv)
@@ -34,27 +47,127 @@ std::array<Graphics::Vertex, 4> Corners(const Painter::Brush& p_brush, const Aff
              {p_toPixels.Apply(p_rect.min), p_brush.color, low}}};
 }
 
+float Area(const Rect& p_rect) { return p_rect.IsEmpty() ? 0 : p_rect.Width() * p_rect.Height(); }
+
+Rect Union(const Rect& p_one, const Rect& p_other)
+{
+    return {{std::min(p_one.min.x, p_other.min.x), std::min(p_one.min.y, p_other.min.y)},
+            {std::max(p_one.max.x, p_other.max.x), std::max(p_one.max.y, p_other.max.y)}};
+}
+
+/// Adds an area to those that must be drawn anew, merging it with those that it overlaps or nearly meets.
+void AddChange(std::vector<Rect>& p_changes, Rect p_rect)
+{
+    if (p_rect.IsEmpty())
+        return;
+    for (std::size_t i = 0; i < p_changes.size();)
+    {
+        if (Area(Union(p_changes[i], p_rect)) <= Area(p_changes[i]) + Area(p_rect) + MERGING_SLACK)
+        {
+            p_rect = Union(p_changes[i], p_rect);
+            p_changes.erase(p_changes.begin() + std::ptrdiff_t(i));
+            i = 0;
+        }
+        else
+        {
+            ++i;
+        }
+    }
+    p_changes.push_back(p_rect);
+    if (p_changes.size() <= MAX_CHANGED_AREAS)
+        return;
+
+    // Too many: the pair whose union wastes least becomes one.
+    std::size_t first = 0;
+    std::size_t second = 1;
+    float waste = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < p_changes.size(); ++i)
+    {
+        for (std::size_t j = i + 1; j < p_changes.size(); ++j)
+        {
+            const float extra = Area(Union(p_changes[i], p_changes[j])) - Area(p_changes[i]) - Area(p_changes[j]);
+            if (extra < waste)
+                std::tie(first, second, waste) = std::tuple(i, j, extra);
+        }
+    }
+    const Rect merged = Union(p_changes[first], p_changes[second]);
+    p_changes.erase(p_changes.begin() + std::ptrdiff_t(second));
+    p_changes.erase(p_changes.begin() + std::ptrdiff_t(first));
+    AddChange(p_changes, merged);
+}
+
+/// Marks the values, of which those below 0 are none, that make up the longest strictly rising sequence.
+std::vector<bool> LongestRise(const std::vector<int>& p_values)
+{
+    std::vector<int> ends; // For each length, the index of the lowest value that ends such a sequence.
+    std::vector<int> previous(p_values.size(), -1);
+    for (int i = 0; i < int(p_values.size()); ++i)
+    {
+        if (p_values[i] < 0)
+            continue;
+        const auto at = std::ranges::lower_bound(ends, p_values[i], {}, [&](int p_index) { return p_values[p_index]; });
+        if (at != ends.begin())
+            previous[i] = *std::prev(at);
+        if (at == ends.end())
+            ends.push_back(i);
+        else
+            *at = i;
+    }
+    std::vector<bool> rising(p_values.size());
+    for (int i = ends.empty() ? -1 : ends.back(); i >= 0; i = previous[i])
+        rising[i] = true;
+    return rising;
+}
+
 } // namespace
+
+void Painter::Recording::Clear()
+{
+    vertices.clear();
+    indices.clear();
+    runs.clear();
+    masks.clear();
+    pieces.clear();
+}
 
 void Painter::DrawScene(Vec2 p_pixelSize, int p_belowLayer)
 {
     const Vec2 canvas = Scenes().Canvas().Size();
     m_worldToPixels = {{p_pixelSize.x / canvas.x, 0}, {0, -p_pixelSize.y / canvas.y}, {0, p_pixelSize.y}};
-    m_clip = {};
+    m_canvas = {{0, 0}, p_pixelSize};
     m_textures.ForgetUnused();
     if (m_atlas.Recycle() || !m_white.texture)
     {
         m_textures.ForgetAtlasRegions();
         m_glyphs.Clear();
         m_white = m_atlas.Store(Bitmap(1, 1, OPAQUE_WHITE));
+        // The atlas is written over: the same regions no longer hold the same pixels.
+        m_last.Clear();
+        m_kept = false;
     }
 
     auto entries = DrawList::Collect(Visual::Role::Renderer);
     std::erase_if(entries, [&](const auto& p_entry) { return p_entry.state.sorting.layer >= p_belowLayer; });
+    const bool whole = p_belowLayer >= SortingLayer::Count;
+    m_frame.Clear();
+    m_direct = !whole;
+    m_submitted = 0;
+    m_clip.reset();
     for (const auto& entry : std::span(entries).subspan(FirstUncovered(entries)))
-        Draw(entry);
-    SetMask(nullptr);
-    Flush();
+        Record(entry);
+
+    if (whole)
+        m_redrawn = 1;
+    if (m_direct)
+        Submit(m_submitted, m_canvas);
+    else
+        Present();
+    if (whole)
+    {
+        if (m_direct)
+            m_kept = false;
+        std::swap(m_last, m_frame);
+    }
 }
 
 std::size_t Painter::FirstUncovered(std::span<const DrawList::Entry> p_entries)
@@ -72,46 +185,78 @@ std::size_t Painter::FirstUncovered(std::span<const DrawList::Entry> p_entries)
     return 0;
 }
 
-void Painter::Draw(const DrawList::Entry& p_entry)
+void Painter::Record(const DrawList::Entry& p_entry)
 {
     const auto& renderer = static_cast<const Renderer&>(*p_entry.visual);
     const Affine& toWorld = renderer.node().LocalToWorld();
     if (renderer.m_color.a <= 0 || !std::isnormal(toWorld.Determinant()) ||
         CULLING_MARGIN.Shrink(renderer.node().WorldRect()).Intersection(p_entry.state.clip).IsEmpty())
         return;
-    SetMask(p_entry.state.mask);
-    SetClip(p_entry.state.clip);
+
+    const Rect& world = p_entry.state.clip;
+    const Vec2 low = m_worldToPixels.Apply({world.min.x, world.max.y});
+    const Vec2 high = m_worldToPixels.Apply({world.max.x, world.min.y});
+    const auto whole = [](float p_pixels) { return float(std::lround(p_pixels)); };
+    const Rect clip = Rect{{whole(low.x), whole(low.y)}, {whole(high.x), whole(high.y)}}.Intersection(m_canvas);
+    if (clip.IsEmpty())
+        return;
+
     m_state = p_entry.state;
     m_toPixels = m_worldToPixels * toWorld;
+    OpenPiece(renderer, clip);
     renderer.Draw(*this);
+    ClosePiece();
 }
 
-void Painter::SetClip(const Rect& p_world)
+void Painter::OpenPiece(const Visual& p_visual, const Rect& p_clip)
 {
-    if (std::exchange(m_clip, p_world) == p_world)
-        return;
-    Flush();
-    m_graphics.SetClip(
-        {m_worldToPixels.Apply({p_world.min.x, p_world.max.y}), m_worldToPixels.Apply({p_world.max.x, p_world.min.y})});
+    const int runs = int(m_frame.runs.size());
+    m_piece = Piece{.visual = &p_visual, .clip = p_clip, .mask = -1, .firstRun = runs, .endRun = runs, .bounds = {}};
 }
 
-void Painter::SetMask(const Mask* p_mask)
+void Painter::ClosePiece()
 {
-    if (p_mask == m_mask)
+    Piece piece = *std::exchange(m_piece, std::nullopt);
+    piece.endRun = int(m_frame.runs.size());
+    if (piece.endRun == piece.firstRun)
         return;
-    Flush();
-    if (m_mask)
+
+    const float infinity = std::numeric_limits<float>::infinity();
+    Vec2 low{infinity, infinity};
+    Vec2 high{-infinity, -infinity};
+    const int end = m_frame.runs[std::size_t(piece.endRun - 1)].endVertex;
+    for (int i = m_frame.runs[std::size_t(piece.firstRun)].firstVertex; i < end; ++i)
     {
-        const Node& node = m_mask->node();
-        const TextureRegion shape =
-            m_textures.Get(m_mask->m_sprite, node.WorldRect().Size() * m_worldToPixels.xAxis.x, false);
-        m_graphics.EndMask(shape.texture, Corners({shape, OPAQUE_WHITE}, m_worldToPixels * node.LocalToWorld(),
-                                                  node.LocalRect(), {{0, 0}, {1, 1}}));
+        const Vec2 point = m_frame.vertices[std::size_t(i)].position;
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
     }
-    if (p_mask)
-        m_graphics.BeginMask();
-    m_mask = p_mask;
-    m_clip = {};
+    // A pixel more all round, whatever the rules by which the edges are filled.
+    piece.bounds = Rect{{std::floor(low.x) - 1, std::floor(low.y) - 1}, {std::ceil(high.x) + 1, std::ceil(high.y) + 1}}
+                       .Intersection(piece.clip);
+    if (piece.bounds.IsEmpty())
+        return;
+    piece.mask = MaskIndex(m_state.mask);
+    m_frame.pieces.push_back(piece);
+}
+
+int Painter::MaskIndex(const Mask* p_mask)
+{
+    if (!p_mask)
+        return -1;
+    auto& masks = m_frame.masks;
+    for (std::size_t i = masks.size(); i-- > 0;)
+        if (masks[i].mask == p_mask)
+            return int(i);
+    const Node& node = p_mask->node();
+    const TextureRegion shape =
+        m_textures.Get(p_mask->m_sprite, node.WorldRect().Size() * m_worldToPixels.xAxis.x, false);
+    masks.push_back({.mask = p_mask,
+                     .shape = shape,
+                     .serial = shape.texture ? shape.texture->serial : 0,
+                     .corners = Corners({shape, OPAQUE_WHITE}, m_worldToPixels * node.LocalToWorld(), node.LocalRect(),
+                                        {{0, 0}, {1, 1}})});
+    return int(masks.size()) - 1;
 }
 
 Painter::Brush Painter::Plain(Color p_color) const
@@ -142,10 +287,11 @@ void Painter::RoundedQuad(const Brush& p_brush, const Rect& p_rect, const Rect& 
     const float radius = std::min({std::max(p_radius, halfPixel), p_rect.Width() / 2, p_rect.Height() / 2});
     const int segments = std::clamp(int(std::sqrt(radius / halfPixel) * 1.5f), 1, 24);
     const Rect hubs = Edges::All(radius).Shrink(p_rect);
+    auto& vertices = m_frame.vertices;
     const auto push = [&](Vec2 p_point, Color32 p_color) {
         const Vec2 fraction{(p_point.x - p_rect.min.x) / p_rect.Width(), (p_point.y - p_rect.min.y) / p_rect.Height()};
         const Vec2 uv = p_uv.min + p_uv.Size() * fraction;
-        m_vertices.push_back({m_toPixels.Apply(p_point), p_color, TexturePoint(p_brush.region, uv)});
+        vertices.push_back({m_toPixels.Apply(p_point), p_color, TexturePoint(p_brush.region, uv)});
     };
 
     // A fan from the centre, inside a rim one pixel wide that fades to nothing.
@@ -166,10 +312,10 @@ void Painter::RoundedQuad(const Brush& p_brush, const Rect& p_rect, const Rect& 
     {
         const int from = centre + 1 + 2 * i;
         const int to = centre + 1 + 2 * ((i + 1) % count);
-        m_indices.insert(m_indices.end(), {centre, from, to, from, from + 1, to + 1, from, to + 1, to});
+        m_frame.indices.insert(m_frame.indices.end(), {centre, from, to, from, from + 1, to + 1, from, to + 1, to});
     }
+    EndPush();
 }
-
 void Painter::Glyphs(const TextBlock& p_block, Vec2 p_origin, Color p_color, float p_outline, bool p_zooming)
 {
     constexpr float STEPS = GlyphCache::STEPS;
@@ -213,17 +359,35 @@ void Painter::Glyphs(const TextBlock& p_block, Vec2 p_origin, Color p_color, flo
 
 Bitmap Painter::ReadBack()
 {
-    Flush();
+    if (m_piece)
+    {
+        // What was recorded so far must be on the canvas, and the rest of the frame goes there too.
+        const Piece open = *m_piece;
+        ClosePiece();
+        m_direct = true;
+        Submit(m_submitted, m_canvas);
+        m_submitted = m_frame.pieces.size();
+        OpenPiece(*open.visual, open.clip);
+    }
     return m_graphics.ReadPixels();
 }
 
 int Painter::Begin(const Texture* p_texture, bool p_opaque)
 {
-    if (p_texture != m_batchTexture || p_opaque != m_batchOpaque)
-        Flush();
-    m_batchTexture = p_texture;
-    m_batchOpaque = p_opaque;
-    return int(m_vertices.size());
+    auto& runs = m_frame.runs;
+    const int next = int(m_frame.vertices.size());
+    if (int(runs.size()) == m_piece->firstRun || runs.back().texture != p_texture || runs.back().opaque != p_opaque)
+    {
+        const int index = int(m_frame.indices.size());
+        runs.push_back({.texture = p_texture,
+                        .serial = p_texture ? p_texture->serial : 0,
+                        .opaque = p_opaque,
+                        .firstVertex = next,
+                        .endVertex = next,
+                        .firstIndex = index,
+                        .endIndex = index});
+    }
+    return next;
 }
 
 void Painter::PushQuad(const Brush& p_brush, const Affine& p_toPixels, const Rect& p_rect, const Rect& p_uv)
@@ -233,8 +397,218 @@ void Painter::PushQuad(const Brush& p_brush, const Affine& p_toPixels, const Rec
     const bool untextured = large && p_brush.region.texture == m_white.texture && p_brush.region.uv == m_white.uv;
     const int first = Begin(untextured ? nullptr : p_brush.region.texture, large && p_brush.opaque);
     const auto corners = Corners(p_brush, p_toPixels, p_rect, p_uv);
-    m_vertices.insert(m_vertices.end(), corners.begin(), corners.end());
+    m_frame.vertices.insert(m_frame.vertices.end(), corners.begin(), corners.end());
+    m_frame.indices.insert(m_frame.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    EndPush();
+}
+
+void Painter::EndPush()
+{
+    Run& run = m_frame.runs.back();
+    run.endVertex = int(m_frame.vertices.size());
+    run.endIndex = int(m_frame.indices.size());
+}
+
+void Painter::Present()
+{
+    // A mask lays down what it gathers at once, which the kept frame cannot take in part.
+    if (!m_frame.masks.empty())
+    {
+        Submit(0, m_canvas);
+        m_kept = false;
+        return;
+    }
+    const std::vector<Rect> changes = Changes();
+    float changed = 0;
+    for (const Rect& area : changes)
+        changed += Area(area);
+    // A large change is drawn whole and kept, unless the frame before changed as much: while such changes go on, they
+    // are drawn straight to the canvas, which spares the copy.
+    const bool large = changed > MAX_CHANGED_SHARE * Area(m_canvas);
+    const bool afterLarge = std::exchange(m_changingMuch, large);
+    if (!m_keeper || m_keeperSize != m_canvas.max)
+    {
+        m_keeper = m_graphics.CreateTarget();
+        m_keeperSize = m_canvas.max;
+        m_kept = false;
+    }
+    if ((large && afterLarge) || !m_keeper)
+    {
+        Submit(0, m_canvas);
+        m_kept = false;
+        return;
+    }
+
+    const std::vector<Rect> areas = m_kept && !large ? changes : std::vector{m_canvas};
+    m_redrawn = m_kept && !large ? changed / Area(m_canvas) : 1;
+    if (!areas.empty())
+    {
+        // Upside down, so that the texture's pixels are filled by the same rules as the canvas's.
+        m_graphics.SetTarget(m_keeper.get());
+        m_flipped = true;
+        m_clip.reset();
+        for (const Rect& area : areas)
+        {
+            Fill(area, OPAQUE_BLACK);
+            Submit(0, area);
+        }
+        m_graphics.SetTarget(nullptr);
+        m_flipped = false;
+        m_clip.reset();
+    }
+    m_kept = true;
+
+    UseClip(m_canvas);
+    Batch(m_keeper.get(), true);
+    const Vec2 size = m_canvas.max;
+    const int first = int(m_vertices.size());
+    m_vertices.insert(m_vertices.end(), {{{0, 0}, OPAQUE_WHITE, {0, 1}},
+                                         {{size.x, 0}, OPAQUE_WHITE, {1, 1}},
+                                         {size, OPAQUE_WHITE, {1, 0}},
+                                         {{0, size.y}, OPAQUE_WHITE, {0, 0}}});
     m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    Flush();
+}
+
+std::vector<Rect> Painter::Changes() const
+{
+    // The pieces that drew the same as last time, in the same order among themselves, leave the same pixels outside
+    // the others. Those are matched by renderer, and the longest run of them in the same order is kept.
+    std::unordered_map<const Visual*, int> lastOf;
+    lastOf.reserve(m_last.pieces.size());
+    for (int i = 0; i < int(m_last.pieces.size()); ++i)
+        lastOf.try_emplace(m_last.pieces[std::size_t(i)].visual, i);
+    std::vector<int> matches(m_frame.pieces.size(), -1);
+    for (std::size_t i = 0; i < m_frame.pieces.size(); ++i)
+    {
+        const auto last = lastOf.find(m_frame.pieces[i].visual);
+        if (last != lastOf.end() && IsSame(m_last.pieces[std::size_t(last->second)], m_frame.pieces[i]))
+            matches[i] = last->second;
+    }
+
+    const std::vector<bool> kept = LongestRise(matches);
+    std::vector<bool> lastKept(m_last.pieces.size());
+    std::vector<Rect> changes;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+    {
+        if (kept[i])
+            lastKept[std::size_t(matches[i])] = true;
+        else
+            AddChange(changes, m_frame.pieces[i].bounds);
+    }
+    for (std::size_t i = 0; i < lastKept.size(); ++i)
+        if (!lastKept[i])
+            AddChange(changes, m_last.pieces[i].bounds);
+    return changes;
+}
+
+bool Painter::IsSame(const Piece& p_last, const Piece& p_piece) const
+{
+    if (p_last.clip != p_piece.clip || p_last.endRun - p_last.firstRun != p_piece.endRun - p_piece.firstRun ||
+        (p_last.mask < 0) != (p_piece.mask < 0))
+        return false;
+    if (p_last.mask >= 0)
+    {
+        const MaskShape& last = m_last.masks[std::size_t(p_last.mask)];
+        const MaskShape& mask = m_frame.masks[std::size_t(p_piece.mask)];
+        if (last.mask != mask.mask || last.serial != mask.serial || last.shape.uv != mask.shape.uv ||
+            std::memcmp(last.corners.data(), mask.corners.data(), sizeof(mask.corners)) != 0)
+            return false;
+    }
+    for (int i = 0; i < p_piece.endRun - p_piece.firstRun; ++i)
+    {
+        const Run& last = m_last.runs[std::size_t(p_last.firstRun + i)];
+        const Run& run = m_frame.runs[std::size_t(p_piece.firstRun + i)];
+        const int vertices = run.endVertex - run.firstVertex;
+        const int indices = run.endIndex - run.firstIndex;
+        if (last.serial != run.serial || last.opaque != run.opaque || last.endVertex - last.firstVertex != vertices ||
+            last.endIndex - last.firstIndex != indices ||
+            std::memcmp(m_last.vertices.data() + last.firstVertex, m_frame.vertices.data() + run.firstVertex,
+                        std::size_t(vertices) * sizeof(Graphics::Vertex)) != 0)
+            return false;
+        for (int j = 0; j < indices; ++j)
+            if (m_last.indices[std::size_t(last.firstIndex + j)] - last.firstVertex !=
+                m_frame.indices[std::size_t(run.firstIndex + j)] - run.firstVertex)
+                return false;
+    }
+    return true;
+}
+
+void Painter::Submit(std::size_t p_first, const Rect& p_area)
+{
+    for (std::size_t i = p_first; i < m_frame.pieces.size(); ++i)
+    {
+        const Piece& piece = m_frame.pieces[i];
+        const Rect clip = piece.clip.Intersection(p_area);
+        if (clip.Intersection(piece.bounds).IsEmpty())
+            continue;
+        UseMask(piece.mask);
+        UseClip(clip);
+        for (int r = piece.firstRun; r < piece.endRun; ++r)
+        {
+            const Run& run = m_frame.runs[std::size_t(r)];
+            Batch(run.texture, run.opaque);
+            const int shift = int(m_vertices.size()) - run.firstVertex;
+            for (int j = run.firstVertex; j < run.endVertex; ++j)
+            {
+                m_vertices.push_back(m_frame.vertices[std::size_t(j)]);
+                m_vertices.back().position = Placed(m_vertices.back().position);
+            }
+            for (int j = run.firstIndex; j < run.endIndex; ++j)
+                m_indices.push_back(m_frame.indices[std::size_t(j)] + shift);
+        }
+    }
+    UseMask(-1);
+    Flush();
+}
+
+void Painter::Fill(const Rect& p_area, Color32 p_color)
+{
+    UseMask(-1);
+    UseClip(p_area);
+    Batch(nullptr, true);
+    const int first = int(m_vertices.size());
+    m_vertices.insert(m_vertices.end(), {{Placed(p_area.min), p_color, {}},
+                                         {Placed({p_area.max.x, p_area.min.y}), p_color, {}},
+                                         {Placed(p_area.max), p_color, {}},
+                                         {Placed({p_area.min.x, p_area.max.y}), p_color, {}}});
+    m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+Vec2 Painter::Placed(Vec2 p_pixel) const { return m_flipped ? Vec2{p_pixel.x, m_canvas.max.y - p_pixel.y} : p_pixel; }
+
+void Painter::UseClip(const Rect& p_clip)
+{
+    if (m_clip == p_clip)
+        return;
+    Flush();
+    m_graphics.SetClip(m_flipped ? Rect{Placed({p_clip.min.x, p_clip.max.y}), Placed({p_clip.max.x, p_clip.min.y})}
+                                 : p_clip);
+    m_clip = p_clip;
+}
+
+void Painter::UseMask(int p_mask)
+{
+    if (p_mask == m_mask)
+        return;
+    Flush();
+    if (m_mask >= 0)
+    {
+        const MaskShape& shape = m_frame.masks[std::size_t(m_mask)];
+        m_graphics.EndMask(shape.shape.texture, shape.corners);
+    }
+    if (p_mask >= 0)
+        m_graphics.BeginMask();
+    m_mask = p_mask;
+    m_clip.reset();
+}
+
+void Painter::Batch(const Texture* p_texture, bool p_opaque)
+{
+    if (p_texture != m_batchTexture || p_opaque != m_batchOpaque)
+        Flush();
+    m_batchTexture = p_texture;
+    m_batchOpaque = p_opaque;
 }
 
 void Painter::Flush()

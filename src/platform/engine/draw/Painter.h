@@ -10,6 +10,12 @@ namespace tg
 struct TextBlock;
 
 /// Turns the tree into batches of triangles. Renderers call it in their node's local coordinates.
+///
+/// A frame is recorded, each renderer's triangles apart, before it is drawn. The painter keeps the last frame in a
+/// texture, and draws anew only where the recording differs from the last one; the canvas then takes a copy. Software
+/// OpenGL, which spends most of a frame filling pixels, thus fills most of them once a frame rather than several
+/// times. While frames change much of the screen one after the other, they are drawn straight to the canvas, and so
+/// is a frame that reads pixels back or has a mask of a shape.
 class Painter
 {
 public:
@@ -25,6 +31,7 @@ public:
     {
     }
 
+    /// Layers from `p_belowLayer` up are left out, and such a partial frame neither uses nor changes the kept one.
     void DrawScene(Vec2 p_pixelSize, int p_belowLayer = SortingLayer::Count);
 
     Brush Plain(Color p_color) const;
@@ -44,17 +51,84 @@ public:
     /// Pixels to a local unit, along each local axis.
     Vec2 PixelScale() const { return {m_toPixels.xAxis.Length(), m_toPixels.yAxis.Length()}; }
     bool IsUpright() const { return m_toPixels.xAxis.y == 0 && m_toPixels.yAxis.x == 0; }
-    /// All that has been drawn so far.
+    /// All that has been drawn so far. The rest of the frame is then drawn straight to the canvas.
     Bitmap ReadBack();
 
+    /// For when the backend has lost the pixels of the textures drawn on: the next frame is drawn whole.
+    void ForgetKept() { m_kept = false; }
+    /// The share of the canvas that the last whole frame filled anew: 1 when it was drawn whole.
+    float RedrawnShare() const { return m_redrawn; }
+
 private:
+    /// Triangles of one texture, in the recording's arrays.
+    struct Run
+    {
+        const Texture* texture;
+        /// That of the texture, which a later frame compares when the texture may be gone.
+        std::uint64_t serial;
+        bool opaque;
+        int firstVertex;
+        int endVertex;
+        int firstIndex;
+        int endIndex;
+    };
+
+    struct MaskShape
+    {
+        const Mask* mask;
+        TextureRegion shape;
+        std::uint64_t serial;
+        std::array<Graphics::Vertex, 4> corners;
+    };
+
+    /// What one renderer drew. Rectangles are in whole pixels.
+    struct Piece
+    {
+        const Visual* visual;
+        Rect clip;
+        /// In the recording's masks; none below 0.
+        int mask;
+        int firstRun;
+        int endRun;
+        /// All that the runs can touch.
+        Rect bounds;
+    };
+
+    struct Recording
+    {
+        std::vector<Graphics::Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<Run> runs;
+        std::vector<MaskShape> masks;
+        std::vector<Piece> pieces;
+
+        void Clear();
+    };
+
     std::size_t FirstUncovered(std::span<const DrawList::Entry> p_entries);
-    void Draw(const DrawList::Entry& p_entry);
-    void SetClip(const Rect& p_world);
-    void SetMask(const Mask* p_mask);
+    void Record(const DrawList::Entry& p_entry);
+    void OpenPiece(const Visual& p_visual, const Rect& p_clip);
+    void ClosePiece();
+    int MaskIndex(const Mask* p_mask);
     /// Answers the index of the next vertex.
     int Begin(const Texture* p_texture, bool p_opaque);
     void PushQuad(const Brush& p_brush, const Affine& p_toPixels, const Rect& p_rect, const Rect& p_uv);
+    void EndPush();
+
+    /// Draws anew where the frame differs from the last, or all of it, and copies the kept frame to the canvas.
+    void Present();
+    /// Where the pixels of this frame may differ from those of the last.
+    std::vector<Rect> Changes() const;
+    bool IsSame(const Piece& p_last, const Piece& p_piece) const;
+
+    /// Draws the pieces from `p_first` on, within `p_area`, to the current target.
+    void Submit(std::size_t p_first, const Rect& p_area);
+    void Fill(const Rect& p_area, Color32 p_color);
+    /// Where a pixel of the canvas goes on the current target.
+    Vec2 Placed(Vec2 p_pixel) const;
+    void UseClip(const Rect& p_clip);
+    void UseMask(int p_mask);
+    void Batch(const Texture* p_texture, bool p_opaque);
     void Flush();
 
     Graphics& m_graphics;
@@ -67,9 +141,32 @@ private:
     Affine m_worldToPixels;
     Affine m_toPixels;
     DrawState m_state;
-    Rect m_clip;
-    const Mask* m_mask = nullptr;
+    /// In pixels.
+    Rect m_canvas;
 
+    Recording m_frame;
+    /// That of the frame drawn last, whole.
+    Recording m_last;
+    /// The one being recorded.
+    std::optional<Piece> m_piece;
+    /// The frame goes straight to the canvas.
+    bool m_direct = false;
+    /// The pieces already on the canvas.
+    std::size_t m_submitted = 0;
+
+    /// Holds the frame drawn last, while `m_kept`.
+    std::unique_ptr<Texture> m_keeper;
+    Vec2 m_keeperSize;
+    bool m_kept = false;
+    /// While drawing on the keeper.
+    bool m_flipped = false;
+    /// The last frame that was drawn whole changed much of the canvas.
+    bool m_changingMuch = false;
+    float m_redrawn = 1;
+
+    /// What is set on the backend; no clip while unknown.
+    std::optional<Rect> m_clip;
+    int m_mask = -1;
     std::vector<Graphics::Vertex> m_vertices;
     std::vector<int> m_indices;
     const Texture* m_batchTexture = nullptr;

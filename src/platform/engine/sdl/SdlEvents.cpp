@@ -47,6 +47,8 @@ void SdlEvents::Poll(Vec2 p_windowSize, const Affine& p_toWorld)
         {
         case SDL_QUIT: Engine::Current().RequestQuit(); break;
         case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: m_targetsLost = true; break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: PostKey(event.key); break;
         case SDL_TEXTINPUT: Input::Post(TextInput{event.text.text}); break;

@@ -71,6 +71,24 @@ std::unique_ptr<Texture> SdlGraphics::CreateTexture(int p_width, int p_height)
     return texture;
 }
 
+std::unique_ptr<Texture> SdlGraphics::CreateTarget()
+{
+    auto texture = std::make_unique<SdlTexture>();
+    texture->handle.reset(
+        SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, m_canvas.w, m_canvas.h));
+    if (!texture->handle)
+        return nullptr;
+    SDL_SetTextureScaleMode(texture->handle.get(), SDL_ScaleModeNearest);
+    return texture;
+}
+
+void SdlGraphics::SetTarget(const Texture* p_target)
+{
+    m_target = Native(p_target);
+    SDL_SetRenderTarget(m_renderer.get(), m_target);
+    SDL_RenderSetClipRect(m_renderer.get(), nullptr);
+}
+
 void SdlGraphics::DrawTriangles(const Texture* p_texture, std::span<const Vertex> p_vertices,
                                 std::span<const int> p_indices, bool p_opaque)
 {
@@ -100,7 +118,7 @@ void SdlGraphics::EndMask(const Texture* p_mask, std::span<const Vertex, 4> p_co
     static constexpr int QUAD[] = {0, 1, 2, 0, 2, 3};
     SDL_RenderSetClipRect(m_renderer.get(), nullptr);
     Submit(Native(p_mask), Blend(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA), p_corners, QUAD);
-    SDL_SetRenderTarget(m_renderer.get(), nullptr);
+    SDL_SetRenderTarget(m_renderer.get(), m_target);
     SDL_RenderSetClipRect(m_renderer.get(), nullptr);
 
     std::vector<Vertex> corners(p_corners.begin(), p_corners.end());

@@ -18,6 +18,8 @@ public:
     Vec2 OutputSize() const;
 
     std::unique_ptr<Texture> CreateTexture(int p_width, int p_height) override;
+    std::unique_ptr<Texture> CreateTarget() override;
+    void SetTarget(const Texture* p_target) override;
     void DrawTriangles(const Texture* p_texture, std::span<const Vertex> p_vertices, std::span<const int> p_indices,
                        bool p_opaque) override;
     void SetClip(const Rect& p_pixels) override;
@@ -33,6 +35,8 @@ private:
     /// Holds what waits to be masked.
     sdl::Handle<SDL_Texture, SDL_DestroyTexture> m_scratch;
     SDL_Rect m_canvas{};
+    /// Where drawing goes outside masks; null for the canvas.
+    SDL_Texture* m_target = nullptr;
 };
 
 } // namespace tg

@@ -151,6 +151,8 @@ void Window::KeepScreenAwake(bool p_awake)
         p_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+float Window::RedrawnShare() const { return m_backend ? m_backend->painter.RedrawnShare() : 1; }
+
 void Window::SetIcon(const Sprite& p_icon)
 {
     if (m_options.offscreen)
@@ -200,6 +202,8 @@ void Window::Paint(int p_belowLayer)
     const SDL_Rect canvas = Letterbox(backend.graphics.OutputSize());
     m_pixelSize = SizeOf(canvas);
     backend.graphics.BeginFrame(canvas);
+    if (backend.events.TakeTargetsLost())
+        backend.painter.ForgetKept();
     backend.painter.DrawScene(m_pixelSize, p_belowLayer);
 }
 

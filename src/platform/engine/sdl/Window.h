@@ -32,6 +32,8 @@ public:
     void Draw();
     void SetIcon(const Sprite& p_icon);
     void KeepScreenAwake(bool p_awake);
+    /// The share of the canvas that the last frame filled anew, rather than took from the frame before.
+    float RedrawnShare() const;
 
     Vec2 PixelSize() const override { return m_pixelSize; }
     Bitmap Capture(int p_belowLayer) override;
