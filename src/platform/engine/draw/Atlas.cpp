@@ -14,7 +14,8 @@ Bitmap WithRim(const Bitmap& p_bitmap)
     Bitmap rimmed(p_bitmap.width + 2, p_bitmap.height + 2);
     for (int y = 0; y < rimmed.height; ++y)
     {
-        const Color32* row = &p_bitmap.pixels[std::clamp(y - 1, 0, p_bitmap.height - 1) * p_bitmap.width];
+        const Color32* row =
+            &p_bitmap.pixels[std::size_t(std::clamp(y - 1, 0, p_bitmap.height - 1)) * std::size_t(p_bitmap.width)];
         rimmed.At(0, y) = row[0];
         *std::copy_n(row, p_bitmap.width, &rimmed.At(1, y)) = row[p_bitmap.width - 1];
     }

@@ -25,6 +25,7 @@ public:
         /// How far the pen stands to the right of a pixel's edge.
         int phase;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the 0 that a defaulted comparison is checked against is no pointer
         auto operator<=>(const Key&) const = default;
     };
 

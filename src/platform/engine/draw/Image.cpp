@@ -39,11 +39,11 @@ void DrawTiles(Painter& p_painter, const Painter::Brush& p_brush, const Rect& p_
     const Vec2 count = Divide(p_rect.Size(), p_tile) + shift;
     if (!(count.x * count.y < MAX_TILES))
         return;
-    for (float y = 0; y < count.y; ++y)
+    for (int row = 0; float(row) < count.y; ++row)
     {
-        for (float x = 0; x < count.x; ++x)
+        for (int column = 0; float(column) < count.x; ++column)
         {
-            const Vec2 index{x, y};
+            const Vec2 index{float(column), float(row)};
             const Rect uv = Rect{{0, 0}, {1, 1}}.Intersection({shift - index, count - index});
             p_painter.Quad(
                 p_brush,

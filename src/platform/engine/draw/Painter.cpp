@@ -511,14 +511,16 @@ bool Painter::IsSame(const Piece& p_last, const Piece& p_piece) const
     {
         const MaskShape& last = m_last.masks[std::size_t(p_last.mask)];
         const MaskShape& mask = m_frame.masks[std::size_t(p_piece.mask)];
+        // Bit for bit: the same bits draw the same pixels.
         if (last.mask != mask.mask || last.serial != mask.serial || last.shape.uv != mask.shape.uv ||
-            std::memcmp(last.corners.data(), mask.corners.data(), sizeof(mask.corners)) != 0)
+            std::memcmp(last.corners.data(), mask.corners.data(), // NOLINT(bugprone-suspicious-memory-comparison)
+                        sizeof(mask.corners)) != 0)
             return false;
     }
     for (int i = 0; i < p_piece.endRun - p_piece.firstRun; ++i)
     {
-        const Run& last = m_last.runs[std::size_t(p_last.firstRun + i)];
-        const Run& run = m_frame.runs[std::size_t(p_piece.firstRun + i)];
+        const Run& last = m_last.runs[std::size_t(p_last.firstRun) + std::size_t(i)];
+        const Run& run = m_frame.runs[std::size_t(p_piece.firstRun) + std::size_t(i)];
         const int vertices = run.endVertex - run.firstVertex;
         const int indices = run.endIndex - run.firstIndex;
         if (last.serial != run.serial || last.opaque != run.opaque || last.endVertex - last.firstVertex != vertices ||
@@ -527,8 +529,8 @@ bool Painter::IsSame(const Piece& p_last, const Piece& p_piece) const
                         std::size_t(vertices) * sizeof(Graphics::Vertex)) != 0)
             return false;
         for (int j = 0; j < indices; ++j)
-            if (m_last.indices[std::size_t(last.firstIndex + j)] - last.firstVertex !=
-                m_frame.indices[std::size_t(run.firstIndex + j)] - run.firstVertex)
+            if (m_last.indices[std::size_t(last.firstIndex) + std::size_t(j)] - last.firstVertex !=
+                m_frame.indices[std::size_t(run.firstIndex) + std::size_t(j)] - run.firstVertex)
                 return false;
     }
     return true;

@@ -46,6 +46,7 @@ struct Sorting
     int layer = SortingLayer::Inherit;
     int order = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 that a defaulted comparison is checked against is no pointer
     auto operator<=>(const Sorting&) const = default;
 };
 

@@ -10,7 +10,7 @@ namespace
 /// Filtering between four texels shimmers beyond two texels to a pixel, and blurs below one.
 constexpr float MAX_TEXELS_PER_PIXEL = 2.05f;
 constexpr double MAX_IDLE_SECONDS = 45;
-constexpr std::size_t MAX_KEPT_PIXELS = 256 * 256;
+constexpr std::size_t MAX_KEPT_PIXELS = std::size_t{256} * 256;
 
 } // namespace
 
