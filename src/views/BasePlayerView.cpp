@@ -10,12 +10,12 @@ void BasePlayerView::SetPlayer(TG_Player* p_player)
 {
     if (p_player == player())
         return;
-    _UnregisterView();
+    Withdraw();
     m_player = p_player;
     EnsureInitialized();
     OnPlayerChanged();
     if (node().IsActiveInHierarchy())
-        _RegisterView();
+        Enroll();
     for (const auto& subView : std::vector(m_subViews))
         if (subView)
             subView->SetPlayer(p_player);
@@ -35,14 +35,14 @@ void BasePlayerView::EnsureInitialized()
         InitializeView();
 }
 
-void BasePlayerView::_RegisterView()
+void BasePlayerView::Enroll()
 {
     EnsureInitialized();
     if (m_player && !std::exchange(m_registered, true))
         RegisterView();
 }
 
-void BasePlayerView::_UnregisterView()
+void BasePlayerView::Withdraw()
 {
     if (std::exchange(m_registered, false) && m_player)
         UnregisterView();

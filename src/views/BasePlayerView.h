@@ -36,8 +36,8 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override { _RegisterView(); }
-    void OnDisable() override { _UnregisterView(); }
+    void OnEnable() override { Enroll(); }
+    void OnDisable() override { Withdraw(); }
 
     /// Once in the view's life: when it wakes, or sooner if it is given a player while inactive.
     virtual void InitializeView() {}
@@ -77,8 +77,9 @@ protected:
 
 private:
     void EnsureInitialized();
-    void _RegisterView();
-    void _UnregisterView();
+    /// Enrolling registers the view once it has a player; withdrawing unregisters it and drops its step actions.
+    void Enroll();
+    void Withdraw();
     void Redraw(ActionView p_action);
 
     Ref<TG_Player> m_player;

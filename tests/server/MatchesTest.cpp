@@ -13,7 +13,7 @@ using namespace testing;
 using cloud::Code;
 using cloud::Json;
 using Frame = RawRelay::Frame;
-using enum RawRelay::Kind;
+using enum cloud::RelayFrame::Kind;
 namespace method = cloud::method;
 
 constexpr int MATCH_DOMAIN = 4353;

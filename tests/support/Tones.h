@@ -21,7 +21,7 @@ inline double Phase(double p_hertz, std::size_t p_sample)
 /// Writes a mono sound file in the AU format, which has the simplest header.
 inline AudioClip Write(const std::filesystem::path& p_folder, int p_hertz, double p_seconds)
 {
-    const AudioClip clip{p_folder / (std::to_string(p_hertz) + ".au")};
+    AudioClip clip{p_folder / (std::to_string(p_hertz) + ".au")};
     std::ofstream file(clip.file, std::ios::binary);
     const auto put = [&](long p_value, int p_bytes) {
         while (p_bytes-- > 0)

@@ -20,8 +20,8 @@ struct HandControllerTest : EngineTest
     static Node& Spot(float p_x) { return Node::Create("Spot").SetWorldPosition({p_x, 0}); }
     float HandX() const { return m_hand.node().WorldPosition().x; }
 
-    std::shared_ptr<GestureTuto> m_drag = std::make_shared<GestureTuto>(Spot(100), AnimGestureTuto::MOUSE_DOWN,
-                                                                        Spot(300), AnimGestureTuto::MOUSE_UP, 2.f);
+    std::shared_ptr<GestureTuto> m_drag = std::make_shared<GestureTuto>(
+        GestureTuto{Spot(100), AnimGestureTuto::MOUSE_DOWN, Spot(300), AnimGestureTuto::MOUSE_UP, 2.f});
     HandController& m_hand = Node::Create("Hand").SetActive(false).Add<HandController>();
 };
 

@@ -17,6 +17,7 @@ namespace
 // 200 cells of four sprites each, the first 150 with a label, and plain nodes to make up 2,000.
 constexpr int COLUMNS = 20;
 constexpr int CELLS = 200;
+constexpr int ROWS = CELLS / COLUMNS;
 constexpr int SPRITES_PER_CELL = 4;
 constexpr int LABELS = 150;
 constexpr int NODES = 2000;
@@ -33,12 +34,13 @@ Bitmap Picture(int p_index) { return {PICTURE_PIXELS, PICTURE_PIXELS, {std::uint
 std::vector<Rect> BuildTable()
 {
     std::vector<SpritePtr> pictures;
+    pictures.reserve(PICTURES);
     for (int i = 0; i < PICTURES; ++i)
         pictures.push_back(Sprite::FromBitmap("Picture", Picture(i)));
 
     Node& table = Node::Create("Table");
     auto& grid = table.Add<GridLayoutGroup>();
-    grid.SetCellSize({table.Size().x / COLUMNS, table.Size().y / (CELLS / COLUMNS)});
+    grid.SetCellSize({table.Size().x / COLUMNS, table.Size().y / ROWS});
     std::vector<Node*> sprites;
     for (int i = 0; i < CELLS; ++i)
     {
@@ -71,7 +73,7 @@ void TableDrawnByTheEngine(benchmark::State& p_state)
     BuildTable();
     window.Draw();
     WaitForPixels();
-    for (auto _ : p_state)
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
     {
         engine.Frame();
         window.Draw();
@@ -113,7 +115,7 @@ void TableDrawnByBareSdl(benchmark::State& p_state)
             WaitForPixels();
         };
         draw();
-        for (auto _ : p_state)
+        for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
             draw();
     }
     SDL_Quit();
@@ -125,7 +127,7 @@ void TableNotDrawn(benchmark::State& p_state)
     Engine engine({});
     BuildTable();
     Node& moving = *Scenes().ActiveRoot().Find("Sprite");
-    for (auto _ : p_state)
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
     {
         moving.SetRotation(moving.Rotation() + 1);
         engine.Frame();

@@ -80,7 +80,7 @@ void LastAgeOnScreen(benchmark::State& p_state)
         const CardView& card = *Scenes().Find<GameView>()->playerView().playerHandView().GetCardsViews().at(0);
         Input::Post(PointerInput{PointerInput::Phase::Down, card.node().WorldRect().Center()});
         std::vector<double> whole, undrawn;
-        for (auto _ : p_state)
+        for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
         {
             const float angle = 0.03f * float(whole.size());
             Input::Post(

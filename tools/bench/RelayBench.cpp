@@ -137,7 +137,7 @@ void RelayUnderMatches(benchmark::State& p_state)
         tables.emplace_back(server.endpoint(), hostUser, guestUsers);
 
     DirectConnection connection;
-    for (auto _ : p_state)
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
     {
         const auto start = Clock::now();
         for (int turn = 0; turn < rounds * matches; ++turn)

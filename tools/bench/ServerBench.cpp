@@ -49,7 +49,7 @@ std::vector<double> Chat(std::deque<RawClient>& p_players)
 {
     std::vector<Clock::time_point> sent;
     const auto start = Clock::now();
-    for (std::size_t line = 0; line < WRITES_PER_SECOND * SECONDS; ++line)
+    for (std::size_t line = 0; line < std::size_t{WRITES_PER_SECOND} * SECONDS; ++line)
     {
         std::this_thread::sleep_until(start + line * 1'000'000us / WRITES_PER_SECOND);
         const std::size_t speaker = 2 * line % p_players.size();
@@ -81,7 +81,7 @@ void ServerUnderChat(benchmark::State& p_state)
     SignUpAndListen(players, p_state.range(0), server.endpoint());
 
     std::vector<double> delays;
-    for (auto _ : p_state)
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
         delays = Chat(players);
     p_state.counters["p50_ms"] = Percentile(delays, 50);
     p_state.counters["p99_ms"] = Percentile(delays, 99);

@@ -40,7 +40,8 @@ void InternetGameView::InitGameView(const MatchInfoSnapshot& p_match, const Game
 
     // The entries of the previous list are still there until the end of the frame.
     const auto siblings = node().Parent()->Children();
-    const auto row = std::ranges::count(siblings | std::views::take(node().SiblingIndex()), false, &Node::IsDoomed);
+    const auto before = siblings.begin() + node().SiblingIndex();
+    const auto row = std::count_if(siblings.begin(), before, [](const Node* p_node) { return !p_node->IsDoomed(); });
     m_imageGamePanel->SetEnabled(row % 2 == 1);
     m_matchName->SetLiteral(p_attributes.displayName);
     m_players->SetText(

@@ -34,7 +34,7 @@ std::pair<Ref<PNL_InputField>, Ref<PNL_InputField>> Credentials(Node& p_form)
 {
     const auto field = [&](const char* p_name, const char* p_key, InputField::ContentType p_type) {
         const auto input = TextField(p_form, p_name, p_key, p_type);
-        const Ref<PNL_InputField> holder = input.Add<PNL_InputField>();
+        Ref<PNL_InputField> holder = input.Add<PNL_InputField>();
         holder->m_inputField = input;
         return holder;
     };

@@ -58,8 +58,10 @@ std::map<ScoreTheme, Ref<Node>> Legend(Node& p_parent)
         .Inset(0, 0, 0, HEADER_HEIGHT - COLUMN_PADDING);
     const auto rows = Rows(legend);
     std::map<ScoreTheme, Ref<Node>> captions;
-    for (const ScoreTheme scoreTheme : EnumValues<ScoreTheme>() | std::views::drop(1))
+    const std::vector<ScoreTheme> scoreThemes = EnumValues<ScoreTheme>();
+    for (auto it = std::next(scoreThemes.begin()); it != scoreThemes.end(); ++it)
     {
+        const ScoreTheme scoreTheme = *it;
         const auto row = Box(rows, "Caption").Flex();
         Picture(row, "elements", std::to_string(ToInt(ScoreThemeElement(scoreTheme))))
             .Place(Align::Left, {40, 40}, {2, 0});

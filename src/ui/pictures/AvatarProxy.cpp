@@ -18,7 +18,7 @@ void AvatarProxy::InitializeAvatarList()
         return;
     for (const std::string& name : images->GetAvatarsList())
         if (const auto id = Strings::ParseInt(std::filesystem::path(name).stem().string()))
-            if (!m_avatars.emplace_back(*id).Hidden())
+            if (!m_avatars.emplace_back(AvatarImage{*id}).Hidden())
                 m_nonHiddenAvatars.push_back({*id});
 }
 

@@ -31,14 +31,14 @@ struct PowerRow
     std::vector<Element> gives;
     int value = 1;
     PowerTime timing = Instant;
-    std::string conditions = "";
+    std::string conditions;
     ListMode mode = ListMode::AndRepeat;
     PowerEffect effect = Get;
     TG_Range from = Self;
     Element subject = Undefined;
     TG_Range to = Self;
     PowerFrequency frequency = PowerFrequency::Once;
-    std::string cost = "";
+    std::string cost;
 };
 
 /// A card with one power, which has the card's id.

@@ -19,11 +19,13 @@ Entries Table(std::string_view p_self, std::string_view p_left, std::string_view
     Entries entries;
     for (const auto& [text, owner] : {std::pair(p_self, TG_Range::Self), std::pair(p_left, TG_Range::LeftNeighbour),
                                       std::pair(p_right, TG_Range::RightNeighbour)})
-        for (const auto word : std::views::split(text, ' '))
+        for (std::size_t start = 0; start < text.size();)
         {
+            const std::size_t end = std::min(text.find(' ', start), text.size());
             entries.emplace_back();
-            for (const char letter : word)
+            for (const char letter : text.substr(start, end - start))
                 entries.back().push_back({GoodAt(static_cast<int>(LETTERS.find(letter))), owner, 1});
+            start = end + 1;
         }
     return entries;
 }

@@ -104,7 +104,8 @@ TEST_F(PowersViewTest, DrawsEachShapeOfPower)
 TEST_F(PowersViewTest, ColoursNumbersAndDrawsOneListOnce)
 {
     const Power points = Gain({VictoryPoint}, 2), debt = Gain({Debt}, 1);
-    const std::vector<const Power*> first{&points, &debt}, second = first;
+    // Two equal lists, apart in memory.
+    const std::vector<const Power*> first{&points, &debt}, second{&points, &debt};
     const auto pictos = [&] { return Frames(), m_view.node().GetAllInChildren<PictoView>(); };
 
     m_view.InitializePowers(first, Blue);

@@ -61,16 +61,16 @@ TEST_F(Authentication, EachRefusalCarriesItsCode)
         const char* password;
         const char* failure;
     };
-    for (const auto [email, password, failure] : {Case{"ROOK@example.org", PASSWORD, "Create user.: 8"},
-                                                  {"rook", PASSWORD, "Create user.: 11"},
-                                                  {"a@b.org\r\nBcc: c", PASSWORD, "Create user.: 11"},
-                                                  {"a@b.org", "ééééé", "Create user.: 23"},
-                                                  {"", PASSWORD, "Create user.: 37"},
-                                                  {"a@b.org", "", "Create user.: 38"}})
+    for (const Case& refusal : {Case{"ROOK@example.org", PASSWORD, "Create user.: 8"},
+                                {"rook", PASSWORD, "Create user.: 11"},
+                                {"a@b.org\r\nBcc: c", PASSWORD, "Create user.: 11"},
+                                {"a@b.org", "ééééé", "Create user.: 23"},
+                                {"", PASSWORD, "Create user.: 37"},
+                                {"a@b.org", "", "Create user.: 38"}})
     {
-        EXPECT_FALSE(Outcome<bool>([&](auto p_done) { m_auth->CreateUser(email, password, p_done); }));
+        EXPECT_FALSE(Outcome<bool>([&](auto p_done) { m_auth->CreateUser(refusal.email, refusal.password, p_done); }));
         EXPECT_THAT(StatesUntil(SignedOut), ElementsAre(CreateUserInProgress, SignedOut));
-        EXPECT_THAT(std::exchange(m_failures, {}), ElementsAre(failure));
+        EXPECT_THAT(std::exchange(m_failures, {}), ElementsAre(refusal.failure));
     }
     for (const auto [email, password, failure] :
          {Case{EMAIL, "not this one", "Signin: 12"}, {"a@b.org", PASSWORD, "Signin: 14"}, {EMAIL, "", "Signin: 38"}})

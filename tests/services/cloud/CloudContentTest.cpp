@@ -99,13 +99,12 @@ TEST_F(Telemetry, ScreensAccountStatesAndMatchResultsAreStored)
     Settle();
 
     const std::string events = m_server.Command({"events"});
-    for (
-        const char* expected :
-        {R"({"name":"Loading","class":"root"})", R"({"name":"Home","class":"root"})",
-         R"({"account_state":"no_account"})", R"({"account_state":"created"})",
-         R"("end_game","parameters":{"game_config":33,"players_type":"1|2","players_monument":"4|7",)"
-         R"("scores_total":"12|40","score_red":"3|-2","scores_gold":"1|0","scores_monument":"2|0","scores_blue":"4|0",)"
-         R"("scores_yellow":"5|0","scores_purple":"6|0","scores_green":"7|0","scores_white":"8|0","scores_black":"9|0"})"})
+    const char* const endGame =
+        R"("end_game","parameters":{"game_config":33,"players_type":"1|2","players_monument":"4|7",)"
+        R"("scores_total":"12|40","score_red":"3|-2","scores_gold":"1|0","scores_monument":"2|0","scores_blue":"4|0",)"
+        R"("scores_yellow":"5|0","scores_purple":"6|0","scores_green":"7|0","scores_white":"8|0","scores_black":"9|0"})";
+    for (const char* expected : {R"({"name":"Loading","class":"root"})", R"({"name":"Home","class":"root"})",
+                                 R"({"account_state":"no_account"})", R"({"account_state":"created"})", endGame})
         EXPECT_THAT(events, HasSubstr(expected));
 }
 

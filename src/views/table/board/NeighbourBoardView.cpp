@@ -29,12 +29,13 @@ void NeighbourBoardView::FillBoardGrid()
 {
     const auto cellsPerLine = std::size_t(m_grid->constraintCount());
     Cells cells;
-    for (const Element theme : ColorTheme::Order | std::views::reverse)
+    for (auto theme = ColorTheme::Order.rbegin(); theme != ColorTheme::Order.rend(); ++theme)
     {
         // What the neighbour sells starts a line of its own.
-        while (theme == Element::Grey && cells.size() % cellsPerLine != 0)
+        while (*theme == Element::Grey && cells.size() % cellsPerLine != 0)
             cells.push_back(nullptr);
-        std::ranges::copy(CardsOfTheme(theme), std::back_inserter(cells));
+        const Cells ofTheme = CardsOfTheme(*theme);
+        cells.insert(cells.end(), ofTheme.begin(), ofTheme.end());
     }
     FillGrid(cells);
 }

@@ -37,12 +37,12 @@ void OpponentBoardView::RefreshBoard()
         RemoveSortingLayerChild(strip->Get<HorizontalCardView>());
         strip->Destroy();
     }
-    for (const Element theme : ColorTheme::Order | std::views::reverse)
+    for (auto theme = ColorTheme::Order.rbegin(); theme != ColorTheme::Order.rend(); ++theme)
     {
-        if (const MonumentFace* face = player()->GetMonumentFace(); face && theme == ColorTheme::Of(Element::Monument))
+        if (const MonumentFace* face = player()->GetMonumentFace(); face && *theme == ColorTheme::Of(Element::Monument))
             AddStrip().SetMonumentFace(face);
         for (const int cardID : player()->Board())
-            if (const Card* card = S_DataBase::Instance()->GetCard(cardID); card && card->Color() == theme)
+            if (const Card* card = S_DataBase::Instance()->GetCard(cardID); card && card->Color() == *theme)
                 AddStrip().SetCard(card);
     }
 }
