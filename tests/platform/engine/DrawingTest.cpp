@@ -124,7 +124,7 @@ TEST_F(DrawingTest, ABackdropBlursWhatWasBeneathIt)
 
 TEST_F(DrawingTest, AFrameDrawsAnewWhatChangedAndEveryChangeShows)
 {
-    Paint(m_root, BLUE);
+    Image& background = Paint(m_root, BLUE);
     Image& square = Paint(m_root, RED);
     square.node().Place(Align::BottomLeft, {100, 100}, {100, 100});
     Image& cover = Paint(m_root, GREEN);
@@ -221,6 +221,13 @@ TEST_F(DrawingTest, AFrameDrawsAnewWhatChangedAndEveryChangeShows)
     EXPECT_EQ(shows({1500, 700}, 0x0000ff), 0);
     cover.m_color = GREEN;
     EXPECT_LT(shows({170, 170}, 0x00ff00), 0.05f);
+
+    // Where nothing covers the screen, what was drawn before is wiped.
+    background.node().SetActive(false);
+    EXPECT_EQ(shows({1000, 1000}, 0x000000), 1);
+    cover.node().SetAnchoredPosition({400, 400});
+    EXPECT_LT(shows({170, 170}, 0x000000), 0.05f);
+    EXPECT_EQ(shows({470, 470}, 0x00ff00), 0);
 }
 
 TEST_F(DrawingTest, AnyTextDrawsAtAnyScale)
