@@ -10,10 +10,10 @@ namespace tg::server
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings, publicAddress, certificateFile, keyFile, smtpUrl, smtpUser, smtpPassword,
                                    smtpCaFile, mailFrom, passwordPasses, passwordMemoryKiB, sessionSeconds, linkSeconds,
                                    failedSignInsPerAccount, failedSignInsPerAddress, newAccountsPerAddress,
-                                   mailsPerAddress, connectionsPerAddress, openingSeconds, silenceSeconds,
-                                   requestsPerSecond, unsentKiB, readKiB, eventsKept, admissionSeconds,
-                                   newMatchesPerAccount, wrongMatchPasswords, hostPacketsPerSecond,
-                                   guestPacketsPerSecond)
+                                   mailsPerAddress, connectionsPerAddress, maxConnections, threads, openingSeconds,
+                                   silenceSeconds, requestsPerSecond, requestsPerAddress, requestsPerAccount,
+                                   readsAtOnce, unsentKiB, readKiB, eventsKept, admissionSeconds, newMatchesPerAccount,
+                                   wrongMatchPasswords, hostPacketsPerSecond, guestPacketsPerSecond)
 
 Settings Settings::Load(const std::filesystem::path& p_dataFolder)
 {

@@ -47,6 +47,9 @@ public:
                                    {"newAccountsPerAddress", 100'000},
                                    {"connectionsPerAddress", 100'000},
                                    {"requestsPerSecond", 100'000},
+                                   {"requestsPerAddress", 100'000},
+                                   {"requestsPerAccount", 100'000},
+                                   {"readsAtOnce", 1000},
                                    {"openingSeconds", 600},
                                    {"admissionSeconds", 600}};
         settings.update(p_settings);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/cloud/protocol/Protocol.h"
+#include "server/Settings.h"
+#include "server/support/Allowances.h"
 #include "server/transport/Gateway.h"
 
 #include <map>
@@ -32,6 +34,7 @@ public:
     bool IsConnected() const { return m_socket != nullptr; }
     /// Both do nothing once the peer has left.
     void Send(const Json& p_message);
+    void SendText(std::string p_message);
     void Notify(const char* p_notice, Json p_args);
 
 private:
@@ -56,6 +59,11 @@ public:
     void With(const std::function<Json()>& p_answer) const;
     /// Answers only if the function throws.
     void Guard(const std::function<void()>& p_work) const;
+    std::int64_t request() const { return m_request; }
+    /// The whole answer to that request for a result that is already JSON text. Any thread may call it.
+    static std::string Framed(std::int64_t p_request, std::string_view p_result);
+    /// Sends what `Framed` gave.
+    void Send(std::string p_framed) const;
 
 private:
     std::shared_ptr<Peer> m_peer;
@@ -71,7 +79,7 @@ public:
     /// For what must leave the network thread. The peer's later requests do not wait for it.
     using LateHandler = std::function<void(const Reply&, const Json& p_args)>;
 
-    Api(Gateway& p_gateway, double p_requestsPerSecond);
+    Api(Gateway& p_gateway, const Settings& p_settings);
 
     void Handle(const char* p_method, Handler p_handler);
     void HandleLater(const char* p_method, LateHandler p_handler) { m_handlers[p_method] = std::move(p_handler); }
@@ -81,13 +89,28 @@ public:
     /// Services must forget the peer here.
     void WhenPeerLeaves(std::function<void(Peer&)> p_action) { m_peerLeft.push_back(std::move(p_action)); }
 
+    /// What work done away from the network thread cost, in the units of `SocketRoute`, to the peer's address and
+    /// account. The work that a handler does on the network thread is counted by itself.
+    void Charge(const Peer& p_peer, double p_units);
+    /// Holds one of the reads that the peer's address and account may have under way, until it is let go of on the
+    /// network thread. Throws `Code::TooManyRequests` when either has none left.
+    std::shared_ptr<void> StartRead(const Peer& p_peer);
+
 private:
     friend class Peer;
+
+    bool MayAsk(const Peer& p_peer);
 
     std::map<std::string, LateHandler> m_handlers;
     std::vector<std::function<void(Peer&)>> m_userChanged;
     std::vector<std::function<void(Peer&)>> m_peerLeft;
     std::int64_t m_lastPeer = 0;
+    Allowances m_byAddress;
+    Allowances m_byAccount;
+    int m_readsAtOnce;
+    /// By address, and by uid behind a prefix that no address has. Shared with the reads under way, which may be let
+    /// go of after the end of the server.
+    std::shared_ptr<std::map<std::string, int>> m_reading = std::make_shared<std::map<std::string, int>>();
 };
 
 } // namespace tg::server

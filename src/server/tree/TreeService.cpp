@@ -65,14 +65,14 @@ Edits MemberCounts(TreeStore& p_tree, const Edits& p_edits)
 } // namespace
 
 TreeService::TreeService(const Context& p_context)
-    : m_store(p_context.store), m_maxReadBytes(p_context.settings.readKiB * std::size_t(1024)),
-      m_listeners(m_store.tree, m_maxReadBytes)
+    : m_store(p_context.store), m_api(p_context.api), m_readers(p_context.readers),
+      m_maxReadBytes(p_context.settings.readKiB * std::size_t(1024)), m_listeners(m_store.tree, m_maxReadBytes)
 {
     for (const std::int64_t peer : m_store.tree.PeersWithRemovals())
         RunRemovals(peer);
 
     Api& api = p_context.api;
-    api.Handle(method::Get, std::bind_front(&TreeService::Get, this));
+    api.HandleLater(method::Get, std::bind_front(&TreeService::Get, this));
     api.Handle(method::Set, std::bind_front(&TreeService::Set, this));
     api.Handle(method::Update, std::bind_front(&TreeService::Update, this));
     api.Handle(method::Swap, std::bind_front(&TreeService::Swap, this));
@@ -100,10 +100,23 @@ std::string TreeService::ReadablePath(const Peer& p_peer, const Json& p_args)
     return path;
 }
 
-Json TreeService::Get(Peer& p_peer, const Json& p_args)
+void TreeService::Get(const Reply& p_reply, const Json& p_args)
 {
-    return m_store.tree.Read(ReadablePath(p_peer, p_args), cloud::Query::FromJson(p_args.value("query", Json())),
-                             m_maxReadBytes);
+    // A large node takes many milliseconds to gather and to write out, which the other players must not wait for.
+    std::string path = ReadablePath(p_reply.peer(), p_args);
+    cloud::Query query = cloud::Query::FromJson(p_args.value("query", Json()));
+    const std::shared_ptr<void> slot = m_api.StartRead(p_reply.peer());
+    m_readers.Read(
+        [path = std::move(path), query = std::move(query), request = p_reply.request(), maxBytes = m_maxReadBytes](
+            TreeStore& p_tree) { return Reply::Framed(request, cloud::Serialize(p_tree.Read(path, query, maxBytes))); },
+        [this, p_reply, slot](Readers::Outcome& p_outcome) {
+            m_api.Charge(p_reply.peer(), p_outcome.text.size() / 1024.0 + p_outcome.milliseconds);
+            p_reply.Guard([&] {
+                if (p_outcome.error)
+                    std::rethrow_exception(p_outcome.error);
+                p_reply.Send(std::move(p_outcome.text));
+            });
+        });
 }
 
 Json TreeService::Listen(Peer& p_peer, const Json& p_args)

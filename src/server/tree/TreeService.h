@@ -16,7 +16,7 @@ public:
     explicit TreeService(const Context& p_context);
 
 private:
-    Json Get(Peer& p_peer, const Json& p_args);
+    void Get(const Reply& p_reply, const Json& p_args);
     Json Set(Peer& p_peer, const Json& p_args);
     Json Update(Peer& p_peer, const Json& p_args);
     Json Swap(Peer& p_peer, const Json& p_args);
@@ -31,6 +31,8 @@ private:
     void RunRemovals(std::int64_t p_peer);
 
     Store& m_store;
+    Api& m_api;
+    Readers& m_readers;
     std::size_t m_maxReadBytes;
     Listeners m_listeners;
 };

@@ -3,6 +3,7 @@
 #include "server/transport/Gateway.h"
 
 #include "server/support/Log.h"
+#include "server/support/Time.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -16,6 +17,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <list>
+#include <malloc.h>
 #include <map>
 
 namespace tg::server
@@ -33,14 +35,7 @@ using boost::system::error_code;
 constexpr std::size_t MAX_HTTP_BYTES = 8192;
 constexpr double SAVED_SECONDS = 10;
 constexpr auto FAREWELL_TIME = 5s;
-
-/// This thread's own time, which does not count the waits of a busy machine.
-double WorkMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
-}
+constexpr auto TRIM_PERIOD = 10s;
 
 std::string HttpText(const HttpResponse& p_response)
 {
@@ -59,12 +54,17 @@ struct Gateway::Core
 
     void Accept();
     void After(std::chrono::milliseconds p_delay, std::function<void()> p_action);
+    void GiveMemoryBack();
 
     Options options;
     asio::ssl::context tls{asio::ssl::context::tls_server};
     std::map<std::string, SocketRoute> socketRoutes;
     std::map<std::string, HttpRoute> httpRoutes;
     std::map<std::string, int> connectionsByAddress;
+    int connections = 0;
+    int sockets = 0;
+    /// The most sockets since memory was last given back.
+    int peakSockets = 0;
     asio::io_context io{1};
     tcp::acceptor acceptor{io};
     asio::signal_set signals{io, SIGINT, SIGTERM};
@@ -80,7 +80,9 @@ public:
 
     void Start()
     {
-        if (++m_core.connectionsByAddress[m_address] > m_core.options.maxConnectionsPerAddress)
+        ++m_core.connections;
+        if (++m_core.connectionsByAddress[m_address] > m_core.options.maxConnectionsPerAddress ||
+            m_core.connections > m_core.options.maxSockets + OPENING_RESERVE)
             return Drop();
         error_code ignored;
         Tcp().set_option(tcp::no_delay(true), ignored);
@@ -163,7 +165,11 @@ private:
 
         if (websocket::is_upgrade(request) && m_core.socketRoutes.contains(path))
         {
+            if (m_core.sockets >= m_core.options.maxSockets)
+                // Without waiting for the peer's farewell, which would keep its place for a while longer.
+                return Respond({.status = 503, .body = "The server is full\n"}, &Connection::Drop);
             m_route = &m_core.socketRoutes.at(path);
+            m_core.peakSockets = std::max(m_core.peakSockets, ++m_core.sockets);
             m_stream.set_option(websocket::stream_base::timeout{FAREWELL_TIME, m_core.options.silenceTime, true});
             m_stream.read_message_max(m_route->maxMessageBytes);
             m_stream.auto_fragment(false);
@@ -178,10 +184,10 @@ private:
             [self = shared_from_this()](const HttpResponse& p_response) { self->Respond(p_response); });
     }
 
-    void Respond(const HttpResponse& p_response)
+    void Respond(const HttpResponse& p_response, void (Connection::*p_then)() = &Connection::Responded)
     {
         asio::async_write(m_stream.next_layer(), asio::buffer(m_outbox.emplace_back(HttpText(p_response))),
-                          Then(&Connection::Responded));
+                          Then(p_then));
     }
 
     void Responded() { m_stream.next_layer().async_shutdown(Then(&Connection::Drop)); }
@@ -235,6 +241,9 @@ private:
     {
         if (std::exchange(m_dropped, true))
             return;
+        --m_core.connections;
+        if (m_route)
+            --m_core.sockets;
         if (--m_core.connectionsByAddress[m_address] == 0)
             m_core.connectionsByAddress.erase(m_address);
         m_deadline.cancel();
@@ -281,6 +290,17 @@ void Gateway::Core::Accept()
     });
 }
 
+void Gateway::Core::GiveMemoryBack()
+{
+    // The allocator keeps what thousands of departed players held; once most have gone, the system gets it back.
+    if (sockets < peakSockets / 2)
+    {
+        malloc_trim(0);
+        peakSockets = sockets;
+    }
+    After(TRIM_PERIOD, [this] { GiveMemoryBack(); });
+}
+
 void Gateway::Core::After(std::chrono::milliseconds p_delay, std::function<void()> p_action)
 {
     const auto timer = std::make_shared<asio::steady_timer>(io, p_delay);
@@ -294,6 +314,8 @@ Gateway::Gateway(Options p_options) : m_core(std::make_unique<Core>(std::move(p_
     SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION);
     SSL_CTX_set_session_cache_mode(tls, SSL_SESS_CACHE_OFF);
     SSL_CTX_set_num_tickets(tls, 0);
+    // An idle connection then holds no record buffers, which are most of what it costs.
+    SSL_CTX_set_mode(tls, SSL_MODE_RELEASE_BUFFERS);
 
     error_code error;
     const auto check = [&](const std::string& p_what) {
@@ -315,6 +337,7 @@ Gateway::Gateway(Options p_options) : m_core(std::make_unique<Core>(std::move(p_
     check("port " + port + " of " + options.address);
     m_core->acceptor.listen();
     m_core->Accept();
+    m_core->GiveMemoryBack();
     m_core->signals.async_wait([this](error_code, int) { Stop(); });
 }
 
