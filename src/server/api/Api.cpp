@@ -136,6 +136,10 @@ Api::Api(Gateway& p_gateway, const Settings& p_settings)
                                                    .unitsPerSecond = p_settings.requestsPerSecond,
                                                    .accept = accept});
     Handle(cloud::method::Time, [](Peer&, const Json&) { return Now(); });
+    p_gateway.Every(std::chrono::seconds(10), [this] {
+        m_byAddress.Sweep();
+        m_byAccount.Sweep();
+    });
 }
 
 bool Api::MayAsk(const Peer& p_peer)

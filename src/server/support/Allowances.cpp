@@ -20,13 +20,14 @@ bool Allowances::HasCredit(const std::string& p_key)
 void Allowances::Spend(const std::string& p_key, double p_units)
 {
     const auto now = Clock::now();
-    if (now >= m_nextSweep)
-    {
-        std::erase_if(m_balances, [&](const auto& p_entry) { return Earned(p_entry.second, now) >= m_most; });
-        m_nextSweep = now + std::chrono::seconds(10);
-    }
     const auto [balance, added] = m_balances.try_emplace(p_key, Balance{m_most, now});
     balance->second = {Earned(balance->second, now) - p_units, now};
+}
+
+void Allowances::Sweep()
+{
+    const auto now = Clock::now();
+    std::erase_if(m_balances, [&](const auto& p_entry) { return Earned(p_entry.second, now) >= m_most; });
 }
 
 } // namespace tg::server

@@ -20,6 +20,8 @@ public:
 
     bool HasCredit(const std::string& p_key);
     void Spend(const std::string& p_key, double p_units);
+    /// Forgets the keys that have saved up all they may.
+    void Sweep();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -36,7 +38,6 @@ private:
     double m_most;
     /// Only keys that have spent part of what they may save.
     std::map<std::string, Balance> m_balances;
-    Clock::time_point m_nextSweep;
 };
 
 } // namespace tg::server
