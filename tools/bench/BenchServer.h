@@ -31,16 +31,19 @@ public:
 
     cloud::Endpoint endpoint() const { return m_process->endpoint(); }
 
-    double PeakMegabytes() const
+    double PeakMegabytes() const { return Megabytes("VmHWM:"); }
+    double ResidentMegabytes() const { return Megabytes("VmRSS:"); }
+
+private:
+    double Megabytes(const std::string& p_field) const
     {
         std::ifstream status("/proc/" + std::to_string(m_process->pid()) + "/status");
         for (std::string word; status >> word;)
-            if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes)
+            if (double kilobytes = 0; word == p_field && status >> kilobytes)
                 return kilobytes / 1024;
         return 0;
     }
 
-private:
     std::filesystem::path m_folder =
         std::filesystem::temp_directory_path() / ("tollgard-bench-" + std::to_string(getpid()));
     std::optional<ServerProcess> m_process;
