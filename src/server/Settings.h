@@ -34,9 +34,15 @@ struct Settings
     /// The life of a mailed link and of an identity token.
     int linkSeconds = 3600;
 
-    /// From one network address in ten minutes: wrong passwords for one account, and for all together.
+    /// Wrong passwords (or addresses already taken) that go unhindered in ten minutes. Past them, each further try
+    /// waits longer than the one before: from one network address for one account, and for all accounts together.
     int failedSignInsPerAccount = 5;
     int failedSignInsPerAddress = 50;
+    /// For one account from all addresses together, but for those the account has lately signed in from.
+    int failedSignInsFromAnywhere = 20;
+    /// The wait after the last of those; it doubles with each further failure, up to the longest.
+    int signInDelaySeconds = 1;
+    int longestSignInDelaySeconds = 60;
     /// From one network address in an hour.
     int newAccountsPerAddress = 20;
     int mailsPerAddress = 20;
