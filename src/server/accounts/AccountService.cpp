@@ -370,10 +370,7 @@ void AccountService::Deliver(const Mail& p_mail, std::function<void(const std::s
         }
         return Json();
     };
-    m_postmen.Run(send, [p_then](const std::shared_future<Json>& p_sent) {
-        if (p_then)
-            p_then(p_sent);
-    });
+    m_postmen.Run(send, std::move(p_then));
 }
 
 } // namespace tg::server

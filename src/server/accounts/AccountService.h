@@ -67,7 +67,7 @@ private:
     void Succeed(const Tries& p_tries);
     void NoteHome(const std::string& p_uid, const std::string& p_address);
     void MailLink(const Reply& p_reply, const Account& p_account, TokenKind p_kind);
-    /// Off the network thread; `p_then` may be empty.
+    /// Off the network thread; `p_then` runs back on it.
     void Deliver(const Mail& p_mail, std::function<void(const std::shared_future<Json>&)> p_then);
 
     const Context& m_context;
