@@ -17,31 +17,30 @@ bool Backoff::IsStale(const Record& p_record, Clock::time_point p_now) const
     return p_record.start + m_period <= p_now && p_record.last + m_longestDelay <= p_now;
 }
 
-Backoff::Clock::duration Backoff::Wait(const std::string& p_key) const
+Backoff::Clock::duration Backoff::Wait(const std::string& p_key, Clock::time_point p_now) const
 {
     const auto found = m_records.find(p_key);
-    const auto now = Clock::now();
-    if (found == m_records.end() || found->second.failures < m_freeFailures || IsStale(found->second, now))
+    if (found == m_records.end() || found->second.failures < m_freeFailures || IsStale(found->second, p_now))
         return {};
 
-    const int doublings = std::min(found->second.failures - m_freeFailures, 30);
-    const auto delay = std::min<Clock::duration>(m_firstDelay * (std::int64_t(1) << doublings), m_longestDelay);
-    return std::max<Clock::duration>(found->second.last + delay - now, {});
+    std::chrono::seconds delay = m_firstDelay;
+    for (int doubling = m_freeFailures; doubling < found->second.failures && delay < m_longestDelay; ++doubling)
+        delay *= 2;
+    return std::max<Clock::duration>(found->second.last + std::min(delay, m_longestDelay) - p_now, {});
 }
 
-void Backoff::Fail(const std::string& p_key)
+void Backoff::Fail(const std::string& p_key, Clock::time_point p_now)
 {
-    const auto now = Clock::now();
-    if (now >= m_nextSweep)
+    if (p_now >= m_nextSweep)
     {
-        std::erase_if(m_records, [&](const auto& p_entry) { return IsStale(p_entry.second, now); });
-        m_nextSweep = now + m_period;
+        std::erase_if(m_records, [&](const auto& p_entry) { return IsStale(p_entry.second, p_now); });
+        m_nextSweep = p_now + m_period;
     }
 
     Record& record = m_records[p_key];
-    if (record.failures == 0 || IsStale(record, now))
-        record = {now};
-    record.last = now;
+    if (record.failures == 0 || IsStale(record, p_now))
+        record = {p_now};
+    record.last = p_now;
     ++record.failures;
 }
 

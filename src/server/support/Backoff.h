@@ -19,8 +19,8 @@ public:
             std::chrono::seconds p_period);
 
     /// Zero when the key may try now.
-    Clock::duration Wait(const std::string& p_key) const;
-    void Fail(const std::string& p_key);
+    Clock::duration Wait(const std::string& p_key, Clock::time_point p_now = Clock::now()) const;
+    void Fail(const std::string& p_key, Clock::time_point p_now = Clock::now());
     /// Withdraws one failure, of a try that succeeded after all.
     void Withdraw(const std::string& p_key);
 
