@@ -34,14 +34,16 @@ struct Settings
     /// The life of a mailed link and of an identity token.
     int linkSeconds = 3600;
 
-    /// Wrong passwords (or addresses already taken) that go unhindered in ten minutes. Past them, each further try
-    /// waits longer than the one before: from one network address for one account, and for all accounts together.
+    /// Wrong passwords, or addresses found taken, that go unslowed in ten minutes; past them each try waits longer:
+    /// from one network address for one account,
     int failedSignInsPerAccount = 5;
+    /// from one network address for all accounts together,
     int failedSignInsPerAddress = 50;
-    /// For one account from all addresses together, but for those the account has lately signed in from.
+    /// and for one account from all the addresses that it has not lately signed in from.
     int failedSignInsFromAnywhere = 20;
-    /// The wait after the last of those; it doubles with each further failure, up to the longest.
+    /// The wait after the last free failure; it doubles with each further one.
     int signInDelaySeconds = 1;
+    /// The most that one try waits.
     int longestSignInDelaySeconds = 60;
     /// From one network address in an hour.
     int newAccountsPerAddress = 20;
