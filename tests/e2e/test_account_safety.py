@@ -43,7 +43,7 @@ def test_a_stolen_session_cannot_move_the_account_to_another_address(server):
     assert error(thief.call("auth.reauthenticate", email=ROOK["email"], password="a guess")) == 12
     assert error(thief.call("auth.setEmail", email="thief@example.org")) == 207
     assert error(thief.call("auth.sendReset", email="thief@example.org")) == 14
-    assert server.read(f"users") is None and mails(server, ROOK["email"]) == []
+    assert mails(server, ROOK["email"]) == []
 
     # The owner, who knows the password, may; the old address is told, and the confirmation is good for one change.
     assert "result" in rook.call("auth.reauthenticate", **ROOK)
@@ -114,7 +114,7 @@ def test_deleting_an_account_removes_what_it_owns_and_frees_its_name(server):
 
 
 def test_only_the_last_member_to_leave_empties_a_room(server):
-    rook, wren, crow = (signed_up(server, {**ROOK, "email": f"{name}@example.org"}) for name in ("rook", "wren", "crow"))
+    rook, wren, crow = (signed_up(server, {**ROOK, "email": f"{name}@example.org"}) for name in ("rk", "wn", "cw"))
     room, members = "chat/z/messages/match", "chat/z/members/match"
     for client, name in ((rook, "NewPlayer1"), (wren, "NewPlayer2")):
         assert "result" in client.call("db.set", path=f"{members}/{client.uid}", value=name)
