@@ -149,7 +149,11 @@ void TutoController::SetupPlayers()
         auto& script = player.node().Add<TutoPlayer>();
         script.InitActions(config.Actions);
         script.SetPassive(seat == 0);
-        player.SetName(S_DataBase::Instance()->GetMonument(config.MonumentID)->Name());
+        if (const Monument* monument = S_DataBase::Instance()->GetMonument(config.MonumentID))
+            player.SetName(monument->Name());
+        else
+            Trace::TLogError(TAG, "The lesson seats player {0} at Monument {1}, which the rules lack", seat,
+                             config.MonumentID);
     }
 }
 
