@@ -43,9 +43,12 @@ TutoWaitingEvent SwapEvent(SmartBarView::BarType p_bar)
 
 bool IsTableOpening(const GameStepController& p_sequencer)
 {
-    const auto& atWork = p_sequencer.CurrentGameStepActionView()->m_actionsLeft;
-    const auto table = atWork.find(ActionView::SHOW_TABLE);
-    return table != atWork.end() && !table->second.empty();
+    const StepActions* step = p_sequencer.CurrentGameStepActionView();
+    if (!step)
+        return false;
+    // A view destroyed before it reported holds nothing up, as the sequencer itself sees it.
+    const auto table = step->m_actionsLeft.find(ActionView::SHOW_TABLE);
+    return table != step->m_actionsLeft.end() && std::ranges::any_of(table->second, &Ref<Object>::Get);
 }
 
 /// The picture that goes inside the bubble, if any.
