@@ -118,6 +118,29 @@ TEST_F(UserTest, AFailedLoadIsRetriedAfterTwoSeconds)
     EXPECT_EQ(loads, (std::vector{false, true}));
 }
 
+TEST_F(UserTest, ASignInOverASessionEndsThatSessionFirst)
+{
+    using enum CloudAuth::AuthState;
+    std::vector<CloudAuth::AuthState> states;
+    User().OnConnectionStateChange.Add([&](CloudAuth::AuthState p_state) { states.push_back(p_state); });
+    for (const char* email : {EMAIL, "castle@example.org"})
+    {
+        SCOPED_TRACE(email);
+        states.clear();
+        email == std::string(EMAIL) ? User().Signin(EMAIL, PASSWORD) : User().CreateUser(email, PASSWORD);
+        ASSERT_TRUE(Await([&] { return !states.empty() && states.back() == SignedIn && User().IsUserDataLoaded(); }));
+        Settle();
+        EXPECT_EQ(User().AuthState(), SignedIn);
+        EXPECT_EQ(User().UserMail(), email);
+        EXPECT_TRUE(User().IsUserDataLoaded());
+        ASSERT_FALSE(states.empty());
+        EXPECT_EQ(states.front(), SignoutInProgress);
+        EXPECT_EQ(states.back(), SignedIn);
+        m_uid = User().UserUID();
+        EXPECT_THAT(Presences(), testing::ElementsAre("Online"));
+    }
+}
+
 TEST_F(UserTest, PresenceFollowsPausesOutagesAndTheSignOut)
 {
     using testing::ElementsAre;
