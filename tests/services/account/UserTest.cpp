@@ -91,6 +91,24 @@ TEST_F(UserTest, ARepairedProfileKeepsItsGameRecord)
     EXPECT_EQ(Stored(Datas("tollgard/Medals")), 2);
 }
 
+TEST_F(UserTest, ARepairThatFailsDuringALoadIsRetriedAsAFailedLoad)
+{
+    User().UserCreationDateRef()->RemoveValue();
+    SignOut();
+    std::vector<bool> loads;
+    User().OnProfileLoaded.Add([&](bool p_success) { loads.push_back(p_success); });
+    // The record is heard before the profile's reading is answered, so the reading succeeds and the repair fails.
+    User().OnUsernameChanged.Add([] { Cloud::cloudApp().database.GoOffline(); });
+    User().Signin(EMAIL, PASSWORD);
+    ASSERT_TRUE(Await([&] { return !loads.empty(); }));
+    User().OnUsernameChanged.Clear();
+    Cloud::cloudApp().database.GoOnline();
+    RunFor(2.1);
+    ASSERT_TRUE(Await([&] { return loads.size() == 2; }));
+    EXPECT_EQ(loads, (std::vector{false, true}));
+    EXPECT_GT(Stored(Datas("profile/creationdate")), 0);
+}
+
 TEST_F(UserTest, ALoadThatASignOutOvertakesEndsThere)
 {
     User().LoadUserDatas();
