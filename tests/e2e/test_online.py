@@ -69,6 +69,25 @@ def test_two_players_meet_by_quick_match_chat_and_finish(table, server):
         game.wait("ModeChoice")
 
 
+def test_two_players_who_search_at_the_same_moment_end_at_one_table(table):
+    games = table.newcomer("Ann", "Online"), table.newcomer("Bert", "Online")
+    for game in games:
+        game.press("TXT_FindMatch")
+    for game in games:
+        game.release()
+    games[0].wait("Clock/Time", text="19s")
+
+    def humans(game):
+        state = game.state()
+        return state and sorted(seat["name"] for seat in state["players"] if seat["human"])
+
+    table.until(lambda: all(humans(game) == ["Ann", "Bert"] for game in games))
+    assert sorted(game.state()["host"] for game in games) == [False, True]
+    host, guest = sorted(games, key=lambda game: not game.state()["host"])
+    start(table, host, guest)
+    play(host, guest, until=lambda: host.sees(HAND) and guest.sees(HAND))
+
+
 def test_a_private_match_in_the_browser(table):
     host, guest, third, late = (table.newcomer(name, "Custom") for name in ("Ann", "Bert", "Cyd", "Dora"))
     open_table(host, PASSWORD)
