@@ -69,11 +69,16 @@ def test_two_players_meet_by_quick_match_chat_and_finish(table, server):
         game.wait("ModeChoice")
 
 
-def test_two_players_who_search_at_the_same_moment_end_at_one_table(table):
+# Searches that end less than a relisting's pause apart never see each other's new table.
+@pytest.mark.parametrize("apart", [0, 1.5])
+def test_two_players_who_search_at_about_the_same_moment_end_at_one_table(table, apart):
     games = table.newcomer("Ann", "Online"), table.newcomer("Bert", "Online")
-    for game in games:
-        game.press("TXT_FindMatch")
-    for game in games:
+    games[0].press("TXT_FindMatch")
+    if apart:
+        games[0].release()
+        games[0].advance(apart)
+    games[1].press("TXT_FindMatch")
+    for game in games[1:] if apart else games:
         game.release()
     games[0].wait("Clock/Time", text="19s")
 

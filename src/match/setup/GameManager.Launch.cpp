@@ -170,7 +170,9 @@ void GameManager::HandleMatchCreatedOrJoined()
 
 void GameManager::HandleGiveWay(int p_domain, std::uint64_t p_networkId, const std::string& p_name)
 {
-    // A fresh scene: the old one takes this device's table down with it, and the other table seats it as a guest.
+    // A fresh scene: the old one takes this device's table down with it, and the other table seats it as a guest. Until
+    // then the record still names the table being left.
+    S_CurrentGame::Instance()->LeaveGame();
     JoinOnlineGame(p_domain, p_networkId, p_name, GameMode::Online, "");
 }
 
