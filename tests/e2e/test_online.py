@@ -89,6 +89,13 @@ def test_two_players_who_search_at_about_the_same_moment_end_at_one_table(table,
     table.until(lambda: all(humans(game) == ["Ann", "Bert"] for game in games))
     assert sorted(game.state()["host"] for game in games) == [False, True]
     host, guest = sorted(games, key=lambda game: not game.state()["host"])
+
+    # The one who gave way may rejoin the table it sits at now, not the one it left.
+    def rejoins_the_host():
+        kept, given_up = (table.record(me(game)["name"]) for game in (host, guest))
+        return given_up.get("master") is False and kept.get("gameID") == given_up["gameID"]
+
+    table.until(rejoins_the_host)
     start(table, host, guest)
     play(host, guest, until=lambda: host.sees(HAND) and guest.sees(HAND))
 
