@@ -162,7 +162,17 @@ void OnlineMatchFinder::HandleMeetingList(const std::vector<MatchInfoSnapshot>& 
     }
     if (Time::GameTime() + m_secondsDelayBetweenRequestOnSameDomain > m_meetingEnd)
         return StopSearching();
-    StartRoutine(ListAgain(m_matchFilterRequest.MatchDomain()));
+    StartRoutine(MeetAgain());
+}
+
+Routine OnlineMatchFinder::MeetAgain()
+{
+    co_await Seconds{m_secondsDelayBetweenRequestOnSameDomain};
+    // A host who left its table meanwhile is back in the menus, where nothing may pull it into a match.
+    if (HostsItsFreshTableAlone())
+        FindOnlineMatches(m_matchFilterRequest.MatchDomain());
+    else
+        m_meetingTable = 0;
 }
 
 } // namespace tg

@@ -65,6 +65,7 @@ private:
                     int p_domain);
     Routine ListAgain(int p_domain);
     void HandleMeetingList(const std::vector<MatchInfoSnapshot>& p_matches);
+    Routine MeetAgain();
     bool HostsItsFreshTableAlone() const;
 
     /// The domains being listed, each with the level that added it.
