@@ -24,6 +24,8 @@ public:
     /// Throws `cloud::Code::TooLarge` beyond that size.
     Json Read(const std::string& p_path, const cloud::Query& p_query = {}, std::size_t p_maxBytes = SIZE_MAX);
     std::int64_t CountLeaves(const std::string& p_path);
+    /// The keys of the node's children that are leaves of that value.
+    std::vector<std::string> ChildrenHolding(const std::string& p_path, const Json& p_value);
     /// Call it inside a transaction.
     void Write(const std::string& p_path, const Json& p_value);
 

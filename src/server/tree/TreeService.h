@@ -15,6 +15,9 @@ public:
     /// Removes what the connections of an earlier run had asked to have removed.
     explicit TreeService(const Context& p_context);
 
+    /// Removes what belonged to a deleted account, and frees its names.
+    void Forget(const std::string& p_uid);
+
 private:
     void Get(const Reply& p_reply, const Json& p_args);
     Json Set(Peer& p_peer, const Json& p_args);
@@ -28,6 +31,7 @@ private:
     std::string ReadablePath(const Peer& p_peer, const Json& p_args);
     void Write(const std::string& p_uid, Edits p_edits);
     void Commit(Edits p_edits);
+    void NoteLeavers(const std::string& p_uid, const Edits& p_edits);
     void RunRemovals(std::int64_t p_peer);
 
     Store& m_store;
@@ -35,6 +39,7 @@ private:
     Readers& m_readers;
     std::size_t m_maxReadBytes;
     Listeners m_listeners;
+    Leavers m_leavers;
 };
 
 } // namespace tg::server
