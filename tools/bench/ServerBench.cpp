@@ -130,7 +130,7 @@ std::string Heap(RawClient& p_owner, int p_kilobytes)
     return path;
 }
 
-/// Signs up 10,000 players at a time, each listening to a node of its own, and reads the server's memory on the way.
+/// Signed-in players, each listening to a room, and the server's memory before, with them and after they leave.
 void ServerConnections(benchmark::State& p_state)
 {
     const BenchServer server;
@@ -141,26 +141,7 @@ void ServerConnections(benchmark::State& p_state)
     for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
     {
         std::deque<RawClient> players;
-        constexpr std::size_t AT_ONCE = 200;
-        while (players.size() < count)
-        {
-            const std::size_t first = players.size();
-            for (std::size_t i = first; i < std::min(first + AT_ONCE, count); ++i)
-                players.emplace_back(server.endpoint())
-                    .Send(method::CreateUser,
-                          {{"email", std::to_string(i) + "@example.org"}, {"password", "long enough"}});
-            for (std::size_t i = first; i < players.size(); ++i)
-            {
-                const Json session = players[i].Result();
-                players[i].Send(method::Resume, {{"token", session["token"]}});
-                players[i].Send(
-                    method::Listen,
-                    {{"path", "users/" + session["user"]["uid"].get<std::string>() + "/datas"}, {"listener", 1}});
-            }
-            for (std::size_t i = first; i < players.size(); ++i)
-                for (int answers = 0; answers < 2; ++answers)
-                    players[i].Result();
-        }
+        SignUpAndListen(players, count, server.endpoint());
         crowded = server.ResidentMegabytes();
         players.clear();
         // The server gives memory back a few seconds after the players have gone.
