@@ -10,8 +10,9 @@ namespace method = cloud::method;
 
 using Reads = ServerTest;
 
-// Reads run on threads of their own and may answer after later requests; what they answer must not move with them.
-TEST_F(Reads, AReadAnswersTheNodeAsItStoodWhenItWasAsked)
+// Reads run on threads of their own and may finish after later requests; neither their answers nor what they say may
+// move with them.
+TEST_F(Reads, AReadIsAnsweredInTurnWithTheNodeAsItStoodWhenItWasAsked)
 {
     RawClient client(m_server.endpoint());
     client.SignUp("rook@example.org");
@@ -30,14 +31,9 @@ TEST_F(Reads, AReadAnswersTheNodeAsItStoodWhenItWasAsked)
     {
         client.Send(method::Get, {{"path", heap}});
         client.Send(method::Set, {{"path", heap + "/0/0"}, {"value", round}});
-        std::map<int, Json> answers;
-        for (int i = 0; i < 2; ++i)
-        {
-            const Json answer = client.Answer();
-            ASSERT_TRUE(answer["id"].is_number()) << answer.dump().substr(0, 200);
-            answers.emplace(answer["id"].get<int>(), answer);
-        }
-        const Json& read = answers.begin()->second;
+        const Json read = client.Answer();
+        const Json written = client.Answer();
+        ASSERT_LT(read["id"], written["id"]) << "round " << round;
         ASSERT_EQ(read["result"], before) << "round " << round;
         before["0"]["0"] = round;
     }

@@ -57,6 +57,24 @@ void Peer::SendText(std::string p_message)
         m_socket->Send(std::move(p_message));
 }
 
+std::int64_t Peer::HoldAnswer()
+{
+    m_held.emplace_back();
+    return m_firstHeld + std::int64_t(m_held.size()) - 1;
+}
+
+void Peer::Answer(std::optional<std::int64_t> p_held, std::optional<std::string> p_text)
+{
+    if (!p_held && m_held.empty())
+        return SendText(std::move(*p_text));
+    if (!p_held)
+        return m_held.emplace_back(std::move(p_text)), void();
+    m_held.at(*p_held - m_firstHeld) = std::move(p_text);
+    for (; !m_held.empty() && m_held.front(); m_held.pop_front(), ++m_firstHeld)
+        if (*m_held.front())
+            SendText(std::move(**m_held.front()));
+}
+
 void Peer::Notify(const char* p_notice, Json p_args) { Send({{"notice", p_notice}, {"args", std::move(p_args)}}); }
 
 void Peer::OnMessage(std::string_view p_message)
@@ -90,7 +108,7 @@ void Reply::With(const std::function<Json()>& p_answer) const
 {
     Guard([&] {
         Json result = p_answer();
-        m_peer->Send({{"id", m_request}, {"result", std::move(result)}});
+        Answer({{"id", m_request}, {"result", std::move(result)}});
     });
 }
 
@@ -101,12 +119,21 @@ std::string Reply::Framed(std::int64_t p_request, std::string_view p_result)
     return framed.append(p_result).append("}");
 }
 
-void Reply::Send(std::string p_framed) const { m_peer->SendText(std::move(p_framed)); }
+void Reply::Send(std::string p_framed) const { m_peer->Answer(m_held, std::move(p_framed)); }
+
+Reply Reply::Held() const
+{
+    Reply held = *this;
+    held.m_held = m_peer->HoldAnswer();
+    return held;
+}
+
+void Reply::Abandon() const { m_peer->Answer(m_held, std::nullopt); }
 
 void Reply::Guard(const std::function<void()>& p_work) const
 {
     const auto fail = [&](Code p_code, const char* p_message) {
-        m_peer->Send({{"id", m_request}, {"error", p_code}, {"message", p_message}});
+        Answer({{"id", m_request}, {"error", p_code}, {"message", p_message}});
     };
     try
     {

@@ -5,6 +5,7 @@
 #include "server/support/Allowances.h"
 #include "server/transport/Gateway.h"
 
+#include <deque>
 #include <map>
 
 namespace tg::server
@@ -35,6 +36,12 @@ public:
     /// Both do nothing once the peer has left.
     void Send(const Json& p_message);
     void SendText(std::string p_message);
+
+    /// Answers leave in the order of their requests, although a read may finish after the requests behind it: keeps a
+    /// place for an answer to come, and holds back those that are given after it. Answers its place.
+    std::int64_t HoldAnswer();
+    /// Sends an answer, at once or once those before it have left. Without text a held place is given up.
+    void Answer(std::optional<std::int64_t> p_held, std::optional<std::string> p_text);
     void Notify(const char* p_notice, Json p_args);
 
 private:
@@ -46,6 +53,9 @@ private:
     std::int64_t m_id;
     std::string m_address;
     std::string m_uid;
+    /// The answers from the first held place on; an empty one is still to come.
+    std::deque<std::optional<std::optional<std::string>>> m_held;
+    std::int64_t m_firstHeld = 0;
 };
 
 /// The answer that one request is owed. It may be kept, and keeps its peer.
@@ -60,14 +70,20 @@ public:
     /// Answers only if the function throws.
     void Guard(const std::function<void()>& p_work) const;
     std::int64_t request() const { return m_request; }
+    /// The same reply, whose answer the peer's later answers wait for. Give it up with `Abandon` if it is never sent.
+    Reply Held() const;
+    void Abandon() const;
     /// The whole answer to that request for a result that is already JSON text. Any thread may call it.
     static std::string Framed(std::int64_t p_request, std::string_view p_result);
     /// Sends what `Framed` gave.
     void Send(std::string p_framed) const;
 
 private:
+    void Answer(const Json& p_message) const { m_peer->Answer(m_held, cloud::Serialize(p_message)); }
+
     std::shared_ptr<Peer> m_peer;
     std::int64_t m_request;
+    std::optional<std::int64_t> m_held;
 };
 
 /// Hands each request to the service that has registered its method. A handler fails by throwing `Error`; an argument

@@ -106,10 +106,25 @@ void TreeService::Get(const Reply& p_reply, const Json& p_args)
     std::string path = ReadablePath(p_reply.peer(), p_args);
     cloud::Query query = cloud::Query::FromJson(p_args.value("query", Json()));
     const std::shared_ptr<void> slot = m_api.StartRead(p_reply.peer());
+    const Reply held = p_reply.Held();
+    try
+    {
+        Read(held, slot, std::move(path), std::move(query));
+    }
+    catch (...)
+    {
+        held.Abandon();
+        throw;
+    }
+}
+
+void TreeService::Read(const Reply& p_reply, const std::shared_ptr<void>& p_slot, std::string p_path,
+                       cloud::Query p_query)
+{
     m_readers.Read(
-        [path = std::move(path), query = std::move(query), request = p_reply.request(), maxBytes = m_maxReadBytes](
+        [path = std::move(p_path), query = std::move(p_query), request = p_reply.request(), maxBytes = m_maxReadBytes](
             TreeStore& p_tree) { return Reply::Framed(request, cloud::Serialize(p_tree.Read(path, query, maxBytes))); },
-        [this, p_reply, slot](Readers::Outcome& p_outcome) {
+        [this, p_reply, slot = p_slot](Readers::Outcome& p_outcome) {
             m_api.Charge(p_reply.peer(), p_outcome.text.size() / 1024.0 + p_outcome.milliseconds);
             p_reply.Guard([&] {
                 if (p_outcome.error)

@@ -20,6 +20,7 @@ public:
 
 private:
     void Get(const Reply& p_reply, const Json& p_args);
+    void Read(const Reply& p_reply, const std::shared_ptr<void>& p_slot, std::string p_path, cloud::Query p_query);
     Json Set(Peer& p_peer, const Json& p_args);
     Json Update(Peer& p_peer, const Json& p_args);
     Json Swap(Peer& p_peer, const Json& p_args);
