@@ -12,8 +12,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings, publicAddress, certificateFile, key
                                    failedSignInsPerAccount, failedSignInsPerAddress, newAccountsPerAddress,
                                    mailsPerAddress, connectionsPerAddress, openingSeconds, silenceSeconds,
                                    requestsPerSecond, unsentKiB, readKiB, eventsKept, admissionSeconds,
-                                   newMatchesPerAccount, wrongMatchPasswords, hostPacketsPerSecond,
-                                   guestPacketsPerSecond)
+                                   unconnectedJoinsPerAccount, unconnectedJoinsPerAddress, newMatchesPerAccount,
+                                   wrongMatchPasswords, hostPacketsPerSecond, guestPacketsPerSecond)
 
 Settings Settings::Load(const std::filesystem::path& p_dataFolder)
 {

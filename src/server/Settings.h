@@ -55,8 +55,12 @@ struct Settings
     /// Older analytics events are deleted.
     int eventsKept = 1'000'000;
 
-    /// How long a place in a match is kept for a player who has yet to connect to the relay.
+    /// How long a place in a match is kept for a player who has yet to connect to the relay. Joining again does not
+    /// lengthen it.
     double admissionSeconds = 20;
+    /// In an hour: joins whose player has not connected to the relay, or never did.
+    int unconnectedJoinsPerAccount = 6;
+    int unconnectedJoinsPerAddress = 30;
     /// In an hour.
     int newMatchesPerAccount = 60;
     /// From one account in ten minutes.

@@ -20,6 +20,7 @@ TEST_SETTINGS = {
     "requestsPerSecond": 100_000,
     "openingSeconds": PATIENCE,
     "admissionSeconds": PATIENCE,
+    "unconnectedJoinsPerAddress": 100_000,
 }
 
 

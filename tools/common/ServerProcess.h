@@ -48,7 +48,8 @@ public:
                                    {"connectionsPerAddress", 100'000},
                                    {"requestsPerSecond", 100'000},
                                    {"openingSeconds", 600},
-                                   {"admissionSeconds", 600}};
+                                   {"admissionSeconds", 600},
+                                   {"unconnectedJoinsPerAddress", 100'000}};
         settings.update(p_settings);
         std::ofstream(m_folder / "server.json") << settings;
         if (Spawn({"--listen", endpoint().ToString()}, m_pid, true).empty())
