@@ -11,9 +11,12 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings, publicAddress, certificateFile, key
                                    smtpCaFile, mailFrom, passwordPasses, passwordMemoryKiB, sessionSeconds, linkSeconds,
                                    failedSignInsPerAccount, failedSignInsPerAddress, newAccountsPerAddress,
                                    mailsPerAddress, connectionsPerAddress, openingSeconds, silenceSeconds,
-                                   requestsPerSecond, unsentKiB, readKiB, eventsKept, admissionSeconds,
-                                   unconnectedJoinsPerAccount, unconnectedJoinsPerAddress, newMatchesPerAccount,
-                                   wrongMatchPasswords, hostPacketsPerSecond, guestPacketsPerSecond)
+                                   requestsPerSecond, unsentKiB, readKiB, eventsKept, eventsKiB, eventsPerAccount,
+                                   eventsPerAddress, ownNodeKiB, writesPerAccount, writesPerAddress, chatLineBytes,
+                                   chatLinesPerAccount, chatLinesPerAddress, chatLinesKept, chatSweepSeconds,
+                                   admissionSeconds, unconnectedJoinsPerAccount, unconnectedJoinsPerAddress,
+                                   newMatchesPerAccount, wrongMatchPasswords, hostPacketsPerSecond,
+                                   guestPacketsPerSecond)
 
 Settings Settings::Load(const std::filesystem::path& p_dataFolder)
 {

@@ -21,6 +21,10 @@ TEST_SETTINGS = {
     "openingSeconds": PATIENCE,
     "admissionSeconds": PATIENCE,
     "unconnectedJoinsPerAddress": 100_000,
+    "eventsPerAddress": 100_000,
+    "writesPerAccount": 100_000,
+    "writesPerAddress": 100_000,
+    "chatLinesPerAddress": 100_000,
 }
 
 
