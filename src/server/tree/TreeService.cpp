@@ -46,6 +46,15 @@ void Normalize(const std::string& p_path, Json& p_value, std::int64_t p_now, int
     p_value = std::move(kept);
 }
 
+/// users/<uid> or stats/<uid>, where the path lies in one.
+std::optional<std::string> OwnNode(const std::string& p_path)
+{
+    const std::vector<std::string> keys = cloud::SplitPath(p_path);
+    if (keys.size() < 2 || (keys[0] != "users" && keys[0] != "stats"))
+        return std::nullopt;
+    return keys[0] + '/' + keys[1];
+}
+
 /// The new member counts of the chat rooms that the edits, already written, have touched.
 Edits MemberCounts(TreeStore& p_tree, const Edits& p_edits)
 {
@@ -173,6 +182,13 @@ void TreeService::Write(const Peer& p_peer, Edits p_edits)
     m_writesByAccount.Take(p_peer.uid());
     m_writesByAddress.Take(p_peer.Address());
     m_chat.Check(p_peer, p_edits);
+    // What alone would exceed the bound is refused before it costs a write.
+    std::map<std::string, std::int64_t> added;
+    for (const auto& [path, value] : p_edits)
+        if (const auto node = OwnNode(path))
+            if ((added[*node] += static_cast<std::int64_t>(path.size() + cloud::Serialize(value).size())) >
+                m_maxOwnNodeBytes)
+                throw Error(Code::TooLarge, "The account may store no more here");
 
     Edits trimmed;
     Commit(p_edits, [&] {
@@ -188,9 +204,8 @@ void TreeService::CheckOwnNodes(const Edits& p_edits)
     std::set<std::string> nodes;
     for (const auto& [path, value] : p_edits)
         // A deletion is always allowed: the node may have grown before its bound was lowered.
-        if (const auto keys = cloud::SplitPath(path);
-            !value.is_null() && keys.size() >= 2 && (keys[0] == "users" || keys[0] == "stats"))
-            nodes.insert(keys[0] + '/' + keys[1]);
+        if (const auto node = OwnNode(path); node && !value.is_null())
+            nodes.insert(*node);
     for (const std::string& node : nodes)
         if (m_store.tree.Bytes(node) > m_maxOwnNodeBytes)
             throw Error(Code::TooLarge, "The account may store no more here");
