@@ -65,8 +65,8 @@ struct Settings
     int writesPerAccount = 600;
     int writesPerAddress = 3000;
 
-    /// The most bytes of one chat line's text.
-    int chatLineBytes = 500;
+    /// The most bytes of one chat line's text: the game's 300 characters, however they are spelt.
+    int chatLineBytes = 1200;
     /// Chat lines in a minute, from one account and from one address.
     int chatLinesPerAccount = 20;
     int chatLinesPerAddress = 100;
