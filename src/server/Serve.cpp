@@ -86,6 +86,7 @@ void Serve(const ServeOptions& p_options)
 
     AccountService accounts(context, "https://" + PublicAddress(settings).value_or(address).ToString());
     TreeService tree(context);
+    accounts.WhenDeleted(std::bind_front(&TreeService::Forget, &tree));
     ContentService content(context);
     MatchService matches(context);
 

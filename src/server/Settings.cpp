@@ -9,7 +9,8 @@ namespace tg::server
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings, publicAddress, certificateFile, keyFile, smtpUrl, smtpUser, smtpPassword,
                                    smtpCaFile, mailFrom, passwordPasses, passwordMemoryKiB, sessionSeconds, linkSeconds,
-                                   failedSignInsPerAccount, failedSignInsPerAddress, newAccountsPerAddress,
+                                   failedSignInsPerAccount, failedSignInsPerAddress, failedSignInsFromAnywhere,
+                                   signInDelaySeconds, longestSignInDelaySeconds, newAccountsPerAddress,
                                    mailsPerAddress, connectionsPerAddress, openingSeconds, silenceSeconds,
                                    requestsPerSecond, unsentKiB, readKiB, eventsKept, eventsKiB, eventsPerAccount,
                                    eventsPerAddress, ownNodeKiB, writesPerAccount, writesPerAddress, chatLineBytes,

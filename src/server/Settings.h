@@ -34,9 +34,17 @@ struct Settings
     /// The life of a mailed link and of an identity token.
     int linkSeconds = 3600;
 
-    /// From one network address in ten minutes: wrong passwords for one account, and for all together.
+    /// Wrong passwords, or addresses found taken, that go unslowed in ten minutes; past them each try waits longer:
+    /// from one network address for one account,
     int failedSignInsPerAccount = 5;
+    /// from one network address for all accounts together,
     int failedSignInsPerAddress = 50;
+    /// and for one account from all the addresses that it has not lately signed in from.
+    int failedSignInsFromAnywhere = 20;
+    /// The wait after the last free failure; it doubles with each further one.
+    int signInDelaySeconds = 1;
+    /// The most that one try waits.
+    int longestSignInDelaySeconds = 60;
     /// From one network address in an hour.
     int newAccountsPerAddress = 20;
     int mailsPerAddress = 20;

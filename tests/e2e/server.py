@@ -90,9 +90,10 @@ class Server:
         return [event["parameters"] for event in events if event["name"] == name]
 
     def mailed_links(self, address):
-        """Oldest first."""
+        """Oldest first; mails without a link are left out."""
         mails = [email.message_from_string(file.read_text()) for file in sorted(self.data_dir.glob("outbox/*.eml"))]
-        return [re.search(r"https://\S+", mail.get_payload())[0] for mail in mails if f"<{address}>" == mail["To"]]
+        links = [re.search(r"https://\S+", mail.get_payload()) for mail in mails if f"<{address}>" == mail["To"]]
+        return [link[0] for link in links if link]
 
     def tls(self):
         return ssl.create_default_context(cafile=self.ca_file)

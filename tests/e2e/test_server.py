@@ -23,8 +23,9 @@ ROOK = {"email": "rook@example.org", "password": "long enough"}
 class Client:
     """Just enough of a WebSocket client. It reads only when asked to, so it can also play dead."""
 
-    def __init__(self, server):
-        plain = socket.create_connection(("127.0.0.1", server.port), PATIENCE)
+    def __init__(self, server, source="127.0.0.1"):
+        """Loopback has every address of 127.0.0.0/8, so one machine can stand for many."""
+        plain = socket.create_connection(("127.0.0.1", server.port), PATIENCE, (source, 0))
         self.socket = server.tls().wrap_socket(plain, server_hostname="127.0.0.1")
         self.stream = self.socket.makefile("rb")
         key = base64.b64encode(os.urandom(16)).decode()
@@ -64,6 +65,7 @@ def test_a_verification_link_works_once_and_only_for_the_address_it_went_to(serv
     rook = Client(server)
     rook.sign_up()
     rook.call("auth.sendVerification")
+    rook.call("auth.reauthenticate", **ROOK)
     rook.call("auth.setEmail", email="wren@example.org")
     rook.call("auth.sendVerification")
     [stale], [link] = server.mailed_links(ROOK["email"]), server.mailed_links("wren@example.org")

@@ -135,11 +135,14 @@ TEST_F(AccessRules, TheServerCountsMembers)
     EXPECT_EQ(heard, "[1, 2, 1, null]"_json);
 }
 
-TEST_F(AccessRules, UsersDeleteMessagesAsTheRoomsConfigurationSays)
+TEST_F(AccessRules, MessagesAreDeletedAsTheRoomsConfigurationSaysAndOnlyByTheLastToLeave)
 {
     m_rook.Call(method::Update, {{"path", "chat/z/messages/42/first"}, {"children", Message(m_rook)}});
     ExpectNoWrite(m_wren, "chat/z/messages/42/first", nullptr);
-    m_wren.Set("chat/z/messages/42", nullptr);
+    ExpectNoWrite(m_wren, "chat/z/messages/42", nullptr);
+    m_rook.Set("chat/z/members/42/" + m_rook.uid, "Rook");
+    m_rook.Set("chat/z/members/42/" + m_rook.uid, nullptr);
+    m_rook.Set("chat/z/messages/42", nullptr);
 
     m_server.Command({"set", "chat_msglifetime_general", "0"});
     ExpectNoWrite(m_wren, "chat/z/messages/general/first", nullptr);
@@ -151,7 +154,8 @@ TEST_F(AccessRules, UsersDeleteMessagesAsTheRoomsConfigurationSays)
     m_server.Command({"set", "chat_deleteonleave_general", "true"});
     ExpectNoWrite(m_wren, "chat/z/messages/general", nullptr);
     m_rook.Set("chat/z/members/general/" + m_rook.uid, nullptr);
-    m_wren.Set("chat/z/messages/general", nullptr);
+    ExpectNoWrite(m_wren, "chat/z/messages/general", nullptr);
+    m_rook.Set("chat/z/messages/general", nullptr);
 }
 
 TEST_F(AccessRules, AnAdministratorReadsAndDeletesAnywhereButForgesNothing)

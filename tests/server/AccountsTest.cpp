@@ -17,6 +17,7 @@ using Accounts = ServerTest;
 
 TEST_F(Accounts, GuessesAreLimitedEvenWhenSentTogether)
 {
+    m_server.Start({{"signInDelaySeconds", 3600}});
     RawClient client(m_server.endpoint());
     client.SignUp(EMAIL);
     for (int i = 0; i < 8; ++i)
@@ -32,6 +33,22 @@ TEST_F(Accounts, GuessesAreLimitedEvenWhenSentTogether)
 
     client.SignUp("wren@example.org");
     client.SignIn("wren@example.org");
+}
+
+TEST_F(Accounts, WrongPasswordsSlowTheNextTryDownRatherThanLockTheOwnerOut)
+{
+    RawClient client(m_server.endpoint());
+    client.SignUp(EMAIL);
+    const Json right = {{"email", EMAIL}, {"password", "long enough"}};
+    for (int i = 0; i < 5; ++i)
+        client.Send(method::SignIn, {{"email", EMAIL}, {"password", "guess"}});
+    client.Send(method::SignIn, right);
+    std::map<Code, int> answers;
+    for (int i = 0; i < 6; ++i)
+        ++answers[client.Answer()["error"]];
+    EXPECT_THAT(answers, ElementsAre(Pair(Code::WrongPassword, 5), Pair(Code::TooManyRequests, 1)));
+    // The first wait is a second.
+    EXPECT_TRUE(Await([&] { return !client.Refusal(method::SignIn, right); }));
 }
 
 TEST_F(Accounts, OnlyALiveSessionTokenSignsIn)

@@ -1,6 +1,5 @@
 #include "server/accounts/AccountService.h"
 
-#include "server/accounts/Mailer.h"
 #include "server/support/Log.h"
 #include "server/support/Secrets.h"
 
@@ -48,6 +47,8 @@ void Require(bool p_condition, Code p_code, const char* p_message)
         throw Error(p_code, p_message);
 }
 
+constexpr std::size_t HOMES_KEPT = 8;
+
 Json Describe(const Account& p_account)
 {
     return {{"uid", p_account.uid}, {"email", p_account.email}, {"verified", p_account.verified}};
@@ -57,8 +58,13 @@ Json Describe(const Account& p_account)
 
 AccountService::AccountService(const Context& p_context, std::string p_site)
     : m_context(p_context), m_accounts(p_context.store.accounts), m_site(std::move(p_site)),
-      m_failuresPerAccount(p_context.settings.failedSignInsPerAccount, 10min),
-      m_failuresPerAddress(p_context.settings.failedSignInsPerAddress, 10min),
+      m_failuresPerAccount(p_context.settings.failedSignInsPerAccount, seconds(p_context.settings.signInDelaySeconds),
+                           seconds(p_context.settings.longestSignInDelaySeconds), 10min),
+      m_failuresPerAddress(p_context.settings.failedSignInsPerAddress, seconds(p_context.settings.signInDelaySeconds),
+                           seconds(p_context.settings.longestSignInDelaySeconds), 10min),
+      m_failuresFromAnywhere(p_context.settings.failedSignInsFromAnywhere,
+                             seconds(p_context.settings.signInDelaySeconds),
+                             seconds(p_context.settings.longestSignInDelaySeconds), 10min),
       m_newAccounts(p_context.settings.newAccountsPerAddress, 1h), m_mails(p_context.settings.mailsPerAddress, 1h),
       m_postmen(p_context.gateway, 2)
 {
@@ -72,7 +78,7 @@ AccountService::AccountService(const Context& p_context, std::string p_site)
     api.Handle(method::GetIdToken, std::bind_front(&AccountService::GetIdToken, this));
     api.HandleLater(method::Reauthenticate, std::bind_front(&AccountService::Reauthenticate, this));
     api.HandleLater(method::SetPassword, std::bind_front(&AccountService::SetPassword, this));
-    api.Handle(method::SetEmail, std::bind_front(&AccountService::SetEmail, this));
+    api.HandleLater(method::SetEmail, std::bind_front(&AccountService::SetEmail, this));
     api.Handle(method::DeleteUser, std::bind_front(&AccountService::Delete, this));
     api.HandleLater(method::SendVerification, std::bind_front(&AccountService::SendVerification, this));
     api.HandleLater(method::SendReset, std::bind_front(&AccountService::SendReset, this));
@@ -92,9 +98,14 @@ void AccountService::Create(const Reply& p_reply, const Json& p_args)
     const std::string email = CheckedEmail(p_args);
     const std::string password = GivenPassword(p_args);
     Require(IsStrongEnough(password), Code::WeakPassword, "The password is too short");
-    m_newAccounts.Take(p_reply.peer().Address());
+    const std::string address = p_reply.peer().Address();
+    m_newAccounts.Take(address);
     Hash(password, [=, this](const auto& p_hash) {
-        p_reply.With([&] { return OpenSession(m_accounts.Create(email, p_hash.get())); });
+        p_reply.With([&] {
+            const Account account = m_accounts.Create(email, p_hash.get());
+            NoteHome(account.uid, address);
+            return OpenSession(account);
+        });
     });
 }
 
@@ -131,7 +142,9 @@ Json AccountService::SignOut(Peer&, const Json& p_args)
     const std::string token = p_args.at("token");
     if (const auto account = m_accounts.Holder(TokenKind::Session, token))
     {
+        // The sites that the game links to know the player by an identity token, which must not outlive the session.
         m_accounts.Revoke(token);
+        m_accounts.RevokeAll(account->uid, TokenKind::Identity);
         EnforceRevocations(account->uid);
     }
     return {};
@@ -168,10 +181,28 @@ Json AccountService::GetIdToken(Peer& p_peer, const Json&)
     return m_accounts.Issue(TokenKind::Identity, p_peer.RequireUid(), seconds(m_context.settings.linkSeconds));
 }
 
-Json AccountService::SetEmail(Peer& p_peer, const Json& p_args)
+void AccountService::SetEmail(const Reply& p_reply, const Json& p_args)
 {
-    m_accounts.SetEmail(p_peer.RequireUid(), CheckedEmail(p_args));
-    return Describe(AccountOf(p_peer));
+    // The new address could reset the password, so a session token alone must not be enough to change it.
+    Peer& peer = p_reply.peer();
+    Require(std::exchange(SessionOf(peer).confirmed, false), Code::RequiresRecentSignIn, "Confirm the password first");
+    const Account account = AccountOf(peer);
+    // An address that is taken already has an account, so each try counts as a wrong password would.
+    const Tries tries = TriesOf(peer.Address(), account);
+    Begin(tries);
+    m_accounts.SetEmail(account.uid, CheckedEmail(p_args));
+    Succeed(tries);
+
+    const Account changed = AccountOf(peer);
+    if (account.email.empty() || changed.email == account.email)
+        return p_reply.With([&] { return Describe(changed); });
+    // The answer waits for the mail, but does not depend on it: the address has changed either way.
+    const std::string text = "The address of your Tollgard account is now " + changed.email +
+                             ". Mails about the account go there from now on.\n\nIf you did not change it, someone "
+                             "else may know your password: sign in, change the password, then change the address "
+                             "back.\n";
+    Deliver({account.email, "Your Tollgard address has changed", text},
+            [p_reply, user = Describe(changed)](const auto&) { p_reply.With([&] { return user; }); });
 }
 
 Json AccountService::Delete(Peer& p_peer, const Json&)
@@ -179,7 +210,10 @@ Json AccountService::Delete(Peer& p_peer, const Json&)
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): signing the peer out clears the uid it holds
     const std::string uid = p_peer.RequireUid();
     m_accounts.Delete(uid);
+    m_homes.erase(uid);
     EnforceRevocations(uid);
+    for (const auto& action : m_deleted)
+        action(uid);
     return {};
 }
 
@@ -203,25 +237,64 @@ void AccountService::CheckPassword(const Reply& p_reply, const Json& p_args, std
     const auto account = m_accounts.FindByEmail(CheckedEmail(p_args));
     const std::string password = GivenPassword(p_args);
 
-    // An attempt counts as failed until it has succeeded, so that guesses sent together are limited too. They are
-    // counted against the hash, so that a player who resets the password can use it at once.
+    // A try counts as failed until it has succeeded, so that guesses sent together are slowed too. They are counted
+    // against the hash, so that a player who resets the password can use it at once.
     const std::string address = p_reply.peer().Address();
-    m_failuresPerAddress.Take(address);
+    const Tries tries = TriesOf(address, account);
+    Begin(tries);
     Require(account.has_value(), Code::UserNotFound, "No account has this address");
-    const std::string target = address + account->passwordHash;
-    m_failuresPerAccount.Take(target);
 
     const auto judge = [=, this](const std::shared_future<bool>& p_matches) {
         p_reply.With([&] {
             const auto current = m_accounts.Find(account->uid);
             Require(p_matches.get() && current && current->passwordHash == account->passwordHash, Code::WrongPassword,
                     "Wrong password");
-            m_failuresPerAddress.GiveBack(address);
-            m_failuresPerAccount.GiveBack(target);
+            Succeed(tries);
+            NoteHome(current->uid, address);
             return p_then(*current);
         });
     };
     m_context.hashers.Run([=] { return IsPasswordOf(account->passwordHash, password); }, judge);
+}
+
+AccountService::Tries AccountService::TriesOf(const std::string& p_address, const std::optional<Account>& p_account)
+{
+    Tries tries = {{&m_failuresPerAddress, p_address}};
+    if (!p_account)
+        return tries;
+    tries.emplace_back(&m_failuresPerAccount, p_address + ' ' + p_account->passwordHash);
+    const auto homes = m_homes.find(p_account->uid);
+    if (homes == m_homes.end() || std::ranges::find(homes->second, p_address) == homes->second.end())
+        tries.emplace_back(&m_failuresFromAnywhere, p_account->passwordHash);
+    return tries;
+}
+
+void AccountService::Begin(const Tries& p_tries)
+{
+    for (const auto& [counter, key] : p_tries)
+        if (const auto wait = counter->Wait(key); wait > wait.zero())
+        {
+            const auto later = std::chrono::ceil<seconds>(wait).count();
+            throw Error(Code::TooManyRequests,
+                        "Too many failed attempts; try again in " + std::to_string(later) + " s");
+        }
+    for (const auto& [counter, key] : p_tries)
+        counter->Fail(key);
+}
+
+void AccountService::Succeed(const Tries& p_tries)
+{
+    for (const auto& [counter, key] : p_tries)
+        counter->Withdraw(key);
+}
+
+void AccountService::NoteHome(const std::string& p_uid, const std::string& p_address)
+{
+    std::vector<std::string>& homes = m_homes[p_uid];
+    std::erase(homes, p_address);
+    if (homes.size() >= HOMES_KEPT)
+        homes.erase(homes.begin());
+    homes.push_back(p_address);
 }
 
 void AccountService::Reauthenticate(const Reply& p_reply, const Json& p_args)
@@ -280,10 +353,15 @@ void AccountService::MailLink(const Reply& p_reply, const Account& p_account, To
                     purpose + " by opening this link:\n\n" + link +
                         "\n\nIt works once, and not for long. If you did not ask for it, ignore this mail.\n"};
 
-    const auto send = [mail, settings = m_context.settings, outbox = m_context.dataFolder / "outbox"] {
+    Deliver(mail, [p_reply](const auto& p_sent) { p_reply.With([&] { return p_sent.get(); }); });
+}
+
+void AccountService::Deliver(const Mail& p_mail, std::function<void(const std::shared_future<Json>&)> p_then)
+{
+    const auto send = [p_mail, settings = m_context.settings, outbox = m_context.dataFolder / "outbox"] {
         try
         {
-            SendMail(mail, settings, outbox);
+            SendMail(p_mail, settings, outbox);
         }
         catch (const std::exception& exception)
         {
@@ -292,7 +370,7 @@ void AccountService::MailLink(const Reply& p_reply, const Account& p_account, To
         }
         return Json();
     };
-    m_postmen.Run(send, [p_reply](const auto& p_sent) { p_reply.With([&] { return p_sent.get(); }); });
+    m_postmen.Run(send, std::move(p_then));
 }
 
 } // namespace tg::server

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "server/Context.h"
+#include "server/accounts/Mailer.h"
+#include "server/support/Backoff.h"
 #include "server/support/RateLimiter.h"
 
 namespace tg::server
@@ -15,6 +17,9 @@ public:
     /// `p_site` is what the links in mails begin with.
     AccountService(const Context& p_context, std::string p_site);
 
+    /// After an account has gone, with its uid.
+    void WhenDeleted(std::function<void(const std::string&)> p_action) { m_deleted.push_back(std::move(p_action)); }
+
 private:
     struct Session
     {
@@ -25,6 +30,8 @@ private:
     };
 
     using Respond = std::function<void(HttpResponse)>;
+    /// The counters that slow one try down, each with its key.
+    using Tries = std::vector<std::pair<Backoff*, std::string>>;
 
     void Create(const Reply& p_reply, const Json& p_args);
     Json CreateAnonymous(Peer& p_peer, const Json&);
@@ -35,7 +42,7 @@ private:
     Json GetIdToken(Peer& p_peer, const Json&);
     void Reauthenticate(const Reply& p_reply, const Json& p_args);
     void SetPassword(const Reply& p_reply, const Json& p_args);
-    Json SetEmail(Peer& p_peer, const Json& p_args);
+    void SetEmail(const Reply& p_reply, const Json& p_args);
     Json Delete(Peer& p_peer, const Json&);
     void SendVerification(const Reply& p_reply, const Json&);
     void SendReset(const Reply& p_reply, const Json& p_args);
@@ -53,14 +60,27 @@ private:
     void EnforceRevocations(const std::string& p_uid);
     void Hash(std::string p_password, std::function<void(std::shared_future<std::string>)> p_then);
     void CheckPassword(const Reply& p_reply, const Json& p_args, std::function<Json(const Account&)> p_then);
+    /// A try with a password for the account, or with an address that may be another's, from that address.
+    Tries TriesOf(const std::string& p_address, const std::optional<Account>& p_account);
+    /// Throws `Code::TooManyRequests` while any counter must wait, else counts the try as failed until it succeeds.
+    void Begin(const Tries& p_tries);
+    void Succeed(const Tries& p_tries);
+    void NoteHome(const std::string& p_uid, const std::string& p_address);
     void MailLink(const Reply& p_reply, const Account& p_account, TokenKind p_kind);
+    /// Off the network thread; `p_then` runs back on it.
+    void Deliver(const Mail& p_mail, std::function<void(const std::shared_future<Json>&)> p_then);
 
     const Context& m_context;
     AccountStore& m_accounts;
     std::string m_site;
     std::map<std::int64_t, Session> m_sessions;
-    RateLimiter m_failuresPerAccount;
-    RateLimiter m_failuresPerAddress;
+    Backoff m_failuresPerAccount;
+    Backoff m_failuresPerAddress;
+    Backoff m_failuresFromAnywhere;
+    /// The addresses that each account has lately signed in from, the latest last. Their tries are not slowed by
+    /// what other addresses do, so that the owner is not shut out by someone else's guesses.
+    std::map<std::string, std::vector<std::string>> m_homes;
+    std::vector<std::function<void(const std::string&)>> m_deleted;
     RateLimiter m_newAccounts;
     RateLimiter m_mails;
     Workers m_postmen;

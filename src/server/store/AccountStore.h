@@ -50,6 +50,7 @@ public:
     std::optional<Account> Holder(TokenKind p_kind, const std::string& p_token);
     void Prolong(const std::string& p_token, std::chrono::seconds p_life);
     void Revoke(const std::string& p_token);
+    void RevokeAll(const std::string& p_uid, TokenKind p_kind);
     /// Answers the accounts that lost a session.
     std::vector<std::string> DeleteExpiredTokens();
 

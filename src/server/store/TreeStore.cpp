@@ -129,6 +129,21 @@ std::vector<std::pair<std::string, Json>> TreeStore::Leaves(const std::string& p
     return leaves;
 }
 
+std::vector<std::string> TreeStore::ChildrenHolding(const std::string& p_path, const Json& p_value)
+{
+    const Range range(p_path);
+    std::vector<std::string> keys;
+    for (auto row = m_database.Query("SELECT path FROM leaves WHERE path >= ? AND path < ? AND value = ?", range.first,
+                                     range.end, cloud::Serialize(p_value));
+         row.Next();)
+    {
+        const std::string_view below = row.View(0).substr(range.first.size());
+        if (!below.empty() && below.find('/') == below.size() - 1)
+            keys.emplace_back(below.substr(0, below.size() - 1));
+    }
+    return keys;
+}
+
 void TreeStore::Write(const std::string& p_path, const Json& p_value)
 {
     const Range range(p_path);

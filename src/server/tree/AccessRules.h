@@ -10,9 +10,13 @@ namespace tg::server
 /// New values by path. No path lies below another, and null removes.
 using Edits = std::map<std::string, Json>;
 
+/// The users whose leaving emptied a chat room, by the path of the room's members. Kept in memory only.
+using Leavers = std::map<std::string, std::string>;
+
 /// Who may read and write which nodes. An empty uid is nobody.
 bool MayRead(Store& p_store, const std::string& p_uid, const std::string& p_path);
 /// `p_now` is the time that the edits' time stamps were given.
-bool MayWrite(Store& p_store, const std::string& p_uid, const Edits& p_edits, std::int64_t p_now);
+bool MayWrite(Store& p_store, const std::string& p_uid, const Edits& p_edits, std::int64_t p_now,
+              const Leavers& p_leavers);
 
 } // namespace tg::server

@@ -178,7 +178,7 @@ void TreeService::Write(const Peer& p_peer, Edits p_edits)
     int nodes = 0;
     for (auto& [path, value] : p_edits)
         Normalize(path, value, now, nodes);
-    RequirePermission(MayWrite(m_store, p_peer.uid(), p_edits, now));
+    RequirePermission(MayWrite(m_store, p_peer.uid(), p_edits, now, m_leavers));
     m_writesByAccount.Take(p_peer.uid());
     m_writesByAddress.Take(p_peer.Address());
     m_chat.Check(p_peer, p_edits);
@@ -197,6 +197,37 @@ void TreeService::Write(const Peer& p_peer, Edits p_edits)
     });
     if (!trimmed.empty())
         Commit(std::move(trimmed));
+    NoteLeavers(p_peer.uid(), p_edits);
+}
+
+void TreeService::NoteLeavers(const std::string& p_uid, const Edits& p_edits)
+{
+    constexpr std::size_t MOST_ROOMS = 100'000;
+    for (const auto& [path, value] : p_edits)
+    {
+        const std::vector<std::string> keys = cloud::SplitPath(path);
+        if (keys.size() < 4 || keys[0] != "chat" || (keys[2] != "members" && keys[2] != "messages"))
+            continue;
+        const std::string members = cloud::JoinPath("chat/" + keys[1] + "/members", keys[3]);
+        const bool isMember = keys[2] == "members" && keys.size() == 5;
+        if (isMember && value.is_null() && m_store.tree.CountLeaves(members) == 0)
+        {
+            // Rooms that nobody empties are forgotten together, rather than kept for ever.
+            if (m_leavers.size() >= MOST_ROOMS)
+                m_leavers.clear();
+            m_leavers[members] = p_uid;
+        }
+        else if ((isMember && !value.is_null()) || (keys[2] == "messages" && keys.size() == 4 && value.is_null()))
+            m_leavers.erase(members);
+    }
+}
+
+void TreeService::Forget(const std::string& p_uid)
+{
+    Edits edits = {{cloud::JoinPath("users", p_uid), Json()}, {cloud::JoinPath("stats", p_uid), Json()}};
+    for (const std::string& name : m_store.tree.ChildrenHolding("usernames", p_uid))
+        edits[cloud::JoinPath("usernames", name)] = Json();
+    Commit(std::move(edits));
 }
 
 void TreeService::CheckOwnNodes(const Edits& p_edits)
@@ -232,7 +263,7 @@ Json TreeService::OnDisconnect(Peer& p_peer, const Json& p_args)
     m_store.tree.CancelRemoval(p_peer.id(), path);
     if (!p_args.at("remove").get<bool>())
         return {};
-    RequirePermission(MayWrite(m_store, p_peer.uid(), {{path, Json()}}, Now()));
+    RequirePermission(MayWrite(m_store, p_peer.uid(), {{path, Json()}}, Now(), m_leavers));
     if (m_store.tree.Removals(p_peer.id()).size() >= MAX_REMOVALS_PER_PEER)
         throw Error(Code::TooManyRequests, "Too many nodes to remove");
     m_store.tree.AddRemoval(p_peer.id(), {path, p_peer.uid()});
@@ -250,7 +281,7 @@ void TreeService::RunRemovals(std::int64_t p_peer)
     for (const auto& [path, uid] : m_store.tree.Removals(p_peer))
     {
         // Asked again: a name that was the user's own may be another's by now.
-        if (const Edits removal = {{path, Json()}}; MayWrite(m_store, uid, removal, Now()))
+        if (const Edits removal = {{path, Json()}}; MayWrite(m_store, uid, removal, Now(), m_leavers))
             Commit(removal);
         m_store.tree.CancelRemoval(p_peer, path);
     }

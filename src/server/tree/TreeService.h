@@ -16,6 +16,9 @@ public:
     /// Removes what the connections of an earlier run had asked to have removed.
     explicit TreeService(const Context& p_context);
 
+    /// Removes what belonged to a deleted account, and frees its names.
+    void Forget(const std::string& p_uid);
+
 private:
     Json Get(Peer& p_peer, const Json& p_args);
     Json Set(Peer& p_peer, const Json& p_args);
@@ -32,12 +35,14 @@ private:
     void Commit(Edits p_edits, const std::function<void()>& p_check = {});
     /// Throws when the edits leave an account's own node larger than it may be.
     void CheckOwnNodes(const Edits& p_edits);
+    void NoteLeavers(const std::string& p_uid, const Edits& p_edits);
     void RunRemovals(std::int64_t p_peer);
 
     Store& m_store;
     std::size_t m_maxReadBytes;
     std::int64_t m_maxOwnNodeBytes;
     Listeners m_listeners;
+    Leavers m_leavers;
     RateLimiter m_writesByAccount;
     RateLimiter m_writesByAddress;
     ChatLimits m_chat;

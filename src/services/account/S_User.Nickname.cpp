@@ -1,23 +1,12 @@
 #include "services/account/S_User.h"
 #include "platform/cloud/protocol/Convert.h"
 
-#include <locale>
 #include <nlohmann/json.hpp>
 
 namespace tg
 {
 namespace
 {
-
-/// In every alphabet, and whatever the user's own locale.
-std::string LowerCase(std::string_view p_name)
-{
-    static const std::locale s_unicode("C.UTF-8");
-    std::u32string letters = Strings::DecodeUtf8(p_name);
-    for (char32_t& letter : letters)
-        letter = std::tolower(static_cast<wchar_t>(letter), s_unicode);
-    return Strings::EncodeUtf8(letters);
-}
 
 /// Gives a reservation its new holder, or none, unless it is another user's.
 cloud::Task<DataSnapshot> Reassign(const DatabaseReference& p_reservation, const std::string& p_uid,
@@ -40,7 +29,7 @@ void S_User::SetNickname(const std::string& p_name, Delegate<NicknameEditResult>
 
 bool S_User::IsValidNickname(const std::string& p_lowerName) const
 {
-    return !p_lowerName.empty() && p_lowerName != LowerCase(m_username);
+    return !p_lowerName.empty() && p_lowerName != cloud::LowerCaseName(m_username);
 }
 
 CloudDB::Reference S_User::ReservationRef(const std::string& p_lowerName) const
@@ -52,7 +41,7 @@ Routine S_User::SetNicknameAsynch(std::string p_name, Delegate<NicknameEditResul
 {
     using enum NicknameEditResult;
     const std::string uid = UserUID();
-    const std::string lower = LowerCase(p_name);
+    const std::string lower = cloud::LowerCaseName(p_name);
     if (!IsValidNickname(lower))
         co_return p_callback(Invalid);
     const auto username = UsernameRef();
@@ -65,7 +54,7 @@ Routine S_User::SetNicknameAsynch(std::string p_name, Delegate<NicknameEditResul
         co_await NextFrame();
     std::string oldName;
     if (m_db->CheckTaskState(TAG, CloudServices::Database, read, "Get profile username"))
-        oldName = LowerCase(read.Result().Text());
+        oldName = cloud::LowerCaseName(read.Result().Text());
 
     const auto claim = Reassign(*reservation, uid, uid);
     while (!claim.IsCompleted())

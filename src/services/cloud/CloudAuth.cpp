@@ -118,11 +118,19 @@ void CloudAuth::SetNewEmail(const std::string& p_email, HandleOnUserUpdate p_del
 {
     if (!CurrentUser())
         return;
-    Judge(m_auth->UpdateEmail(p_email), "Set user email", [=, this](bool p_success) {
-        if (p_success && m_userCredential)
-            m_userCredential->email = p_email;
-        p_delegate(p_success);
-    });
+    const auto change = [=, this] {
+        Judge(m_auth->UpdateEmail(p_email), "Set user email", [=, this](bool p_success) {
+            if (p_success && m_userCredential)
+                m_userCredential->email = p_email;
+            p_delegate(p_success);
+        });
+    };
+    // The server changes the address only just after the password has been given again. Without a kept credential
+    // it refuses, and the delegate hears so.
+    if (!m_userCredential)
+        return change();
+    Judge(m_auth->Reauthenticate(*m_userCredential), "Reauthenticate User",
+          [=](bool p_success) { p_success ? change() : p_delegate(false); });
 }
 
 void CloudAuth::SetNewPassword(const std::string& p_password, HandleOnUserUpdate p_delegate)

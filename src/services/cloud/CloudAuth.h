@@ -35,6 +35,7 @@ public:
 
     void SendVerificationEmail();
     void ResetPassword(const std::string& p_email);
+    /// Gives the password of `UserCredential` again first, as the server asks.
     void SetNewEmail(const std::string& p_email, HandleOnUserUpdate p_delegate = {});
     /// Needs `UserCredential`.
     void SetNewPassword(const std::string& p_password, HandleOnUserUpdate p_delegate = {});

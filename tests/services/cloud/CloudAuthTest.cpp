@@ -143,6 +143,7 @@ TEST_F(Authentication, TheKeptCredentialFollowsChangesOfAddressAndPassword)
     EXPECT_EQ(otherDevice.Refusal(cloud::method::GetUser), cloud::Code::NotSignedIn);
 
     otherDevice.SignIn("wren@example.org", "the third one");
+    otherDevice.Call(cloud::method::Reauthenticate, {{"email", "wren@example.org"}, {"password", "the third one"}});
     otherDevice.Call(cloud::method::SetEmail, {{"email", EMAIL}});
     EXPECT_FALSE(Outcome<bool>([&](auto p_done) { m_auth->SetNewPassword("the fourth one", p_done); }));
     Settle();

@@ -1,5 +1,8 @@
 #include "platform/cloud/protocol/Tree.h"
 
+#include "platform/engine/core/Strings.h"
+
+#include <locale>
 #include <nlohmann/json.hpp>
 
 namespace tg::cloud
@@ -50,6 +53,17 @@ std::string EscapeKey(std::string_view p_text)
     }
     return key;
 }
+
+std::string LowerCaseName(std::string_view p_name)
+{
+    static const std::locale s_unicode("C.UTF-8");
+    std::u32string letters = Strings::DecodeUtf8(p_name);
+    for (char32_t& letter : letters)
+        letter = std::tolower(static_cast<wchar_t>(letter), s_unicode);
+    return Strings::EncodeUtf8(letters);
+}
+
+std::string NameKey(std::string_view p_name) { return EscapeKey(LowerCaseName(p_name)); }
 
 std::vector<std::string> SplitPath(std::string_view p_path)
 {

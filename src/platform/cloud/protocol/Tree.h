@@ -17,6 +17,10 @@ bool IsValidKey(std::string_view p_key);
 bool IsValidPath(std::string_view p_path);
 /// Makes one key of any text, a different one for each text.
 std::string EscapeKey(std::string_view p_text);
+/// A display name in lower case, in every alphabet and whatever the user's own locale.
+std::string LowerCaseName(std::string_view p_name);
+/// The key under "usernames" of the reservation of a display name: names that differ only in case share it.
+std::string NameKey(std::string_view p_name);
 std::vector<std::string> SplitPath(std::string_view p_path);
 std::string JoinPath(std::string_view p_parent, std::string_view p_child);
 
