@@ -12,7 +12,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings, publicAddress, certificateFile, key
                                    failedSignInsPerAccount, failedSignInsPerAddress, failedSignInsFromAnywhere,
                                    signInDelaySeconds, longestSignInDelaySeconds, newAccountsPerAddress,
                                    mailsPerAddress, connectionsPerAddress, openingSeconds, silenceSeconds,
-                                   requestsPerSecond, unsentKiB, readKiB, eventsKept, admissionSeconds,
+                                   requestsPerSecond, unsentKiB, readKiB, eventsKept, eventsKiB, eventsPerAccount,
+                                   eventsPerAddress, ownNodeKiB, writesPerAccount, writesPerAddress, chatLineBytes,
+                                   chatLinesPerAccount, chatLinesPerAddress, chatLinesKept, chatSweepSeconds,
+                                   admissionSeconds, unconnectedJoinsPerAccount, unconnectedJoinsPerAddress,
                                    newMatchesPerAccount, wrongMatchPasswords, hostPacketsPerSecond,
                                    guestPacketsPerSecond)
 
