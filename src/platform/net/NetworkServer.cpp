@@ -1,5 +1,6 @@
 #include "platform/net/NetworkServer.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/core/Diagnostics.h"
 #include "platform/engine/core/Format.h"
 #include "platform/net/NetworkClient.h"
@@ -194,8 +195,10 @@ void NetworkServer::Handle(TransportEvent& p_event)
     {
         const auto [entry, added] = m_connections.try_emplace(
             p_event.link, std::make_unique<NetworkConnection>(p_event.link, p_event.identity, p_event.address));
-        if (added)
-            OnConnected.Raise(*entry->second);
+        if (!added)
+            return;
+        entry->second->m_mayLog = [this, address = p_event.address] { return MayLogAbout(address); };
+        OnConnected.Raise(*entry->second);
         return;
     }
 
@@ -216,6 +219,14 @@ void NetworkServer::Handle(TransportEvent& p_event)
         connection.Dispatch(p_event.packet, m_handlers);
 }
 
+bool NetworkServer::MayLogAbout(const std::string& p_address)
+{
+    const double now = Time::RealTime();
+    std::erase_if(m_peerLines, [now](const auto& p_entry) { return now - p_entry.second.since >= PEER_LINES_SECONDS; });
+    PeerLines& lines = m_peerLines.try_emplace(p_address, PeerLines{.since = now}).first->second;
+    return ++lines.count <= MAX_PEER_LINES;
+}
+
 void NetworkServer::HandleCommand(NetworkConnection& p_sender, NetworkReader& p_message)
 {
     const std::uint32_t commandId = p_message.ReadPacked();
@@ -225,16 +236,16 @@ void NetworkServer::HandleCommand(NetworkConnection& p_sender, NetworkReader& p_
     // A sound client gets here too, when its command crosses the loss of its authority.
     const NetworkBehaviour* object = Find(objectId);
     if (!object || object->Owner() != &p_sender)
-        return Diagnostics::Warning(
-            NETWORK_TAG, Format("Connection {0} has no authority over object {1}", p_sender.connectionId(), objectId));
+        return p_sender.WarnOnce(
+            Format("Connection {0} has no authority over object {1}", p_sender.connectionId(), objectId));
     object->FindProcedure(commandId).Receive(RemoteProcedure::Direction::ToHost, p_message);
 }
 
 void NetworkServer::HandleListChange(NetworkReader& p_message) const
 {
     if (const NetworkBehaviour* object = Find(p_message.ReadPacked()))
-        Diagnostics::Error(NETWORK_TAG,
-                           Format("SyncList {0} called on server.", object->FindList(p_message.ReadPacked()).Name()));
+        throw ProtocolError(Format("SyncList {0} called on server.", object->FindList(p_message.ReadPacked()).Name()),
+                            ProtocolError::Line::Error);
     throw ProtocolError("A client cannot change a list");
 }
 

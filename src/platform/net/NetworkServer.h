@@ -16,6 +16,10 @@ public:
     /// others.
     static constexpr std::size_t MAX_CLIENT_BYTES_A_FRAME = std::size_t{16} * 1024;
 
+    /// Lines about the peers of one address that the log takes in a while, however often they connect again.
+    static constexpr int MAX_PEER_LINES = 5;
+    static constexpr double PEER_LINES_SECONDS = 60;
+
     /// Without a transport only the host's own client can connect.
     explicit NetworkServer(std::unique_ptr<Transport> p_transport);
 
@@ -72,8 +76,17 @@ private:
     void HandleCommand(NetworkConnection& p_sender, NetworkReader& p_message);
     void HandleListChange(NetworkReader& p_message) const;
 
+    bool MayLogAbout(const std::string& p_address);
+
+    struct PeerLines
+    {
+        double since = 0;
+        int count = 0;
+    };
+
     std::unique_ptr<Transport> m_transport;
     std::map<int, std::unique_ptr<NetworkConnection>> m_connections;
+    std::map<std::string, PeerLines> m_peerLines;
     std::map<NetId, Ref<NetworkBehaviour>> m_objects;
     NetworkConnection::Handlers m_handlers;
     Ref<NetworkClient> m_localClient;
