@@ -157,7 +157,7 @@ class Seat:
                     self.object_id = read_packed(body, 0)[0]
         self.lost = threading.Event()
         self.stopping = threading.Event()
-        self.thread = threading.Thread(target=self._keep_alive)
+        self.thread = threading.Thread(target=self._keep_alive, daemon=True)
         self.thread.start()
 
     def send(self, payload):
