@@ -304,10 +304,10 @@ def test_a_proof_relayed_from_a_lured_device_takes_no_seat(table, greeting):
 
 
 class Squatter:
-    """Keeps many links open to the host from one address of its own, answers none and opens them again as they drop."""
+    """Keeps many links open to the host from addresses of its own, answers none and opens them again as they drop."""
 
-    def __init__(self, port, links=40, address="127.0.0.2"):
-        self.port, self.links, self.address = port, links, address
+    def __init__(self, port, addresses, links=40):
+        self.port, self.links, self.addresses = port, links, addresses
         self.crowded, self.stopping = threading.Event(), threading.Event()
         self.thread = threading.Thread(target=self._squat)
 
@@ -324,7 +324,8 @@ class Squatter:
         held = []
         while not self.stopping.is_set():
             while len(held) < self.links:
-                held.append(socket.create_connection(("127.0.0.1", self.port), PATIENCE, (self.address, 0)))
+                address = self.addresses[len(held) % len(self.addresses)]
+                held.append(socket.create_connection(("127.0.0.1", self.port), PATIENCE, (address, 0)))
             self.crowded.set()
             for dropped in select.select(held, [], [], 0.05)[0]:
                 try:
@@ -338,20 +339,23 @@ class Squatter:
             link.close()
 
 
-def test_links_held_open_from_one_address_keep_out_neither_a_newcomer_nor_a_returning_player(table):
+@pytest.mark.parametrize("squatters", [1, 10], ids=["from one address", "from many"])
+def test_links_held_open_keep_out_no_player_coming_back_nor_a_newcomer_while_there_is_room(table, squatters):
     host = table.host("Ann", players=4, humans=2, hold_at_step=35)
     first = table.seat("Bo", die_at_step=15, builder=True)
     host.wait_for_seat("Bo (IA)", human=False)
     host.wait("holding")
 
-    with Squatter(table.port):
+    # From many addresses the room for handshakes is full, and only a device that holds a seat is sure of a place. On
+    # loopback a newcomer would share its address, so the newcomer is tried against one address only.
+    with Squatter(table.port, [f"127.0.0.{2 + index}" for index in range(squatters)]):
         again = table.seat("Bo", builder=True)
-        newcomer = table.seat("Di")
+        newcomer = table.seat("Di") if squatters == 1 else None
     assert again.seat == first.seat
     host.wait_for_seat("Bo", human=True)
     host.order("r")
-    result = finish(host, again, newcomer)
-    assert result[again.seat]["human"] and result[newcomer.seat]["human"]
+    result = finish(host, again, *([newcomer] if newcomer else []))
+    assert result[again.seat]["human"] and (not newcomer or result[newcomer.seat]["human"])
 
 
 @pytest.mark.parametrize("nonsense, closes", [

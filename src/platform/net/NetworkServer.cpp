@@ -41,6 +41,7 @@ void NetworkServer::Spawn(NetworkBehaviour& p_object, NetworkConnection* p_owner
         if (IsReplica(*connection))
             SendSpawn(p_object, *connection);
     StartOnHost(p_object);
+    KeepRoomForHolders();
     OnAuthorityChanged.Raise();
 }
 
@@ -70,6 +71,7 @@ void NetworkServer::Destroy(NetworkBehaviour& p_object)
         return;
     SendToReplicas(MsgType::ObjectDestroy, Encode(p_object.netId()));
     p_object.Despawn();
+    KeepRoomForHolders();
 }
 
 NetworkBehaviour* NetworkServer::Find(NetId p_id) const
@@ -104,7 +106,24 @@ void NetworkServer::SetOwner(NetworkBehaviour& p_object, NetworkConnection* p_ow
         if (IsReplica(*connection))
             connection->Send(MsgType::Authority, Encode(p_object.netId(), connection == p_owner, p_object.Holder()));
     p_object.SetAuthority(!p_owner || p_owner->IsLocal());
+    KeepRoomForHolders();
     OnAuthorityChanged.Raise();
+}
+
+void NetworkServer::KeepRoomForHolders()
+{
+    for (const NetworkBehaviour* object : Objects())
+        if (const NetworkConnection* owner = object->Owner(); owner && !owner->IsLocal())
+            m_holderAddresses[owner->Identity()] = owner->Address();
+    std::erase_if(m_holderAddresses, [this](const auto& p_entry) {
+        return std::ranges::none_of(
+            Objects(), [&](const NetworkBehaviour* p_object) { return p_object->Holder() == p_entry.first; });
+    });
+    std::vector<std::string> addresses;
+    for (const auto& [identity, address] : m_holderAddresses)
+        addresses.push_back(address);
+    if (m_transport)
+        m_transport->KeepRoomFor(std::move(addresses));
 }
 
 std::vector<NetworkConnection*> NetworkServer::Connections() const

@@ -68,6 +68,8 @@ private:
     void Adopt(NetworkBehaviour& p_object, NetworkConnection* p_owner);
     void StartOnHost(NetworkBehaviour& p_object);
     void SetOwner(NetworkBehaviour& p_object, NetworkConnection* p_owner, std::string p_holder);
+    /// Tells the transport where the holders were last seen, so that it keeps room for their return.
+    void KeepRoomForHolders();
     void SendSpawn(const NetworkBehaviour& p_object, NetworkConnection& p_connection);
     void SendChanges();
     void SendPackets();
@@ -87,6 +89,8 @@ private:
     std::unique_ptr<Transport> m_transport;
     std::map<int, std::unique_ptr<NetworkConnection>> m_connections;
     std::map<std::string, PeerLines> m_peerLines;
+    /// By identity, the address of the last link that owned an object.
+    std::map<std::string, std::string> m_holderAddresses;
     std::map<NetId, Ref<NetworkBehaviour>> m_objects;
     NetworkConnection::Handlers m_handlers;
     Ref<NetworkClient> m_localClient;

@@ -187,6 +187,8 @@ public:
 
     void Close(LinkId p_link) override { m_links.erase(p_link); }
 
+    void KeepRoomFor(std::vector<std::string> p_addresses) override { m_keptAddresses = std::move(p_addresses); }
+
 private:
     struct Link
     {
@@ -225,7 +227,8 @@ private:
                 ++pending;
                 fromAddress += link.socket.Address() == p_address ? 1 : 0;
             }
-        return pending < MAX_HANDSHAKES && fromAddress < MAX_HANDSHAKES_AN_ADDRESS &&
+        const bool kept = std::ranges::find(m_keptAddresses, p_address) != m_keptAddresses.end();
+        return (pending < MAX_HANDSHAKES || kept) && fromAddress < MAX_HANDSHAKES_AN_ADDRESS &&
                m_links.size() - pending < MAX_LINKS;
     }
 
@@ -252,6 +255,7 @@ private:
     std::shared_ptr<const Clock> m_clock;
     asio::io_context m_io;
     std::map<LinkId, Link> m_links;
+    std::vector<std::string> m_keptAddresses;
     /// After the links, so that it closes first: the port is free by the time a client misses its host.
     tcp::acceptor m_acceptor;
     LinkId m_lastLink = 0;
