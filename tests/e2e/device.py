@@ -83,8 +83,9 @@ class Link:
         self.socket = sock
         self.buffer = b""
 
-    def send(self, payload):
-        self.socket.sendall(frame(payload))
+    def send(self, *payloads):
+        """At once, so that a peer that closes the link after the first cannot cut off the rest."""
+        self.socket.sendall(b"".join(frame(payload) for payload in payloads))
 
     def receive(self, timeout=None):
         """The next frame that is not empty; None once the other end has closed, or when the time is up."""

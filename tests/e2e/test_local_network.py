@@ -288,8 +288,7 @@ def test_a_proof_relayed_from_a_lured_device_takes_no_seat(table, greeting):
         lured = table.start("Bo", join="localhost", port=lure.getsockname()[1])
         victim = Link(lure.accept()[0])
         victim.send(challenge)
-        to_host.send(victim.receive(PATIENCE))
-        to_host.send(message(READY) + introduction("Bo"))
+        to_host.send(victim.receive(PATIENCE), message(READY) + introduction("Bo"))
         assert to_host.receive(PATIENCE) is None
         victim.close()
     to_host.close()
@@ -377,9 +376,12 @@ def test_a_flood_of_what_the_host_cannot_accept_costs_one_line_at_most(table, no
     }[nonsense]
     host.expected_errors = 1
     end = time.monotonic() + 2
-    while not mallory.lost.is_set() and time.monotonic() < end:
-        mallory.send(unacceptable * 50)
-        time.sleep(0.005)
+    try:
+        while not mallory.lost.is_set() and time.monotonic() < end:
+            mallory.send(unacceptable * 50)
+            time.sleep(0.005)
+    except OSError:
+        pass  # The host has closed the link in the meantime.
     # A sound peer's command may cross the loss of its seat, so such a command alone costs no link; but a flood of
     # them may, by its size, on a host that is slow to read.
     if closes:
