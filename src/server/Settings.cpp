@@ -9,10 +9,10 @@ namespace tg::server
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings, publicAddress, certificateFile, keyFile, smtpUrl, smtpUser, smtpPassword,
                                    smtpCaFile, mailFrom, passwordPasses, passwordMemoryKiB, sessionSeconds, linkSeconds,
-                                   failedSignInsPerAccount, failedSignInsPerAddress, failedSignInsFromAnywhere,
-                                   signInDelaySeconds, longestSignInDelaySeconds, newAccountsPerAddress,
-                                   mailsPerAddress, connectionsPerAddress, openingSeconds, silenceSeconds,
-                                   requestsPerSecond, unsentKiB, readKiB, eventsKept, admissionSeconds,
+                                   confirmationSeconds, failedSignInsPerAccount, failedSignInsPerAddress,
+                                   failedSignInsFromAnywhere, signInDelaySeconds, longestSignInDelaySeconds,
+                                   newAccountsPerAddress, mailsPerAddress, connectionsPerAddress, openingSeconds,
+                                   silenceSeconds, requestsPerSecond, unsentKiB, readKiB, eventsKept, admissionSeconds,
                                    newMatchesPerAccount, wrongMatchPasswords, hostPacketsPerSecond,
                                    guestPacketsPerSecond)
 
