@@ -132,10 +132,11 @@ def test_guesses_from_many_addresses_are_slowed_together_but_the_owner_still_sig
     answers = [error(thief.call("auth.signIn", email=ROOK["email"], password="guess", ticket=ticket)) for _ in range(6)]
     assert answers == [12] * 5 + [205]
     assert error(thief.call("auth.signIn", **ROOK, ticket=ticket)) == 205
-    other_device = signed_up(server, {**ROOK, "email": "other@example.org"}).ticket
-    assert "result" in thief.call("auth.signIn", email="other@example.org", password=ROOK["password"], ticket=other_device)
+    other = {**ROOK, "email": "other@example.org"}
+    other_ticket = signed_up(server, other).ticket
+    assert "result" in thief.call("auth.signIn", **other, ticket=other_ticket)
     # Another account's ticket proves nothing for this one.
-    assert error(thief.call("auth.signIn", **ROOK, ticket=other_device)) == 205
+    assert error(thief.call("auth.signIn", **ROOK, ticket=other_ticket)) == 205
 
 
 def test_a_new_password_ends_the_tickets_of_every_device(server):
@@ -150,14 +151,13 @@ def test_a_new_password_ends_the_tickets_of_every_device(server):
 
 def test_an_identity_token_ends_with_its_session_and_the_account(server):
     for end in ("signOut", "setPassword", "delete"):
-        rook = signed_up(server, {**ROOK, "email": f"{end}@example.org"})
-        other_device = Client(server, "127.0.0.2")
-        other_device.token = other_device.call("auth.signIn", email=f"{end}@example.org", password=ROOK["password"])["result"]["token"]
-        other_device.call("auth.resume", token=other_device.token)
+        account = {**ROOK, "email": f"{end}@example.org"}
+        rook = signed_up(server, account)
+        other_device = resumed(server, Client(server).call("auth.signIn", **account)["result"]["token"], "127.0.0.2")
         identities = ["/identity?token=" + client.call("auth.idToken")["result"] for client in (rook, other_device)]
         assert [server.visit(identity)[0] for identity in identities] == [200, 200]
         if end == "setPassword":
-            rook.call("auth.reauthenticate", email=f"{end}@example.org", password=ROOK["password"])
+            rook.call("auth.reauthenticate", **account)
         rook.call(f"auth.{end}", token=rook.token, password="another long one")
         # A sign-out ends only what was issued under that session; the account's other devices keep theirs.
         assert [server.visit(identity)[0] for identity in identities] == [403, 200 if end == "signOut" else 403], end

@@ -121,11 +121,6 @@ void AccountStore::Revoke(const std::string& p_token)
     m_database.Execute("DELETE FROM tokens WHERE fingerprint = ?1 OR session = ?1", Fingerprint(p_token));
 }
 
-void AccountStore::RevokeAll(const std::string& p_uid, TokenKind p_kind)
-{
-    m_database.Execute("DELETE FROM tokens WHERE uid = ? AND kind = ?", p_uid, static_cast<int>(p_kind));
-}
-
 std::vector<std::string> AccountStore::DeleteExpiredTokens()
 {
     std::vector<std::string> uids;

@@ -57,7 +57,6 @@ public:
     void Prolong(const std::string& p_token, std::chrono::seconds p_life);
     /// With the tokens issued under it.
     void Revoke(const std::string& p_token);
-    void RevokeAll(const std::string& p_uid, TokenKind p_kind);
     /// Answers the accounts that lost a session.
     std::vector<std::string> DeleteExpiredTokens();
 
