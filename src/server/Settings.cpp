@@ -12,9 +12,12 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings, publicAddress, certificateFile, key
                                    confirmationSeconds, failedSignInsPerAccount, failedSignInsPerAddress,
                                    failedSignInsFromAnywhere, signInDelaySeconds, longestSignInDelaySeconds,
                                    newAccountsPerAddress, mailsPerAddress, connectionsPerAddress, openingSeconds,
-                                   silenceSeconds, requestsPerSecond, unsentKiB, readKiB, eventsKept, admissionSeconds,
-                                   newMatchesPerAccount, wrongMatchPasswords, hostPacketsPerSecond,
-                                   guestPacketsPerSecond)
+                                   silenceSeconds, requestsPerSecond, unsentKiB, readKiB, eventsKept, eventsKiB,
+                                   eventsPerAccount, eventsPerAddress, ownNodeKiB, writesPerAccount, writesPerAddress,
+                                   chatLineBytes, chatLinesPerAccount, chatLinesPerAddress, chatLinesKept,
+                                   chatSweepSeconds, admissionSeconds, unconnectedJoinsPerAccount,
+                                   unconnectedJoinsPerAddress, newMatchesPerAccount, wrongMatchPasswords,
+                                   hostPacketsPerSecond, guestPacketsPerSecond)
 
 Settings Settings::Load(const std::filesystem::path& p_dataFolder)
 {

@@ -20,6 +20,11 @@ TEST_SETTINGS = {
     "requestsPerSecond": 100_000,
     "openingSeconds": PATIENCE,
     "admissionSeconds": PATIENCE,
+    "unconnectedJoinsPerAddress": 100_000,
+    "eventsPerAddress": 100_000,
+    "writesPerAccount": 100_000,
+    "writesPerAddress": 100_000,
+    "chatLinesPerAddress": 100_000,
 }
 
 

@@ -69,6 +69,37 @@ def test_two_players_meet_by_quick_match_chat_and_finish(table, server):
         game.wait("ModeChoice")
 
 
+# Searches that end less than a relisting's pause apart never see each other's new table.
+@pytest.mark.parametrize("apart", [0, 1.5])
+def test_two_players_who_search_at_about_the_same_moment_end_at_one_table(table, apart):
+    games = table.newcomer("Ann", "Online"), table.newcomer("Bert", "Online")
+    games[0].press("TXT_FindMatch")
+    if apart:
+        games[0].release()
+        games[0].advance(apart)
+    games[1].press("TXT_FindMatch")
+    for game in games[1:] if apart else games:
+        game.release()
+    games[0].wait("Clock/Time", text="19s")
+
+    def humans(game):
+        state = game.state()
+        return state and sorted(seat["name"] for seat in state["players"] if seat["human"])
+
+    table.until(lambda: all(humans(game) == ["Ann", "Bert"] for game in games))
+    assert sorted(game.state()["host"] for game in games) == [False, True]
+    host, guest = sorted(games, key=lambda game: not game.state()["host"])
+
+    # The one who gave way may rejoin the table it sits at now, not the one it left.
+    def rejoins_the_host():
+        kept, given_up = (table.record(me(game)["name"]) for game in (host, guest))
+        return given_up.get("master") is False and kept.get("gameID") == given_up["gameID"]
+
+    table.until(rejoins_the_host)
+    start(table, host, guest)
+    play(host, guest, until=lambda: host.sees(HAND) and guest.sees(HAND))
+
+
 def test_a_private_match_in_the_browser(table):
     host, guest, third, late = (table.newcomer(name, "Custom") for name in ("Ann", "Bert", "Cyd", "Dora"))
     open_table(host, PASSWORD)

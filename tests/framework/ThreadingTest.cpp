@@ -110,7 +110,10 @@ TEST_F(ThreadingTest, TheTimerThreadLosesNeitherTimersNorStops)
     const auto sum = std::make_shared<std::atomic<int>>(0);
     const auto add = [sum](const std::any& p_data) { *sum += std::any_cast<int>(p_data); };
     timer.AddTimer(3'600'000, add, 1'000'000);
-    for (int i = 0; i < 200; ++i)
+    // Further off than the clock can count is simply never within this run, not long ago.
+    timer.AddTimer(std::numeric_limits<std::int64_t>::max(), add, 1'000'000);
+    timer.AddTimer(-1, add, 1);
+    for (int i = 0; i < 199; ++i)
         timer.AddTimer(i % 3, add, 1);
     EXPECT_TRUE(Await([&] { return *sum == 200; }));
 }

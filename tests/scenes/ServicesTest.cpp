@@ -1,8 +1,12 @@
+#include "menus/status/DatabaseWidgets.h"
 #include "platform/engine/audio/AudioDevice.h"
+#include "platform/engine/draw/Text.h"
 #include "scenes/services/SceneSound.h"
 #include "scenes/services/UIServices.h"
 #include "support/EngineTest.h"
+#include "support/RulesData.h"
 #include "ui/audio/FXManager.h"
+#include "ui/locale/FontSwitcher.h"
 #include "ui/pictures/ImageProxy.h"
 
 namespace tg
@@ -47,6 +51,20 @@ TEST_F(ServicesTest, EveryKindOfPaymentHasItsPictogram)
     images.LoadSceneResources("InGame");
     for (const auto type : EnumValues<PictoPaymentType>())
         EXPECT_EQ(images.GetSpriteByPictoPayment(type).sprite != nullptr, type != PictoPaymentType::None) << type;
+}
+
+TEST_F(ServicesTest, TheRulesStayLoadedWhenASynchronisationGivesUp)
+{
+    LoadShippedRules();
+    Node& status = Node::Create("Status").SetActive(false);
+    status.Add<Text>();
+    const auto& label = status.Add<FontSwitcher>();
+    status.Add<DBLoadedStatusTextView>();
+    status.SetActive(true);
+    EXPECT_EQ(label.m_stringID, "MSG_DBLoaded");
+    // What a synchronisation that timed out reports, while the rules loaded before stay in use.
+    S_DataBase::Instance()->OnDatabaseLoaded.Raise(false);
+    EXPECT_EQ(label.m_stringID, "MSG_DBLoaded");
 }
 
 } // namespace

@@ -39,9 +39,13 @@ TEST_F(Settings, WithoutAServerTheDefaultsHold)
     CloudConfig& config = S_Settings::Instance()->ServerConfig();
     std::vector<bool> fetches;
     config.OnFetchCompleted.Add([&](bool p_success) { fetches.push_back(p_success); });
+    std::vector<std::string> reported;
+    config.OnCloudException.Add(
+        [&](const std::string& p_task, const cloud::Error&, CloudServices) { reported.push_back(p_task); });
     EXPECT_EQ(config.GetValue("product_version").StringValue, Application::Version());
     Frames(3);
     EXPECT_THAT(fetches, ElementsAre(false));
+    EXPECT_THAT(reported, ElementsAre("Fetch remote configuration"));
     EXPECT_EQ(config.GetValue("chat_msglifetime").LongValue(), 3'600'000);
     EXPECT_TRUE(config.GetValue("chat_trackusers_general").BooleanValue());
     EXPECT_EQ(S_Settings::Instance()->appVersionMatch(), S_Settings::AppVersionMatch::Unknown);

@@ -4,6 +4,9 @@
 #include "ui/layout/AspectRatioFiller.h"
 #include "ui/layout/AutoCellSize.h"
 #include "ui/layout/AutoScaleSprite.h"
+#include "ui/layout/AutoScaleSpriteMask.h"
+#include "ui/layout/RelativeLayoutElement.h"
+#include "ui/layout/RelativePreferedHeight.h"
 #include "ui/layout/RelativePaddingAndSpacing.h"
 #include "ui/widgets/ConditionnalInteractable.h"
 #include "ui/widgets/SliderDisableObject.h"
@@ -75,6 +78,29 @@ TEST_F(WidgetsTest, CellsPaddingsAndFillersFollowTheirRectangle)
     EXPECT_EQ(column.padding(), (Edges{10, 5, 10, 5}));
     EXPECT_EQ(column.spacing(), 25);
     EXPECT_EQ(filler.aspectRatio(), 1.5f);
+}
+
+TEST_F(WidgetsTest, ComponentsThatSizeFromTheirParentBearHavingNone)
+{
+    // A root of the tree, and a node without the picture, mask or fitter they work on, are left as they are: a
+    // component that followed the missing parent would throw in its hook, and the fixture fails on the logged error.
+    for (const bool companions : {false, true})
+    {
+        Node& root = Box({100, 100}).SetActive(false);
+        if (companions)
+        {
+            root.Add<Image>().m_sprite = std::make_shared<Sprite>("Wide", Vec2{40, 20});
+            root.Add<Mask>();
+            root.Add<AspectRatioFitter>(AspectRatioFitter::Mode::HeightControlsWidth, 1.f);
+        }
+        root.Add<AutoScaleSprite>(AspectMode::FitInParent, false);
+        root.Add<AutoScaleSpriteMask>(AspectMode::FitInParent);
+        root.Add<AspectRatioFiller>();
+        root.Add<RelativePreferedHeight>(0.5f);
+        root.Add<RelativeLayoutElement>().m_preferedHeight = 0.5f;
+        root.SetActive(true);
+        Frames();
+    }
 }
 
 TEST_F(WidgetsTest, ASwitchAnnouncesOnlyLoudChanges)

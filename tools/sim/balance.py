@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Prints the balance figures of the shipped rules from the matches of tollgard-sim, and fails when they are off.
 
-    build/release/bin/tollgard-sim --players 5 --extensions 7 --matches 2000 | tools/sim/balance.py
+    build/release/bin/tollgard-sim --players 5 --extensions 7 --matches 3000 | tools/sim/balance.py
 """
 
 import json
@@ -15,7 +15,7 @@ THEMES = "None Military Money Monument Civil Commerce Guilds Scientist Chieftain
 CHIEFTAINS, HARBORS = 2, 4
 WHITE = 88
 
-FAIR_WINS = (0.6, 1.5)
+FAIR_WINS = (0.8, 1.25)
 MIN_BUILT = 0.95
 
 

@@ -2,6 +2,8 @@
 
 #include "framework/threading/ThreadPool.h"
 
+#include <algorithm>
+
 namespace tg::Brightfall::Threading
 {
 
@@ -10,9 +12,13 @@ void Timer::AddTimer(std::int64_t p_durationInMs, Callback p_callback, std::any 
     if (!p_callback)
         throw std::invalid_argument("p_callback");
 
+    // A duration beyond what the clock can hold from now would wrap round into the past.
+    const Instant now = std::chrono::steady_clock::now();
+    const std::int64_t room = std::chrono::duration_cast<std::chrono::milliseconds>(Instant::max() - now).count() - 1;
+    const std::chrono::milliseconds duration(std::clamp<std::int64_t>(p_durationInMs, 0, room));
+
     const std::scoped_lock lock(_threadLock, _timerQueueLock);
-    m_timerQueue.emplace(std::chrono::steady_clock::now() + std::chrono::milliseconds(p_durationInMs),
-                         TimerData{std::move(p_callback), std::move(p_data)});
+    m_timerQueue.emplace(now + duration, TimerData{std::move(p_callback), std::move(p_data)});
     if (!IsProcessing())
         StartProcessing();
     m_wake.notify_one();

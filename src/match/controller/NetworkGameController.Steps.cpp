@@ -35,19 +35,21 @@ void LogEndGame()
 {
     using enum ScoreTheme;
     std::vector<CloudAnalytics::PlayerResult> results;
+    // A seat whose player left in the last frame reads null; the others still count.
     for (const TG_Player* player : Game::Players())
-        results.push_back({.type = ToInt(player->Type()),
-                           .monument = player->MonumentID(),
-                           .total = player->GetScore(Total),
-                           .military = player->GetScore(Military),
-                           .money = player->GetScore(Money),
-                           .monumentScore = player->GetScore(Monument),
-                           .civil = player->GetScore(Civil),
-                           .commerce = player->GetScore(Commerce),
-                           .guilds = player->GetScore(Guilds),
-                           .scientist = player->GetScore(Scientist),
-                           .chieftains = player->GetScore(Chieftains),
-                           .harbors = player->GetScore(Harbors)});
+        if (player)
+            results.push_back({.type = ToInt(player->Type()),
+                               .monument = player->MonumentID(),
+                               .total = player->GetScore(Total),
+                               .military = player->GetScore(Military),
+                               .money = player->GetScore(Money),
+                               .monumentScore = player->GetScore(Monument),
+                               .civil = player->GetScore(Civil),
+                               .commerce = player->GetScore(Commerce),
+                               .guilds = player->GetScore(Guilds),
+                               .scientist = player->GetScore(Scientist),
+                               .chieftains = player->GetScore(Chieftains),
+                               .harbors = player->GetScore(Harbors)});
     CloudAnalytics::LogEndGame(GameManager::Instance()->MatchConfig().MatchDomain(), results);
 }
 

@@ -44,6 +44,7 @@ void OnlineMatchFinder::AvoidResearch(bool p_timeOutReach)
 void OnlineMatchFinder::StopSearching()
 {
     m_lookingForMatch = false;
+    m_meetingTable = 0;
     CancelInvoke();
     StopAllRoutines();
     m_domainByPriority.clear();
@@ -99,6 +100,8 @@ void OnlineMatchFinder::FindOnlineMatches(int p_domain)
 void OnlineMatchFinder::HandleList(bool p_success, const std::string&, const std::vector<MatchInfoSnapshot>& p_matches,
                                    int p_domain)
 {
+    if (m_meetingTable != 0 && p_domain == m_matchFilterRequest.MatchDomain())
+        return HandleMeetingList(p_success ? p_matches : std::vector<MatchInfoSnapshot>{});
     if (!m_domainByPriority.contains(p_domain))
         return;
     // Joining a full table would only end the search in an error.
@@ -117,6 +120,59 @@ Routine OnlineMatchFinder::ListAgain(int p_domain)
 {
     co_await Seconds{m_secondsDelayBetweenRequestOnSameDomain};
     FindOnlineMatches(p_domain);
+}
+
+void OnlineMatchFinder::MeetTablesOfTheSameMoment(std::uint64_t p_ownTable)
+{
+    StopSearching();
+    m_meetingTable = p_ownTable;
+    m_meetingEnd = Time::GameTime() + m_secondsToMeetAfterTimeOut;
+    FindOnlineMatches(m_matchFilterRequest.MatchDomain());
+}
+
+bool OnlineMatchFinder::HostsItsFreshTableAlone() const
+{
+    const TG_NetworkManager& network = *TG_NetworkManager::Instance();
+    return network.server() && network.CurrentMatch() && network.CurrentMatch()->networkId == m_meetingTable &&
+           std::ranges::all_of(network.server()->Connections(), &NetworkConnection::IsLocal);
+}
+
+void OnlineMatchFinder::HandleMeetingList(const std::vector<MatchInfoSnapshot>& p_matches)
+{
+    const auto own = std::ranges::find(p_matches, m_meetingTable, &MatchInfoSnapshot::networkId);
+    // Whoever sits at this table already stays there, and a player who left it is no longer looking.
+    if (!HostsItsFreshTableAlone() || (own != p_matches.end() && own->currentSize > 1))
+        return StopSearching();
+
+    // Every host ranks the tables alike, so two fresh ones never give way to each other: one that somebody waits at
+    // first, since its host no longer gives way, then the smallest id.
+    const auto rank = [](const MatchInfoSnapshot& p_match) {
+        return std::pair(p_match.currentSize <= 1, p_match.networkId);
+    };
+    const MatchInfoSnapshot* best = nullptr;
+    for (const MatchInfoSnapshot& match : p_matches)
+        if (match.networkId != m_meetingTable && !match.isPrivate && match.currentSize < match.maxSize &&
+            (!best || rank(match) < rank(*best)))
+            best = &match;
+    if (best && rank(*best) < std::pair(true, m_meetingTable))
+    {
+        const MatchInfoSnapshot winner = *best;
+        StopSearching();
+        return OnGiveWay.Raise(m_matchFilterRequest.MatchDomain(), winner.networkId, winner.name);
+    }
+    if (Time::GameTime() + m_secondsDelayBetweenRequestOnSameDomain > m_meetingEnd)
+        return StopSearching();
+    StartRoutine(MeetAgain());
+}
+
+Routine OnlineMatchFinder::MeetAgain()
+{
+    co_await Seconds{m_secondsDelayBetweenRequestOnSameDomain};
+    // A host who left its table meanwhile is back in the menus, where nothing may pull it into a match.
+    if (HostsItsFreshTableAlone())
+        FindOnlineMatches(m_matchFilterRequest.MatchDomain());
+    else
+        m_meetingTable = 0;
 }
 
 } // namespace tg

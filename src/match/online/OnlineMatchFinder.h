@@ -36,11 +36,21 @@ public:
     /// After `OnEndResearch`.
     Event<int /*domain*/, std::uint64_t /*networkId*/, const std::string& /*name*/> OnMatchFound;
 
+    /// Two players whose searches end in the same moment both time out and each hosts a table that the other never
+    /// saw. So for `m_secondsToMeetAfterTimeOut` after the time-out has made this device host `p_ownTable`, its own
+    /// domain is listed again while nobody has joined it. A table that somebody waits at, or else a fresh one with a
+    /// smaller id, wins; the table that loses raises `OnGiveWay`, and so exactly one of two fresh tables stays.
+    void MeetTablesOfTheSameMoment(std::uint64_t p_ownTable);
+    /// The table this device should leave its own for.
+    Event<int /*domain*/, std::uint64_t /*networkId*/, const std::string& /*name*/> OnGiveWay;
+
     float m_timeOutLFM = 20;
     bool m_timeOutLFMactive = true;
     int m_maxMatchToFound = 10;
     float m_secondsDelayBetweenRequestOnSameDomain = 2;
     float m_secondsBetweenFlexibilityUpdate = 5;
+    /// Long enough for a listing after another searcher's table appears: the pause between listings, and a little more.
+    float m_secondsToMeetAfterTimeOut = 6;
 
 private:
     void OnEnable() override;
@@ -54,6 +64,9 @@ private:
     void HandleList(bool p_success, const std::string& p_extendedInfo, const std::vector<MatchInfoSnapshot>& p_matches,
                     int p_domain);
     Routine ListAgain(int p_domain);
+    void HandleMeetingList(const std::vector<MatchInfoSnapshot>& p_matches);
+    Routine MeetAgain();
+    bool HostsItsFreshTableAlone() const;
 
     /// The domains being listed, each with the level that added it.
     std::map<int, FlexConfigResearch> m_domainByPriority;
@@ -61,6 +74,9 @@ private:
     MatchConfig m_matchFilterRequest;
     bool m_lookingForMatch = false;
     double m_lastLaunchResearchTime = 0;
+    /// The fresh table that this device hosts since the time-out, while it may still give way; 0 otherwise.
+    std::uint64_t m_meetingTable = 0;
+    double m_meetingEnd = 0;
 };
 
 } // namespace tg

@@ -85,6 +85,7 @@ void GameManager::StartScene(const char* p_sceneName, tg::GameMode p_mode, GameS
         return;
     m_matchConfig.m_gameMode = p_mode;
     m_gameStartAction = p_action;
+    m_creatingAfterTimeOut = false;
     Network().HostMigration().m_hostMigration = p_mode == GameMode::Local;
     SceneProxy::LoadScene(p_sceneName, {this, &GameManager::HandleGameSceneLoaded});
 }
@@ -149,6 +150,7 @@ void GameManager::HandleEndResearch(bool p_timeOutReach)
     m_matchConfig.m_gameMode = GameMode::Online;
     SetMatchName(S_User::Instance()->Username());
     MatchPassword.clear();
+    m_creatingAfterTimeOut = true;
     LaunchOnlineGame();
 }
 
@@ -162,6 +164,16 @@ void GameManager::HandleMatchCreatedOrJoined()
     m_networkIdToJoin = 0;
     m_matchNameToJoin.clear();
     m_matchPwd.clear();
+    if (std::exchange(m_creatingAfterTimeOut, false) && network.server() && network.CurrentMatch())
+        m_onlineMatchFinder->MeetTablesOfTheSameMoment(network.CurrentMatch()->networkId);
+}
+
+void GameManager::HandleGiveWay(int p_domain, std::uint64_t p_networkId, const std::string& p_name)
+{
+    // A fresh scene: the old one takes this device's table down with it, and the other table seats it as a guest. Until
+    // then the record still names the table being left.
+    S_CurrentGame::Instance()->LeaveGame();
+    JoinOnlineGame(p_domain, p_networkId, p_name, GameMode::Online, "");
 }
 
 void GameManager::LeaveGame(bool p_showMessage, const std::string& p_title, const std::string& p_message)

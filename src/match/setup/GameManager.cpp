@@ -45,6 +45,7 @@ void GameManager::OnEnable()
         RestoreLastSetUp();
     m_onlineMatchFinder->OnMatchFound.Add(this, &GameManager::HandleMatchFound);
     m_onlineMatchFinder->OnEndResearch.Add(this, &GameManager::HandleEndResearch);
+    m_onlineMatchFinder->OnGiveWay.Add(this, &GameManager::HandleGiveWay);
     TG_NetworkManager& manager = *TG_NetworkManager::Instance();
     manager.OnCreateOnlineMatchDelegate.Add(this, &GameManager::HandleMatchCreatedOrJoined);
     manager.OnJoinOnlineMatchDelegate.Add(this, &GameManager::HandleMatchCreatedOrJoined);
@@ -54,6 +55,7 @@ void GameManager::OnDisable()
 {
     m_onlineMatchFinder->OnMatchFound.RemoveAll(this);
     m_onlineMatchFinder->OnEndResearch.RemoveAll(this);
+    m_onlineMatchFinder->OnGiveWay.RemoveAll(this);
     if (!TG_NetworkManager::Instancied())
         return;
     TG_NetworkManager::Instance()->OnCreateOnlineMatchDelegate.RemoveAll(this);

@@ -110,6 +110,7 @@ private:
     void HandleMatchFound(int p_domain, std::uint64_t p_networkId, const std::string& p_name);
     void HandleEndResearch(bool p_timeOutReach);
     void HandleMatchCreatedOrJoined();
+    void HandleGiveWay(int p_domain, std::uint64_t p_networkId, const std::string& p_name);
 
     tg::MatchConfig m_matchConfig;
     Ref<tg::OnlineMatchFinder> m_onlineMatchFinder;
@@ -120,6 +121,8 @@ private:
     std::string m_matchNameToJoin;
     std::string m_matchPwd;
     bool m_startingGame = false;
+    /// The table being created is the one a quick-match search made at its time-out.
+    bool m_creatingAfterTimeOut = false;
 };
 
 } // namespace tg

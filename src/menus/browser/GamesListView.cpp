@@ -15,6 +15,8 @@ namespace
 
 constexpr int MATCHES_A_DOMAIN = 10;
 constexpr float PAUSE_BETWEEN_SWEEPS = 1;
+/// Longer than the match maker takes to answer or fail when it is merely slow.
+constexpr float SWEEP_PATIENCE = 15;
 
 std::string UIString(const char* p_key) { return S_DataBase::Instance()->UIString(p_key); }
 
@@ -82,6 +84,7 @@ void GamesListView::StopResearch()
 {
     m_findMatch = false;
     m_nextSweep.Stop();
+    m_sweepDeadline.Stop();
 }
 
 void GamesListView::SearchAllMatchs()
@@ -92,6 +95,18 @@ void GamesListView::SearchAllMatchs()
     m_waitForEndResearch.insert(m_domains.begin(), m_domains.end());
     for (const int domain : m_domains)
         TG_NetworkManager::Instance()->FindOnlineGames(MATCHES_A_DOMAIN, domain, false);
+    m_sweepDeadline.Stop();
+    if (!m_waitForEndResearch.empty())
+        m_sweepDeadline = StartRoutine(GiveUpOnSilentDomains());
+}
+
+Routine GamesListView::GiveUpOnSilentDomains()
+{
+    co_await RealSeconds{SWEEP_PATIENCE};
+    // The silent domains keep what they last listed, as a failed answer would.
+    m_waitForEndResearch.clear();
+    if (m_findMatch)
+        SearchAllMatchs();
 }
 
 Routine GamesListView::SearchAgain()
@@ -116,6 +131,7 @@ void GamesListView::HandleList(bool p_success, const std::string&, const std::ve
     }
     if (m_waitForEndResearch.empty())
     {
+        m_sweepDeadline.Stop();
         m_nextSweep.Stop();
         m_nextSweep = StartRoutine(SearchAgain());
     }

@@ -53,6 +53,7 @@ private:
     void BuildResearchDomains();
     void SearchAllMatchs();
     Routine SearchAgain();
+    Routine GiveUpOnSilentDomains();
     void HandleList(bool p_success, const std::string& p_extendedInfo, const std::vector<MatchInfoSnapshot>& p_matches,
                     int p_domain);
     void AddGame(int p_domain, const MatchInfoSnapshot& p_match);
@@ -69,6 +70,8 @@ private:
     /// The domains of this sweep that have not answered yet.
     std::set<int> m_waitForEndResearch;
     RoutineHandle m_nextSweep;
+    /// An answer that never comes would otherwise stop the polling until the list is shown again.
+    RoutineHandle m_sweepDeadline;
     /// The last successful answer of each.
     std::map<int, MatchesByID> m_matchsByDomain;
     std::optional<SelectedGame> m_selectedGame;

@@ -35,7 +35,8 @@ void DBLoadedStatusTextView::OnDisable() { Unsubscribe(this); }
 
 void DBLoadedStatusTextView::Show(bool p_loaded)
 {
-    LabelOf(node()).UpdateText(p_loaded ? "MSG_DBLoaded" : "MSG_DBNotLoaded");
+    // A synchronisation that gives up reports failure, but the rules loaded before it stay in use.
+    LabelOf(node()).UpdateText(p_loaded || Database().IsLoaded() ? "MSG_DBLoaded" : "MSG_DBNotLoaded");
 }
 
 void DBSyncStatusTextView::OnEnable()

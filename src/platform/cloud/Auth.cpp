@@ -82,10 +82,15 @@ Auth::Auth(Link& p_link, const std::filesystem::path& p_dataFolder) : m_link(p_l
 
 Task<> Auth::CreateUser(const Credential& p_credential)
 {
+    m_link.TryNow();
     return BeginSession(method::CreateUser, ToJson(p_credential));
 }
 
-Task<> Auth::SignIn(const Credential& p_credential) { return BeginSession(method::SignIn, WithTicket(p_credential)); }
+Task<> Auth::SignIn(const Credential& p_credential)
+{
+    m_link.TryNow();
+    return BeginSession(method::SignIn, WithTicket(p_credential));
+}
 
 Task<> Auth::SignInAnonymously() { return BeginSession(method::SignInAnonymously, Json::object()); }
 

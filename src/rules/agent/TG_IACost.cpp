@@ -63,9 +63,8 @@ TG_IACost::TG_IACost(std::span<const TG_Resource> p_cost, const PurchaseTerms& p
 
 void TG_IACost::PayCostWithResources(std::span<const ProductionEntry> p_available)
 {
-    if (p_available.empty() || std::ranges::any_of(p_available, &ProductionEntry::empty))
-        return;
-
+    // With no goods at all there is still one offer, the empty one, which the bank and the reductions may cover. An
+    // entry with no choice in it offers nothing, and is passed over below.
     // The choices multiply into many thousands of combinations, but few of them differ in the goods that this cost
     // needs. Each distinct offer is evaluated once, in the order in which an odometer whose first entry turns fastest
     // would first reach it: that order settles ties between payments.

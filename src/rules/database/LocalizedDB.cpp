@@ -28,10 +28,14 @@ void LocalizedDB::Synchronize(const std::optional<std::string>& p_alpha2)
     UpdateLocalisation(p_alpha2);
     m_isLoaded = false;
     SetSyncState(S_DataBase::SyncState::Synchronising);
+    const int synchronisation = ++m_synchronisation;
 
     S_DataBase* database = S_DataBase::Instance();
     if (database && Connectivity::state() == Connectivity::ConnectivityState::FullConnectivity)
-        database->Download(DBPath, {this, &LocalizedDB::OnDownloadDatas});
+        database->Download(DBPath, {this, [this, synchronisation](const std::optional<std::string>& p_localPath) {
+                                        if (synchronisation == m_synchronisation)
+                                            OnDownloadDatas(p_localPath);
+                                    }});
     else
         OnDownloadDatas(std::nullopt);
 }

@@ -44,6 +44,8 @@ private:
     S_DataBase::SyncState m_synchState = S_DataBase::SyncState::NotSynch;
     bool m_isLoaded = false;
     bool m_showsStandIn = false;
+    /// As the rules database counts its own.
+    int m_synchronisation = 0;
 };
 
 } // namespace tg

@@ -13,6 +13,7 @@ void S_DataBase::Synchronize()
     LoadDatabaseCor.Stop();
     LoadDataBaseTimeOutCor.Stop();
     m_isLoaded = false;
+    ++m_synchronisation;
 
     SynchronizeTable(m_dbPowersSyncState, DBPowersPath);
     SynchronizeTable(m_dbCardsSyncState, DBCardsPath);
@@ -28,8 +29,11 @@ void S_DataBase::Synchronize()
 void S_DataBase::SynchronizeTable(SyncState& p_tableState, const std::string& p_fileName)
 {
     SetTableState(p_tableState, SyncState::Synchronising);
-    Download(p_fileName, {this, [this, &p_tableState](const std::optional<std::string>& p_localPath) {
-                              SetTableState(p_tableState, p_localPath ? SyncState::Synchronized : SyncState::NotSynch);
+    Download(p_fileName, {this, [this, &p_tableState,
+                                 synchronisation = m_synchronisation](const std::optional<std::string>& p_localPath) {
+                              if (synchronisation == m_synchronisation)
+                                  SetTableState(p_tableState,
+                                                p_localPath ? SyncState::Synchronized : SyncState::NotSynch);
                           }});
 }
 

@@ -107,6 +107,8 @@ private:
     /// By the calendar, in milliseconds, so that time asleep counts.
     double m_lastSynchTime = 0;
     bool m_isLoaded = false;
+    /// Counts the synchronisations begun, so that the answers to one that another took over from go unheard.
+    int m_synchronisation = 0;
 
     std::optional<Brightfall::Crypto::AES> m_aes;
     Ref<CloudStorage> m_storage;

@@ -132,8 +132,15 @@ void TG_Player::ParsePower(const std::vector<int>& p_powers, const GameEvent& p_
         bool isChained = false;
         if (!power || !p_event.AcceptPower(*power, isChained))
             continue;
+        // The local lists follow the replicated one a change behind; a power that it no longer holds unspent is not
+        // spent twice.
         if (power->Frequency() != PowerFrequency::Permanent)
-            m_powerTiming.Set(m_powerTiming.IndexOf(id), -id);
+        {
+            const int entry = m_powerTiming.IndexOf(id);
+            if (entry < 0)
+                continue;
+            m_powerTiming.Set(entry, -id);
+        }
         TG_IAPower::ExecutePower(*power, *m_IA, isChained, Element::Undefined, 0);
     }
 }

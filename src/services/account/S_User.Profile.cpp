@@ -67,7 +67,11 @@ Routine S_User::CreateBaseUserProfil(bool p_keepRecord)
 
 void S_User::EndCreation(bool p_success)
 {
+    // A profile that a load found incomplete and failed to repair is a failed load, which the controller retries.
+    const bool repairing = m_loadingUserData && !m_creatingUser;
     m_creatingUser = m_loadingUserData = false;
+    if (repairing && !p_success)
+        return UserDatasLoaded(false);
     Post({this, [=, this] { OnAccountCreated.Raise(p_success); }});
 }
 

@@ -42,7 +42,7 @@ void CloudAuth::SetState(AuthState p_state)
 
 void CloudAuth::CreateUser(const std::string& p_email, const std::string& p_password, HandleOnUserCreate p_delegate)
 {
-    if (!m_auth)
+    if (!m_auth || EndSessionBefore([=, this] { CreateUser(p_email, p_password, p_delegate); }))
         return;
     CompleteSignout();
     SetState(CreateUserInProgress);
@@ -50,9 +50,9 @@ void CloudAuth::CreateUser(const std::string& p_email, const std::string& p_pass
     AwaitSession(m_auth->CreateUser(credential), "Create user.", credential, std::move(p_delegate));
 }
 
-void CloudAuth::Signin(const std::string& p_email, const std::string& p_password, bool)
+void CloudAuth::Signin(const std::string& p_email, const std::string& p_password, bool p_useCredentials)
 {
-    if (!m_auth)
+    if (!m_auth || EndSessionBefore([=, this] { Signin(p_email, p_password, p_useCredentials); }))
         return;
     CompleteSignout();
     SetState(SigninInProgress);
@@ -82,6 +82,17 @@ void CloudAuth::Signout()
         return;
     SetState(SignoutInProgress);
     Post([this] { CompleteSignout(); });
+}
+
+bool CloudAuth::EndSessionBefore(std::function<void()> p_request)
+{
+    // Whatever watches the session lets go of it as at any sign-out, while the server still knows it; otherwise the
+    // old session's watches would outlive it and take the new one for a duplicate.
+    if (!m_user || m_signingOut)
+        return false;
+    Signout();
+    Post(std::move(p_request));
+    return true;
 }
 
 void CloudAuth::CompleteSignout()

@@ -54,6 +54,8 @@ private:
     void UpdateSignedState();
     void SetState(AuthState p_state);
     void CompleteSignout();
+    /// Signs out first and makes the request again after, when a user is signed in.
+    bool EndSessionBefore(std::function<void()> p_request);
     void AwaitSession(const cloud::Task<>& p_task, const char* p_taskName,
                       std::optional<cloud::Credential> p_credential, Delegate<bool> p_delegate);
     void Judge(const cloud::Task<>& p_task, const char* p_taskName, Delegate<bool> p_delegate);

@@ -77,10 +77,11 @@ void CloudConfig::FetchData()
     };
     const auto fetch = cloudApp().link.Call(cloud::method::FetchConfig, cloud::Json::object(), read);
     fetch.Then(this, [this](const cloud::Task<Values>& p_task) {
-        if (p_task.Succeeded())
+        const bool fetched = CheckTaskState(TAG, CloudServices::RemoteConfig, p_task, "Fetch remote configuration");
+        if (fetched)
             m_fetched = p_task.Result();
         m_feetchingData = false;
-        OnFetchCompleted.Raise(p_task.Succeeded());
+        OnFetchCompleted.Raise(fetched);
     });
 }
 

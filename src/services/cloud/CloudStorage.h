@@ -34,8 +34,11 @@ public:
     void Upload(const std::string& p_storagePath, ByteView p_data, OnUpload p_delegate = {});
 
 private:
+    // Each waits for the wrapper to be ready before it asks.
     Routine DownloadFile(std::string p_storagePath, std::string p_localPath, OnDownloadFile p_delegate,
                          bool p_forceDownload);
+    Routine DownloadBytes(std::string p_storagePath, OnDownloadBytes p_delegate);
+    Routine UploadBytes(std::string p_storagePath, Bytes p_data, OnUpload p_delegate);
 };
 
 } // namespace tg

@@ -8,6 +8,8 @@ namespace tg
 void AspectRatioFiller::Awake()
 {
     m_ratioFitter = node().Get<AspectRatioFitter>();
+    if (!node().Parent())
+        return;
     for (const Node* sibling : node().Parent()->Children())
         if (auto* fitter = sibling->Get<AspectRatioFitter>(); fitter && fitter != m_ratioFitter)
             m_ratioNeighbours.emplace_back(fitter);
@@ -15,8 +17,10 @@ void AspectRatioFiller::Awake()
 
 void AspectRatioFiller::LateUpdate()
 {
+    if (m_ratioNeighbours.empty() || !m_ratioFitter || !node().Parent())
+        return;
     const Vec2 row = node().Parent()->Size();
-    if (m_ratioNeighbours.empty() || row.y == 0)
+    if (row.y == 0)
         return;
     float ratio = row.x / row.y;
     for (const AspectRatioFitter* neighbour : m_ratioNeighbours)

@@ -8,24 +8,28 @@ namespace tg
 void AutoScaleSprite::Awake()
 {
     m_spriteRenderer = node().Get<Image>();
-    m_spriteRenderer->SetEnabled(true);
+    if (m_spriteRenderer)
+        m_spriteRenderer->SetEnabled(true);
     ArrangeSelf();
 }
 
 void AutoScaleSprite::LateUpdate()
 {
-    if (m_spriteRenderer->m_sprite != m_currentSprite)
+    if (m_spriteRenderer && m_spriteRenderer->m_sprite != m_currentSprite)
         node().MarkLayoutDirty();
 }
 
 void AutoScaleSprite::DesactivateRenderer()
 {
-    m_spriteRenderer->SetEnabled(false);
+    if (m_spriteRenderer)
+        m_spriteRenderer->SetEnabled(false);
     node().MarkLayoutDirty();
 }
 
 void AutoScaleSprite::ArrangeSelf()
 {
+    if (!m_spriteRenderer || !node().Parent())
+        return;
     m_currentSprite = m_spriteRenderer->m_sprite;
     const Vec2 parent = node().Parent()->Size();
     if (!m_currentSprite || parent.x == 0 || parent.y == 0)

@@ -16,6 +16,8 @@ public:
 
     void ArrangeSelf() override
     {
+        if (!m_spriteMask || !node().Parent())
+            return;
         m_currentSprite = m_spriteMask->m_sprite;
         const Vec2 parent = node().Parent()->Size();
         if (!m_currentSprite || std::isnan(parent.x + parent.y))
@@ -32,12 +34,13 @@ private:
     void Awake() override
     {
         m_spriteMask = node().Get<Mask>();
-        m_spriteMask->SetEnabled(false);
+        if (m_spriteMask)
+            m_spriteMask->SetEnabled(false);
     }
 
     void LateUpdate() override
     {
-        if (m_spriteMask->m_sprite != m_currentSprite)
+        if (m_spriteMask && m_spriteMask->m_sprite != m_currentSprite)
             node().MarkLayoutDirty();
     }
 

@@ -25,6 +25,8 @@ private:
     void Apply(Axis p_axis, std::optional<float> p_min, std::optional<float> p_preferred,
                std::optional<float> p_flexible)
     {
+        if (!node().Parent())
+            return;
         LayoutElement& element = node().GetOrAdd<LayoutElement>();
         const float length = Along(node().Parent()->Size(), p_axis);
         if (p_min)

@@ -17,7 +17,8 @@ public:
 private:
     void OnEnable() override
     {
-        node().GetOrAdd<LayoutElement>().SetPreferred(Axis::Y, m_relativePreferredHeight * node().Parent()->Size().y);
+        if (const Node* parent = node().Parent())
+            node().GetOrAdd<LayoutElement>().SetPreferred(Axis::Y, m_relativePreferredHeight * parent->Size().y);
     }
 };
 

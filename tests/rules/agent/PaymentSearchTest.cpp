@@ -49,6 +49,13 @@ std::string Goods(const Payment& p_payment)
     return text;
 }
 
+/// The same table with an entry that offers nothing in front.
+Entries WithNothingFirst(Entries p_entries)
+{
+    p_entries.insert(p_entries.begin(), ProductionEntry{});
+    return p_entries;
+}
+
 TG_IACost Search(std::span<const TG_Resource> p_cost, const Entries& p_entries, const PurchaseTerms& p_terms)
 {
     TG_IACost cost(p_cost, p_terms);
@@ -90,6 +97,10 @@ TEST(PaymentSearch, FindsTheOwnTheLeftAndTheRightPayment)
          Buyable, "", "left WW 3", "left WW 3"},
         {"the bank sells what nobody has", "17", Table("O", "O", "O"), {1, USUAL, USUAL, 0, 0, 1},
          SelfPayable, "bank P 1", "", ""},
+        {"the bank sells to a player with no goods at all", "17", {}, {1, USUAL, USUAL, 0, 0, 1},
+         SelfPayable, "bank P 1", "", ""},
+        {"an entry that offers nothing changes nothing", "14", WithNothingFirst(Table("W", "", "")), {0},
+         SelfPayable, "own W", "", ""},
         {"the bank replaces one purchase only", "14x2", Table("O", "W W", "O"), {9, USUAL, USUAL, 0, 0, 2},
          Buyable, "", "left W 2|bank W 1", "left W 2|bank W 1"},
         {"the reduction covers a missing good", "14|17", Table("W", "O", "O"), {0, USUAL, USUAL, 0, 1},

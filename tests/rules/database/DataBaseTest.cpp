@@ -226,6 +226,24 @@ TEST_F(DataBase, ASecondSynchronisationTakesOverFromTheFirst)
     EXPECT_THAT(m_loads, ElementsAre(true));
 }
 
+TEST_F(DataBase, ALateAnswerToASupersededSynchronisationChangesNothing)
+{
+    S_DataBase& database = WatchOnline();
+    database.Synchronize();
+    const auto superseded = std::exchange(m_storage->pending, {});
+    database.Synchronize();
+    for (const auto& [path, callback] : superseded)
+        callback(std::optional(path));
+    Frames(2);
+    EXPECT_EQ(database.SyncStatus(), Synchronising);
+    EXPECT_THAT(m_loads, IsEmpty());
+
+    m_storage->Answer();
+    Frames(2);
+    EXPECT_EQ(database.SyncStatus(), Synchronized);
+    EXPECT_THAT(m_loads, ElementsAre(true));
+}
+
 TEST_F(DataBase, ATimeOutIsReportedAndItsListenerMayTryAgain)
 {
     S_DataBase& database = WatchOnline();

@@ -192,6 +192,23 @@ TEST_F(MatchBrowserTest, PollingStaysStoppedUntilTheListIsShownAgain)
     EXPECT_THAT(Lines(), ElementsAre("- Ann - 1/3"));
 }
 
+TEST_F(MatchBrowserTest, AnAnswerThatNeverComesDelaysThePollingButDoesNotStopIt)
+{
+    Listed(1, 3) = {{1, "2|Ann", 3, 1, false}};
+    ASSERT_TRUE(RunUntil([&] { return !m_listings.due.empty(); }, 1.1));
+    m_listings.due.pop_back();
+    m_listings.Answer();
+    RunFor(10);
+    EXPECT_THAT(m_listings.due, IsEmpty());
+
+    Listed(7, 7) = {{3, "15|Bo", 7, 2, false}};
+    ASSERT_TRUE(RunUntil([&] { return !m_listings.due.empty(); }, 10));
+    EXPECT_EQ(m_listings.due.size(), 20u);
+    m_listings.Answer();
+    Frames(2);
+    EXPECT_THAT(Lines(), ElementsAre("- Ann - 1/3", "- Bo - 2/7"));
+}
+
 TEST_F(MatchBrowserTest, APrivateMatchIsJoinedWithItsPasswordUnlessItWentMeanwhile)
 {
     Listed(1, 3) = {{1, "3|Ann", 3, 1, true}, {2, "3|Bo", 3, 1, true}};

@@ -106,7 +106,7 @@ TEST_F(CardViewsTest, TheHandIsRebuiltOnlyWhenItsCardsChange)
 {
     PlayerHandView& hand = DealtHand();
     const Ref<CardView> palace = hand.GetCardView(PALACE);
-    EXPECT_EQ(palace->bestPayment().Type, PaymentType::Unavaiable);
+    EXPECT_EQ(palace->bestPayment().Type, PaymentType::NotEnoughResources);
 
     hand.ComputePlayerAction(PlayerActionEvent::PayDebts);
     hand.ComputePlayerAction(PlayerActionEvent::PickHero);

@@ -91,6 +91,24 @@ TEST_F(UserTest, ARepairedProfileKeepsItsGameRecord)
     EXPECT_EQ(Stored(Datas("tollgard/Medals")), 2);
 }
 
+TEST_F(UserTest, ARepairThatFailsDuringALoadIsRetriedAsAFailedLoad)
+{
+    User().UserCreationDateRef()->RemoveValue();
+    SignOut();
+    std::vector<bool> loads;
+    User().OnProfileLoaded.Add([&](bool p_success) { loads.push_back(p_success); });
+    // The record is heard before the profile's reading is answered, so the reading succeeds and the repair fails.
+    User().OnUsernameChanged.Add([] { Cloud::cloudApp().database.GoOffline(); });
+    User().Signin(EMAIL, PASSWORD);
+    ASSERT_TRUE(Await([&] { return !loads.empty(); }));
+    User().OnUsernameChanged.Clear();
+    Cloud::cloudApp().database.GoOnline();
+    RunFor(2.1);
+    ASSERT_TRUE(Await([&] { return loads.size() == 2; }));
+    EXPECT_EQ(loads, (std::vector{false, true}));
+    EXPECT_GT(Stored(Datas("profile/creationdate")), 0);
+}
+
 TEST_F(UserTest, ALoadThatASignOutOvertakesEndsThere)
 {
     User().LoadUserDatas();
@@ -116,6 +134,29 @@ TEST_F(UserTest, AFailedLoadIsRetriedAfterTwoSeconds)
     RunFor(0.2);
     ASSERT_TRUE(Await([&] { return loads.size() == 2; }));
     EXPECT_EQ(loads, (std::vector{false, true}));
+}
+
+TEST_F(UserTest, ASignInOverASessionEndsThatSessionFirst)
+{
+    using enum CloudAuth::AuthState;
+    std::vector<CloudAuth::AuthState> states;
+    User().OnConnectionStateChange.Add([&](CloudAuth::AuthState p_state) { states.push_back(p_state); });
+    for (const char* email : {EMAIL, "castle@example.org"})
+    {
+        SCOPED_TRACE(email);
+        states.clear();
+        email == std::string(EMAIL) ? User().Signin(EMAIL, PASSWORD) : User().CreateUser(email, PASSWORD);
+        ASSERT_TRUE(Await([&] { return !states.empty() && states.back() == SignedIn && User().IsUserDataLoaded(); }));
+        Settle();
+        EXPECT_EQ(User().AuthState(), SignedIn);
+        EXPECT_EQ(User().UserMail(), email);
+        EXPECT_TRUE(User().IsUserDataLoaded());
+        ASSERT_FALSE(states.empty());
+        EXPECT_EQ(states.front(), SignoutInProgress);
+        EXPECT_EQ(states.back(), SignedIn);
+        m_uid = User().UserUID();
+        EXPECT_THAT(Presences(), testing::ElementsAre("Online"));
+    }
 }
 
 TEST_F(UserTest, PresenceFollowsPausesOutagesAndTheSignOut)

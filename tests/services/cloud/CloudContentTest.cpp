@@ -15,6 +15,18 @@ using Text = std::optional<std::string>;
 class FileStorage : public CloudTest
 {
 protected:
+    FileStorage()
+    {
+        m_storage->OnCloudException.Add(
+            [this](const std::string& p_task, const cloud::Error&, CloudServices) { m_reported.push_back(p_task); });
+    }
+
+    std::vector<std::string> Reported()
+    {
+        Frames();
+        return std::exchange(m_reported, {});
+    }
+
     void Publish(const std::string& p_content)
     {
         const TemporaryFolder folder;
@@ -29,6 +41,7 @@ protected:
 
     const Ref<CloudStorage> m_storage = Node::Create("Storage").Add<CloudStorage>();
     const std::string m_local = DataFolder() / "Cards.bfd";
+    std::vector<std::string> m_reported;
 };
 
 TEST_F(FileStorage, OnlyAMissingOrChangedFileIsDownloadedAndAFailureSparesTheCopy)
@@ -41,10 +54,14 @@ TEST_F(FileStorage, OnlyAMissingOrChangedFileIsDownloadedAndAFailureSparesTheCop
     Publish("second");
     EXPECT_EQ(Download(), "file://" + m_local);
 
+    EXPECT_THAT(Reported(), IsEmpty());
+
     EXPECT_EQ(Download("Missing.bfd", true), std::nullopt);
+    EXPECT_THAT(Reported(), ElementsAre("Download file"));
     m_server.Kill();
     EXPECT_EQ(Download(), std::nullopt);
     EXPECT_EQ(Download("Cards.bfd", true), std::nullopt);
+    EXPECT_THAT(Reported(), ElementsAre("Download file metadata", "Download file"));
     EXPECT_EQ(IO::ReadFileToString(m_local), "second");
 }
 
@@ -76,8 +93,11 @@ TEST_F(FileStorage, MemoryDownloadsAreLimitedAndUploadsNeedAnAdministrator)
     Publish(std::string(CloudStorage::MAX_BYTES_IN_MEMORY + 1, 'x'));
     EXPECT_FALSE(fetch("Cards.bfd"));
 
+    EXPECT_THAT(Reported(), IsEmpty());
+
     SignUp();
     EXPECT_FALSE(upload());
+    EXPECT_THAT(Reported(), ElementsAre("Upload file"));
     m_server.Command({"admin", EMAIL});
     EXPECT_EQ(upload().value().Md5Hash, "kAFQmDzST7DWlj99KOF/cg==");
     EXPECT_EQ(fetch("a/b"), ToBytes("abc"));

@@ -43,9 +43,12 @@ TutoWaitingEvent SwapEvent(SmartBarView::BarType p_bar)
 
 bool IsTableOpening(const GameStepController& p_sequencer)
 {
-    const auto& atWork = p_sequencer.CurrentGameStepActionView()->m_actionsLeft;
-    const auto table = atWork.find(ActionView::SHOW_TABLE);
-    return table != atWork.end() && !table->second.empty();
+    const StepActions* step = p_sequencer.CurrentGameStepActionView();
+    if (!step)
+        return false;
+    // A view destroyed before it reported holds nothing up, as the sequencer itself sees it.
+    const auto table = step->m_actionsLeft.find(ActionView::SHOW_TABLE);
+    return table != step->m_actionsLeft.end() && std::ranges::any_of(table->second, &Ref<Object>::Get);
 }
 
 /// The picture that goes inside the bubble, if any.
@@ -149,7 +152,11 @@ void TutoController::SetupPlayers()
         auto& script = player.node().Add<TutoPlayer>();
         script.InitActions(config.Actions);
         script.SetPassive(seat == 0);
-        player.SetName(S_DataBase::Instance()->GetMonument(config.MonumentID)->Name());
+        if (const Monument* monument = S_DataBase::Instance()->GetMonument(config.MonumentID))
+            player.SetName(monument->Name());
+        else
+            Trace::TLogError(TAG, "The lesson seats player {0} at Monument {1}, which the rules lack", seat,
+                             config.MonumentID);
     }
 }
 

@@ -19,6 +19,7 @@ class PlayerScoreView_NEW;
 class TutoController final : public Component
 {
 public:
+    static constexpr const char* TAG = "TG-TutoController";
     static constexpr const char* EMPTY_TXT_ID = "TXT_Empty";
 
     /// The list for this kind of screen.

@@ -33,7 +33,7 @@ bool PlayerBoardView::IsValidPlayerAction() const
 void PlayerBoardView::HandleOnBeginDrag(DragItem& p_item)
 {
     const CardView* view = AcceptedCard(p_item);
-    if (!view || !view->card())
+    if (!view || !view->card() || !HasOverlay())
         return;
     const Card& card = *view->card();
     m_overlayBackground->m_sprite =
@@ -90,6 +90,8 @@ void PlayerBoardView::HandleOnDragDrop(DragItem& p_item)
 
 void PlayerBoardView::HandleOnEndDrag()
 {
+    if (!HasOverlay())
+        return;
     m_overlayBackground->m_grey = false;
     m_overlayBackground->m_sprite = nullptr;
     m_overlay->SetActive(false);
@@ -111,11 +113,18 @@ void PlayerBoardView::KeepOutcomeInSight(const CardView& p_card)
 
 void PlayerBoardView::TintOverlay(const CardView& p_card, Color p_tint, bool p_desaturate, bool p_showPowers)
 {
+    if (m_powersHolder)
+        m_powersHolder->SetActive(p_showPowers);
+    if (!HasOverlay())
+        return;
     m_overlayBackground->m_color = p_tint;
     m_overlayBackground->m_grey = p_desaturate;
     m_overlayForeground->m_color = p_card.borderColor().WithAlpha(1);
-    if (m_powersHolder)
-        m_powersHolder->SetActive(p_showPowers);
+}
+
+bool PlayerBoardView::HasOverlay() const
+{
+    return m_overlay && m_overlayBackground && m_overlayForeground && m_overlayPowersTransform;
 }
 
 } // namespace tg

@@ -87,6 +87,8 @@ private:
     void HandleOnDragDrop(DragItem& p_item) override;
     void KeepOutcomeInSight(const CardView& p_card);
     void TintOverlay(const CardView& p_card, Color p_tint, bool p_desaturate, bool p_showPowers);
+    /// A board built without the drag overlay still takes drops; it only shows no preview.
+    bool HasOverlay() const;
 
     std::vector<Ref<MiniCardView>> m_cards;
     std::vector<MiniCardDesc> m_newBoardCards;
