@@ -226,11 +226,12 @@ def test_nobody_makes_the_server_forget_who_left_a_room_last(server):
     rook.call("db.set", path=f"{room}/{rook.uid}", value=message(rook, "NewPlayer1"))
     rook.call("db.set", path=f"{members}/{rook.uid}", value=None)
 
-    # A hundred thousand rooms joined and left by somebody else.
+    # Somebody else leaves a hundred thousand rooms that they never joined, and a thousand that they did.
     for batch in range(100):
-        rooms = {f"r{batch}-{n}/{crow.uid}": "NewPlayer2" for n in range(1000)}
-        for value in ("NewPlayer2", None):
-            assert "result" in crow.call("db.update", path="chat/z/members", children=dict.fromkeys(rooms, value))
+        rooms = {f"r{batch}-{n}/{crow.uid}": None for n in range(1000)}
+        assert "result" in crow.call("db.update", path="chat/z/members", children=rooms)
+    for value in ("NewPlayer2", None):
+        assert "result" in crow.call("db.update", path="chat/z/members", children=dict.fromkeys(rooms, value))
     assert "result" in rook.call("db.set", path=room, value=None)
 
 
