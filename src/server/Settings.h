@@ -29,10 +29,12 @@ struct Settings
     /// The cost of one Argon2id hash.
     int passwordPasses = 2;
     int passwordMemoryKiB = 65536;
-    /// A session ends when it has not been resumed for this long.
+    /// A session, or a device's proof that it signed in before, ends when it has not been used for this long.
     int sessionSeconds = 60 * 86400;
     /// The life of a mailed link and of an identity token.
     int linkSeconds = 3600;
+    /// How long the password given again allows a change of password or address.
+    int confirmationSeconds = 300;
 
     /// Wrong passwords, or addresses found taken, that go unslowed in ten minutes; past them each try waits longer:
     /// from one network address for one account,

@@ -191,34 +191,41 @@ void TreeService::Write(const Peer& p_peer, Edits p_edits)
                 throw Error(Code::TooLarge, "The account may store no more here");
 
     Edits trimmed;
+    const std::vector<std::string> left = RoomsLeft(p_edits);
     Commit(p_edits, [&] {
         CheckOwnNodes(p_edits);
         trimmed = m_chat.Trimmed(p_edits);
     });
     if (!trimmed.empty())
         Commit(std::move(trimmed));
-    NoteLeavers(p_peer.uid(), p_edits);
+    NoteLeavers(p_peer.uid(), p_edits, left);
 }
 
-void TreeService::NoteLeavers(const std::string& p_uid, const Edits& p_edits)
+std::vector<std::string> TreeService::RoomsLeft(const Edits& p_edits)
 {
-    constexpr std::size_t MOST_ROOMS = 100'000;
+    // Only a member leaves: removing a node that was never there empties nothing.
+    std::vector<std::string> rooms;
+    for (const auto& [path, value] : p_edits)
+        if (const std::vector<std::string> keys = cloud::SplitPath(path); keys.size() == 5 && keys[0] == "chat" &&
+                                                                          keys[2] == "members" && value.is_null() &&
+                                                                          m_store.tree.CountLeaves(path) > 0)
+            rooms.push_back(cloud::JoinPath("chat/" + keys[1] + "/members", keys[3]));
+    return rooms;
+}
+
+void TreeService::NoteLeavers(const std::string& p_uid, const Edits& p_edits, const std::vector<std::string>& p_left)
+{
+    for (const std::string& members : p_left)
+        if (m_store.tree.CountLeaves(members) == 0)
+            m_leavers.Note(members, p_uid);
     for (const auto& [path, value] : p_edits)
     {
         const std::vector<std::string> keys = cloud::SplitPath(path);
         if (keys.size() < 4 || keys[0] != "chat" || (keys[2] != "members" && keys[2] != "messages"))
             continue;
-        const std::string members = cloud::JoinPath("chat/" + keys[1] + "/members", keys[3]);
-        const bool isMember = keys[2] == "members" && keys.size() == 5;
-        if (isMember && value.is_null() && m_store.tree.CountLeaves(members) == 0)
-        {
-            // Rooms that nobody empties are forgotten together, rather than kept for ever.
-            if (m_leavers.size() >= MOST_ROOMS)
-                m_leavers.clear();
-            m_leavers[members] = p_uid;
-        }
-        else if ((isMember && !value.is_null()) || (keys[2] == "messages" && keys.size() == 4 && value.is_null()))
-            m_leavers.erase(members);
+        const bool joins = keys[2] == "members" && keys.size() == 5 && !value.is_null();
+        if (joins || (keys[2] == "messages" && keys.size() == 4 && value.is_null()))
+            m_leavers.Forget(cloud::JoinPath("chat/" + keys[1] + "/members", keys[3]));
     }
 }
 
@@ -251,8 +258,9 @@ void TreeService::Commit(Edits p_edits, const std::function<void()>& p_check)
             p_check();
         for (const auto& [path, count] : MemberCounts(m_store.tree, p_edits))
             m_store.tree.Write(path, p_edits[path] = count);
+        // A write that is part of a larger transaction is told once all of it has been committed.
+        m_store.database.AfterCommit([this, edits = std::move(p_edits)] { m_listeners.Notify(edits); });
     });
-    m_listeners.Notify(p_edits);
 }
 
 // Removal on disconnection

@@ -16,7 +16,8 @@ public:
     /// Removes what the connections of an earlier run had asked to have removed.
     explicit TreeService(const Context& p_context);
 
-    /// Removes what belonged to a deleted account, and frees its names.
+    /// Removes what belonged to a deleted account, and frees its names. Call it in the transaction that deletes the
+    /// account, so that both happen or neither.
     void Forget(const std::string& p_uid);
 
 private:
@@ -35,7 +36,9 @@ private:
     void Commit(Edits p_edits, const std::function<void()>& p_check = {});
     /// Throws when the edits leave an account's own node larger than it may be.
     void CheckOwnNodes(const Edits& p_edits);
-    void NoteLeavers(const std::string& p_uid, const Edits& p_edits);
+    /// The rooms whose member nodes the edits, not yet written, remove.
+    std::vector<std::string> RoomsLeft(const Edits& p_edits);
+    void NoteLeavers(const std::string& p_uid, const Edits& p_edits, const std::vector<std::string>& p_left);
     void RunRemovals(std::int64_t p_peer);
 
     Store& m_store;
