@@ -165,23 +165,29 @@ TEST_F(PanelsTest, AFlashMessageRestartsItsTime)
     EXPECT_FALSE(flash.node().IsActiveSelf());
 }
 
+/// A screen whose left half is white and whose right half grows lighter at each capture.
+struct BrighteningDisplay : Display
+{
+    Vec2 PixelSize() const override { return {128, 64}; }
+    std::string Clipboard() const override { return {}; }
+    void SetClipboard(const std::string&) override {}
+    bool OpenURL(const std::string&) override { return false; }
+
+    Bitmap Capture(int) override
+    {
+        const std::uint8_t grey = std::uint8_t(40 * ++captures);
+        Bitmap picture(128, 64, {grey, grey, grey, 255});
+        for (int y = 0; y < picture.height; ++y)
+            std::fill_n(&picture.At(0, y), picture.width / 2, Color32{255, 255, 255, 255});
+        return picture;
+    }
+
+    int captures = 0;
+};
+
 TEST_F(PanelsTest, TheBlurGrowsFromStillToStill)
 {
-    struct HalfWhiteDisplay : Display
-    {
-        Vec2 PixelSize() const override { return {128, 64}; }
-        std::string Clipboard() const override { return {}; }
-        void SetClipboard(const std::string&) override {}
-        bool OpenURL(const std::string&) override { return false; }
-
-        Bitmap Capture(int) override
-        {
-            Bitmap picture(128, 64, {0, 0, 0, 255});
-            for (int y = 0; y < picture.height; ++y)
-                std::fill_n(&picture.At(0, y), picture.width / 2, Color32{255, 255, 255, 255});
-            return picture;
-        }
-    } display;
+    BrighteningDisplay display;
     Screen::SetDisplay(&display);
     ScreenBlur& blur = *ScreenBlur::Instance();
     blur.RenderBlur(5, 2, 9, 1);
@@ -193,6 +199,25 @@ TEST_F(PanelsTest, TheBlurGrowsFromStillToStill)
     const Bitmap first = blur.Texture("_Blur0")->LoadPixels();
     EXPECT_EQ(first.width, 64);
     EXPECT_GT(blur.Texture("_Blur4")->LoadPixels().At(38, 16).r, first.At(38, 16).r);
+}
+
+TEST_F(PanelsTest, EachStillOfTheBlurIsAFreshCapture)
+{
+    BrighteningDisplay display;
+    Screen::SetDisplay(&display);
+    ScreenBlur& blur = *ScreenBlur::Instance();
+    blur.RenderBlur(1, 1, 3, 0);
+    Frames(5);
+    Screen::SetDisplay(nullptr);
+
+    EXPECT_EQ(display.captures, 3);
+    for (int i = 0; i < 3; ++i)
+    {
+        const auto still = blur.Texture("_Blur" + std::to_string(i));
+        ASSERT_TRUE(still) << i;
+        // Far from the white half, the blur leaves the grey of its own capture.
+        EXPECT_EQ(still->LoadPixels().At(120, 32).r, 40 * (i + 1)) << i;
+    }
 }
 
 } // namespace
