@@ -71,6 +71,20 @@ Widget<Image> EmptyPicture(Node& p_parent, std::string p_name)
     return Box(p_parent, std::move(p_name)).Add<Image>(nullptr, Image::Mode::Fit);
 }
 
+Widget<Image> SelfLoadingPicture(Node& p_parent, BundleSource p_source, const std::string& p_sprite)
+{
+    const auto picture = EmptyPicture(p_parent, p_sprite);
+    picture.Add<AutoLoadImage>(p_source, p_sprite);
+    return picture;
+}
+
+Widget<Image> SelfLoadingPicture(Node& p_parent, ImageProxy::SpecialPicto p_picto)
+{
+    const auto picture = EmptyPicture(p_parent, std::to_string(ToInt(p_picto)));
+    picture.Add<AutoLoadImage>(p_picto);
+    return picture;
+}
+
 Widget<Image> Icon(Node& p_parent, const std::string& p_icon, float p_size, Color p_color)
 {
     return Picture(p_parent, "Icon" + p_icon).Size(p_size).Tint(p_color);

@@ -6,6 +6,7 @@
 #include "scenes/kit/Theme.h"
 #include "scenes/kit/Widget.h"
 #include "ui/locale/FontSwitcher.h"
+#include "ui/pictures/AutoLoadImage.h"
 
 namespace tg
 {
@@ -30,6 +31,10 @@ Widget<GridLayoutGroup> Grid(Node& p_parent, std::string p_name, Vec2 p_cell, in
 Widget<Image> Picture(Node& p_parent, const std::string& p_bundle, const std::string& p_sprite);
 /// Of "ui/general".
 Widget<Image> Picture(Node& p_parent, const std::string& p_sprite);
+/// A picture that takes its sprite from the bundles of its scene as it is first shown, and is named after it. A missing
+/// one shows nothing.
+Widget<Image> SelfLoadingPicture(Node& p_parent, BundleSource p_source, const std::string& p_sprite);
+Widget<Image> SelfLoadingPicture(Node& p_parent, ImageProxy::SpecialPicto p_picto);
 /// A picture whose sprite a view will set.
 Widget<Image> EmptyPicture(Node& p_parent, std::string p_name);
 /// "Gear" for the sprite "IconGear".
