@@ -38,6 +38,17 @@ struct PanelsTest : EngineTest
         RunFor(1);
     }
 
+    /// Starts a blur of what the display shows and lets it run for that many frames.
+    ScreenBlur& Blur(Display& p_display, int p_frames, const std::function<void(ScreenBlur&)>& p_start)
+    {
+        Screen::SetDisplay(&p_display);
+        ScreenBlur& blur = *ScreenBlur::Instance();
+        p_start(blur);
+        Frames(p_frames);
+        Screen::SetDisplay(nullptr);
+        return blur;
+    }
+
     Node& m_root = Node::Create("Group");
     ScreenManager& m_manager = m_root.Add<ScreenManager>();
     Animator& m_a = Panel("A");
@@ -188,11 +199,7 @@ struct BrighteningDisplay : Display
 TEST_F(PanelsTest, TheBlurGrowsFromStillToStill)
 {
     BrighteningDisplay display;
-    Screen::SetDisplay(&display);
-    ScreenBlur& blur = *ScreenBlur::Instance();
-    blur.RenderBlur(5, 2, 9, 1);
-    Frames(6);
-    Screen::SetDisplay(nullptr);
+    const ScreenBlur& blur = Blur(display, 6, [](ScreenBlur& p_blur) { p_blur.RenderBlur(5, 2, 9, 1); });
 
     ASSERT_TRUE(blur.Texture("_Blur0") && blur.Texture("_Blur4"));
     EXPECT_FALSE(blur.Texture("_Blur5") || blur.IsRendering());
@@ -204,11 +211,7 @@ TEST_F(PanelsTest, TheBlurGrowsFromStillToStill)
 TEST_F(PanelsTest, EachStillOfTheBlurIsAFreshCapture)
 {
     BrighteningDisplay display;
-    Screen::SetDisplay(&display);
-    ScreenBlur& blur = *ScreenBlur::Instance();
-    blur.RenderBlur(1, 1, 3, 0);
-    Frames(5);
-    Screen::SetDisplay(nullptr);
+    const ScreenBlur& blur = Blur(display, 5, [](ScreenBlur& p_blur) { p_blur.RenderBlur(1, 1, 3, 0); });
 
     EXPECT_EQ(display.captures, 3);
     for (int i = 0; i < 3; ++i)
