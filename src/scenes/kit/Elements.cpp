@@ -2,6 +2,7 @@
 
 #include "framework/Framework.h"
 #include "platform/engine/draw/AssetBundle.h"
+#include "ui/layout/AutoScaleSprite.h"
 #include "ui/pictures/ImageProxy.h"
 
 namespace tg
@@ -69,6 +70,12 @@ Widget<Image> Picture(Node& p_parent, const std::string& p_sprite)
 Widget<Image> EmptyPicture(Node& p_parent, std::string p_name)
 {
     return Box(p_parent, std::move(p_name)).Add<Image>(nullptr, Image::Mode::Fit);
+}
+
+Widget<Image> CoveringParent(Widget<Image> p_picture)
+{
+    p_picture.Stretched().Add<AutoScaleSprite>(AspectMode::EnvelopeParent, true);
+    return p_picture;
 }
 
 Widget<Image> SelfLoadingPicture(Node& p_parent, BundleSource p_source, const std::string& p_sprite)

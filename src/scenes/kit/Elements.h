@@ -37,6 +37,9 @@ Widget<Image> SelfLoadingPicture(Node& p_parent, BundleSource p_source, const st
 Widget<Image> SelfLoadingPicture(Node& p_parent, ImageProxy::SpecialPicto p_picto);
 /// A picture whose sprite a view will set.
 Widget<Image> EmptyPicture(Node& p_parent, std::string p_name);
+/// Lays the picture over the whole of its parent, cropped about the middle, whatever sprite a view gives it. The node
+/// is placed by its parent's size alone, so it takes no anchors or insets of its own.
+Widget<Image> CoveringParent(Widget<Image> p_picture);
 /// "Gear" for the sprite "IconGear".
 Widget<Image> Icon(Node& p_parent, const std::string& p_icon, float p_size = 48, Color p_color = theme::Parchment);
 Widget<Image> Fill(Node& p_parent, std::string p_name, Color p_color);

@@ -3,7 +3,6 @@
 #include "menus/settings/SettingsView.h"
 #include "menus/settings/SwitchToggleView.h"
 #include "scenes/kit/ControlFeedback.h"
-#include "ui/layout/AutoScaleSprite.h"
 #include "ui/pictures/ImageProxy.h"
 #include "ui/widgets/SettingDropDown.h"
 
@@ -12,11 +11,8 @@ namespace tg
 
 Widget<Image> MonumentPicture(Node& p_parent, int p_monumentID)
 {
-    const auto picture =
-        Picture(p_parent, ImageProxy::BUNDLE_MONUMENT_FULL, std::to_string(p_monumentID)).Named("Monument").Stretched();
-    // Covers the parent, cropped about the middle, whatever the window's proportions.
-    picture.Add<AutoScaleSprite>(AspectMode::EnvelopeParent, true);
-    return picture;
+    return CoveringParent(
+        Picture(p_parent, ImageProxy::BUNDLE_MONUMENT_FULL, std::to_string(p_monumentID)).Named("Monument"));
 }
 
 Widget<SwitchToggleView> MakeSwitchToggleView(Node& p_parent, std::string p_name)
