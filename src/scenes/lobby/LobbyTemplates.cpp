@@ -16,6 +16,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/table/BoardTemplates.h"
 #include "ui/input/AndroidBackButton.h"
+#include "ui/layout/AutoCellSize.h"
 #include "views/screen/help/PopupTrigger.h"
 #include "views/table/widgets/SpriteButton.h"
 
@@ -262,7 +263,9 @@ Node& MonumentPage(Node& p_parent, LobbyView& p_lobby)
     options.m_pictoRandom = Option(bar, "TXT_RandomMonuments", Art("IconDice"));
 
     const auto body = Row(page, "Body", MARGIN).Inset(MARGIN, MARGIN, MARGIN, BAR_HEIGHT + MARGIN);
-    const auto tiles = Grid(body, "Monuments", {250, 165}, 2, 14).Width(514).Aligned(Align::TopLeft);
+    // Two tiles of 250 by 165 a row, 14 apart.
+    const auto tiles = Grid(body, "Monuments", {}, 2).Width(514).Aligned(Align::TopLeft);
+    tiles.Add<AutoCellSize>(250.f / 165, 100.f * 14 / 514);
     auto& list = tiles.Add<MonumentsAvailableView>();
     list.m_currentMonumentFocusComponent = focus;
     list.m_monumentAvailableViewParent = tiles;
