@@ -1,7 +1,10 @@
 """The engine, the UI framework and the kit together, as a player meets them."""
 
 import os
+import pwd
+import shutil
 import subprocess
+from pathlib import Path
 
 import pytest
 from driver import BIN, DriverError
@@ -169,3 +172,42 @@ def test_the_driver_reports_an_error_logged_during_start_up(tmp_path):
     command = [BIN / "tollgard-driver", "--data-dir", tmp_path, "--scene", "Controls"]
     result = subprocess.run(command, input='{"do": "advance"}\n', capture_output=True, text=True, timeout=120)
     assert "is not the address of a server" in result.stdout
+
+
+def a_prefix_without(tmp_path, asset, damaged):
+    """The built game laid out under a prefix of its own, with one asset gone or emptied."""
+    share = BIN.parent / "share" / "tollgard"
+    prefix = tmp_path / "prefix"
+    (prefix / "bin").mkdir(parents=True)
+    shutil.copy(BIN / "tollgard", prefix / "bin")
+    folder, name = asset.split("/")
+    for entry in share.iterdir():
+        (prefix / "share/tollgard" / entry.name).parent.mkdir(parents=True, exist_ok=True)
+        if entry.name != folder:
+            (prefix / "share/tollgard" / entry.name).symlink_to(entry)
+    (prefix / "share/tollgard" / folder).mkdir()
+    for file in (share / folder).iterdir():
+        if file.name != name:
+            (prefix / "share/tollgard" / folder / file.name).symlink_to(file)
+    if damaged:
+        (prefix / "share/tollgard" / asset).write_bytes(b"")
+    return prefix / "bin" / "tollgard"
+
+
+@pytest.mark.parametrize("damaged", [False, True])
+@pytest.mark.parametrize("asset", ["fonts/Body.ttf", "LocalDatabase/DBCards.bfd", "config/defaults.json"])
+def test_a_missing_or_damaged_asset_gives_one_clear_line(tmp_path, asset, damaged):
+    game = a_prefix_without(tmp_path, asset, damaged)
+    result = subprocess.run([game, "--data-dir", tmp_path / "data"], capture_output=True, text=True, timeout=120,
+                            env={**os.environ, "DISPLAY": "", "SDL_VIDEODRIVER": "offscreen"})
+    assert result.returncode != 0
+    assert asset in result.stderr and result.stderr.count("\n") == 1
+
+
+def test_without_home_the_data_folder_is_the_users_own(tmp_path):
+    env = {key: value for key, value in os.environ.items() if key not in ("HOME", "XDG_DATA_HOME")}
+    result = subprocess.run([BIN / "tollgard", "--scene", "Nowhere"], cwd=tmp_path, capture_output=True, text=True,
+                            timeout=120, env={**env, "DISPLAY": ""})
+    assert "no scene named Nowhere" in result.stderr
+    assert not (tmp_path / ".local").exists()
+    assert (Path(pwd.getpwuid(os.getuid()).pw_dir) / ".local/share/tollgard").is_dir()
