@@ -166,6 +166,13 @@ class Game:
     def hold(self, where, seconds, **fields):
         self.ask("hold", where, seconds=seconds, **fields)
 
+    def right_click(self, where, **fields):
+        return self.ask("right_click", where, **fields)
+
+    def resize(self, width, height):
+        """As when the player drags the window's edge."""
+        return self.ask("resize", size=[width, height])
+
     def press(self, where, **fields):
         self.ask("press", where, **fields)
 

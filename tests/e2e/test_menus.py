@@ -135,6 +135,24 @@ def test_escape_goes_back_one_level(launch):
     escape_from("GameConfig", to="MainContent")
 
 
+def test_enter_presses_the_main_button_of_the_dialog_on_top(launch):
+    game = launch()
+    game.tap("TXT_Settings")
+    game.wait("Settings")
+    game.advance(0.4)
+    game.key("Enter")
+    game.advance(0.6)
+    assert not game.sees("Settings") and game.sees("MainContent")
+
+    game.tap("TXT_BotNames")
+    game.tap("TXT_AddBotName")
+    game.wait("KeyboardField")
+    game.type("Ann")
+    game.key("Enter")
+    game.advance(0.6)
+    assert "Ann" in game.texts("BotNames/Names") and game.sees("BotNames")
+
+
 @pytest.mark.parametrize("size, language", [("1024x768", "fr_FR"), ("1280x720", "en_GB")])
 def test_every_text_fits(launch, size, language):
     game = launch("--size", size, env={"LANG": language})

@@ -211,3 +211,45 @@ def test_without_home_the_data_folder_is_the_users_own(tmp_path):
     assert "no scene named Nowhere" in result.stderr
     assert not (tmp_path / ".local").exists()
     assert (Path(pwd.getpwuid(os.getuid()).pw_dir) / ".local/share/tollgard").is_dir()
+
+
+def test_the_page_and_arrow_keys_scroll_what_the_wheel_would(launch):
+    game = launch("--scene", "Controls")
+
+    def content():
+        return game.node("List/Content")["rect"][1]
+
+    top = content()
+    game.move("List")
+    game.key("PageDown")
+    game.key("Down")
+    by_keys = content()
+    game.wheel("List", -10)
+    game.wheel("List", 5)
+    assert by_keys == pytest.approx(content()) and by_keys > top + 100
+    game.key("PageUp")
+    game.key("Up")
+    assert content() == pytest.approx(top)
+
+
+def test_a_resized_window_is_laid_out_as_if_it_had_started_at_that_size(launch, tmp_path):
+    started, resized = launch("--size", "1024x768"), launch("--size", "1600x900")
+    for game in (started, resized):
+        game.wait("MainContent")
+    resized.resize(1024, 768)
+    for game in (started, resized):
+        game.advance(1)
+    rects = [{node["path"]: node["rect"] for node in game.nodes()} for game in (started, resized)]
+    assert rects[1].keys() == rects[0].keys()
+    for path, rect in rects[0].items():
+        assert rects[1][path] == pytest.approx(rect, abs=2), path  # the backdrop pans slowly
+    resized.screenshot(tmp_path / "home.png")
+    assert Image.open(tmp_path / "home.png").size == (1024, 768)
+
+    # A match keeps the form it opened with, but fills the new window.
+    resized.start_match(players=3)
+    resized.wait("ActionPanels/Hand")
+    resized.resize(1600, 900)
+    resized.advance(0.5)
+    x, _, width, _ = resized.node("ActionPanels/Hand")["rect"]
+    assert x > 0 and x + width < 1920 and x + width > 1440

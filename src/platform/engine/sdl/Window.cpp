@@ -112,9 +112,7 @@ Window::Window(WindowOptions p_options) : m_options(std::move(p_options))
 {
     if (!m_options.offscreen)
         Opened();
-    const Vec2 size = StartingSize(m_options);
-    Scenes().SetCanvasRatio(std::clamp(size.x / size.y, MIN_RATIO, MAX_RATIO));
-    m_pixelSize = SizeOf(Letterbox(size));
+    FitCanvas(StartingSize(m_options));
     Screen::SetDisplay(this);
     if (m_options.offscreen)
         return;
@@ -126,6 +124,20 @@ Window::Window(WindowOptions p_options) : m_options(std::move(p_options))
 
 Window::~Window() { Screen::SetDisplay(nullptr); }
 
+void Window::FitCanvas(Vec2 p_pixels)
+{
+    Scenes().SetCanvasRatio(std::clamp(p_pixels.x / p_pixels.y, MIN_RATIO, MAX_RATIO));
+    m_pixelSize = SizeOf(Letterbox(p_pixels));
+}
+
+void Window::Resize(Vec2 p_pixels)
+{
+    m_options.size = p_pixels;
+    if (m_backend)
+        SDL_SetWindowSize(m_backend->window.get(), int(p_pixels.x), int(p_pixels.y));
+    FitCanvas(p_pixels);
+}
+
 void Window::PollEvents()
 {
     if (m_options.offscreen)
@@ -135,7 +147,12 @@ void Window::PollEvents()
     const SDL_Rect canvas = Letterbox(SizeOf(window));
     const float units = SceneManager::CANVAS_HEIGHT / float(canvas.h);
     const Vec2 origin{float(-canvas.x), float(canvas.y + canvas.h)};
-    m_backend->events.Poll(SizeOf(window), {{units, 0}, {0, -units}, origin * units});
+    m_backend->events.Poll(m_backend->window.get(), SizeOf(window), {{units, 0}, {0, -units}, origin * units});
+    if (m_backend->events.TakeResized())
+    {
+        SDL_GetWindowSize(m_backend->window.get(), &window.w, &window.h);
+        FitCanvas(SizeOf(window));
+    }
 }
 
 void Window::Draw()

@@ -17,8 +17,8 @@ struct WindowOptions
     bool offscreen = false;
 };
 
-/// The current engine's window: it feeds the input stage and draws in the draw stage. The canvas keeps the ratio it
-/// had at the start, between bars if need be.
+/// The current engine's window: it feeds the input stage and draws in the draw stage. The canvas takes the window's
+/// ratio, between bars beyond the ratios that the screens are laid out for, and follows it when the window is resized.
 class Window final : public Object, public Display
 {
 public:
@@ -30,6 +30,8 @@ public:
     void PollEvents();
     /// The engine's draw stage does this, unless the window is off screen or minimised.
     void Draw();
+    /// As when the user drags the window's edge: the screens are laid out anew for the new size.
+    void Resize(Vec2 p_pixels);
     void SetIcon(const Sprite& p_icon);
     void KeepScreenAwake(bool p_awake);
     /// The share of the canvas that the last frame filled anew, rather than took from the frame before.
@@ -46,6 +48,7 @@ private:
 
     Backend& Opened();
     void Paint(int p_belowLayer);
+    void FitCanvas(Vec2 p_pixels);
 
     WindowOptions m_options;
     Vec2 m_pixelSize;
