@@ -217,14 +217,18 @@ def test_an_online_mode_asks_for_an_account_and_is_not_restored_without_one(laun
     game.wait("TXT_PlayAgainstAI")
 
 
-def test_a_port_in_use_ends_in_a_toast_and_the_game_room(launch):
+def test_a_port_in_use_gives_way_to_a_free_one_which_the_lobby_shows_and_friends_type(launch):
     with socket.create_server(("", 0)) as taken:
-        game = launch("--port", taken.getsockname()[1])
-        game.expected_errors = ["listen", "port"]
-        to_room(game)
-        game.tap("TXT_PlayAgainstAI")
-        game.wait(text="Impossible de lancer la partie")
-        game.wait("GameConfig")
+        port = taken.getsockname()[1]
+        host, guest = (launch("--port", port, "--pace", "1") for _ in range(2))
+        to_room(host)
+        to_lobby(host)
+        address = host.node("JoinAddress")["text"].split()[-1]
+        assert not address.endswith(f":{port}")
+        to_room(guest)
+        guest.fill("HostAddress", address)
+        guest.tap("TXT_JoinLocal")
+        guest.wait("LeaveLobby")
 
 
 def test_joining_a_friend_by_address(launch):
