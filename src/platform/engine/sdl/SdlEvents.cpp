@@ -57,6 +57,7 @@ void SdlEvents::Poll(SDL_Window* p_window, Vec2 p_windowSize, const Affine& p_to
 {
     for (SDL_Event event; SDL_PollEvent(&event);)
     {
+        m_userInput = m_userInput || (event.type >= SDL_KEYDOWN && event.type < SDL_CLIPBOARDUPDATE);
         switch (event.type)
         {
         case SDL_QUIT: Engine::Current().RequestQuit(); break;

@@ -19,6 +19,8 @@ public:
     bool TakeResized() { return std::exchange(m_resized, false); }
     /// Whether the system asked for the window to be drawn again since the last call.
     bool TakeExposed() { return std::exchange(m_exposed, false); }
+    /// Whether the user pressed, moved or typed anything since the last call.
+    bool TakeUserInput() { return std::exchange(m_userInput, false); }
 
 private:
     void OnWindowEvent(const SDL_WindowEvent& p_event);
@@ -28,6 +30,7 @@ private:
     bool m_targetsLost = false;
     bool m_resized = false;
     bool m_exposed = false;
+    bool m_userInput = false;
     Vec2 m_mouse;
 };
 

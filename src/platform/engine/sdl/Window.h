@@ -4,6 +4,8 @@
 #include "platform/engine/draw/Screen.h"
 #include "platform/engine/draw/Sprite.h"
 
+#include <chrono>
+
 namespace tg
 {
 
@@ -28,7 +30,8 @@ public:
 
     /// Hands what the user did to the engine. Call it before each frame.
     void PollEvents();
-    /// The engine's draw stage does this, unless the window is off screen or minimised.
+    /// The engine's draw stage does this, unless the window is off screen or minimised. A frame in which nothing
+    /// changed is not drawn, and the screen keeps the last one.
     void Draw();
     /// As when the user drags the window's edge: the screens are laid out anew for the new size.
     void Resize(Vec2 p_pixels);
@@ -36,6 +39,13 @@ public:
     void KeepScreenAwake(bool p_awake);
     /// The share of the canvas that the last frame filled anew, rather than took from the frame before.
     float RedrawnShare() const;
+    std::int64_t PresentedFrames() const { return m_presentedFrames; }
+    /// The last frames showed nothing new, or the window is minimised: nobody would miss a frame or two.
+    bool IsAtRest() const;
+    /// The user has not touched anything for a while: what moves is the game's own, which may move less often.
+    bool IsUnattended() const;
+    /// Until the user or the system does something, or that long.
+    void WaitForInput(std::chrono::milliseconds p_longest);
 
     Vec2 PixelSize() const override { return m_pixelSize; }
     Bitmap Capture(int p_belowLayer) override;
@@ -47,13 +57,17 @@ private:
     struct Backend;
 
     Backend& Opened();
-    void Paint(int p_belowLayer);
+    /// False when nothing was drawn, since the screen already shows the frame; a capture always draws.
+    bool Paint(int p_belowLayer, bool p_skipUnchanged);
     void FitCanvas(Vec2 p_pixels);
 
     WindowOptions m_options;
     Vec2 m_pixelSize;
     std::unique_ptr<Backend> m_backend;
     std::string m_offscreenClipboard;
+    std::int64_t m_presentedFrames = 0;
+    std::int64_t m_framesAtRest = 0;
+    std::chrono::steady_clock::time_point m_lastUserInput = std::chrono::steady_clock::now();
 };
 
 } // namespace tg
