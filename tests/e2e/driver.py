@@ -182,8 +182,9 @@ class Game:
     def release(self):
         self.ask("release")
 
-    def drag(self, where, to, **fields):
-        self.ask("drag", where, to=target(to), **fields)
+    def drag(self, where, to=None, **fields):
+        """To a target, or by a distance: `by=(dx, dy)`."""
+        self.ask("drag", where, **({} if to is None else {"to": target(to)}), **fields)
 
     def swipe(self, where, direction, **fields):
         self.ask("swipe", where, direction=direction, **fields)
