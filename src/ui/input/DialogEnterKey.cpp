@@ -1,23 +1,15 @@
 #include "ui/input/DialogEnterKey.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/controls/Button.h"
 #include "platform/engine/input/Input.h"
+#include "ui/input/KeyTakers.h"
 
 namespace tg
 {
 namespace
 {
 
-struct Dialogs
-{
-    /// The topmost comes last.
-    std::vector<const DialogEnterKey*> open;
-    /// The press may open another dialog, which must not take the same key.
-    std::int64_t takenInFrame = -1;
-};
-
-PerEngine<Dialogs> s_dialogs;
+PerEngine<KeyTakers<DialogEnterKey>> s_dialogs;
 
 } // namespace
 
@@ -28,9 +20,9 @@ void DialogEnterKey::OnDisable() { std::erase(s_dialogs->open, this); }
 void DialogEnterKey::Update()
 {
     if (!Input::WasKeyReleased(Key::Enter) || s_dialogs->open.back() != this || !m_buttons ||
-        s_dialogs->takenInFrame == Time::FrameCount())
+        s_dialogs->TakenThisFrame())
         return;
-    s_dialogs->takenInFrame = Time::FrameCount();
+    s_dialogs->Take();
     const auto buttons = m_buttons->GetAllInChildren<Button>();
     for (auto button = buttons.rbegin(); button != buttons.rend(); ++button)
         if ((*button)->IsInteractable())
