@@ -119,6 +119,18 @@ def test_a_card_dragged_straight_up_as_the_hand_shows_is_built(launch):
     assert len(game.state()["me"]["board"]) == 1
 
 
+def test_the_help_lesson_goes_on_after_a_right_click_and_a_click(launch):
+    game = launch("--size", PHONE)
+    begin(game, "Standard")
+    learner = Learner(game)
+    learner.follow(until="right-click")
+    card = learner.fingertip()
+    game.right_click(card)
+    game.wait("HelpPopup")
+    game.tap(card)
+    game.wait_gone(BUBBLE, text="right-click")
+
+
 @pytest.mark.parametrize("lesson", ["Standard", "Chieftains", "Harbors"])
 def test_a_tap_in_place_of_a_gesture_does_not_stall_a_lesson(launch, lesson):
     game = launch()
