@@ -19,7 +19,7 @@ std::filesystem::path DefaultDataFolder()
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
         return std::filesystem::path(data) / "tollgard";
     const char* home = std::getenv("HOME");
-    // A session started without HOME (a service, a bare sudo) still has a home in the user database.
+    // A game started without HOME (by a service, or a bare sudo) still has a home in the user database.
     if (!home || !*home)
         if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir)
             home = entry->pw_dir;
