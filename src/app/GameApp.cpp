@@ -103,13 +103,13 @@ void GameApp::Frame()
 void GameApp::Run()
 {
     // While nothing shows anything new, a few frames a second keep the network and the clock going, and the user's
-    // first move wakes the game at once. What moves of itself while nobody touches anything is drawn at half the rate.
+    // first move wakes the game at once. Small motion while nobody touches anything is drawn at half the rate.
     constexpr std::chrono::milliseconds RESTING_FRAME{100};
     while (!m_engine.IsQuitRequested())
     {
         const auto start = std::chrono::steady_clock::now();
         Frame();
-        std::this_thread::sleep_until(start + ShortestFrame() * (m_window->IsUnattended() ? 2 : 1));
+        std::this_thread::sleep_until(start + ShortestFrame() * (m_window->IsIdling() ? 2 : 1));
         if (m_window->IsAtRest())
             m_window->WaitForInput(std::chrono::duration_cast<std::chrono::milliseconds>(
                 start + RESTING_FRAME - std::chrono::steady_clock::now()));

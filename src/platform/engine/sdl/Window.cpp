@@ -20,6 +20,8 @@ constexpr Vec2 DEFAULT_SIZE{1600, 900};
 /// A quarter of a second of frames that showed nothing new.
 constexpr std::int64_t FRAMES_BEFORE_REST = 15;
 constexpr std::chrono::seconds UNATTENDED_AFTER{1};
+/// Of the canvas, in a frame: a glint or a blinking mark, as opposed to a panel or a card on its way.
+constexpr float SMALL_CHANGE = 0.05f;
 /// The screens are laid out for these; a window beyond them gets bars.
 constexpr float MIN_RATIO = 4.f / 3;
 constexpr float MAX_RATIO = 2.2f;
@@ -178,7 +180,10 @@ void Window::Draw()
 
 bool Window::IsAtRest() const { return m_framesAtRest >= FRAMES_BEFORE_REST; }
 
-bool Window::IsUnattended() const { return std::chrono::steady_clock::now() - m_lastUserInput > UNATTENDED_AFTER; }
+bool Window::IsIdling() const
+{
+    return std::chrono::steady_clock::now() - m_lastUserInput > UNATTENDED_AFTER && RedrawnShare() < SMALL_CHANGE;
+}
 
 void Window::WaitForInput(std::chrono::milliseconds p_longest)
 {

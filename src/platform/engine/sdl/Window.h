@@ -42,8 +42,9 @@ public:
     std::int64_t PresentedFrames() const { return m_presentedFrames; }
     /// The last frames showed nothing new, or the window is minimised: nobody would miss a frame or two.
     bool IsAtRest() const;
-    /// The user has not touched anything for a while: what moves is the game's own, which may move less often.
-    bool IsUnattended() const;
+    /// The user has not touched anything for a while, and what moves is small: the game's own ambient motion, which may
+    /// be drawn less often.
+    bool IsIdling() const;
     /// Until the user or the system does something, or that long.
     void WaitForInput(std::chrono::milliseconds p_longest);
 
