@@ -237,7 +237,8 @@ def test_an_address_that_gives_no_match_leads_back_to_the_game_room(table):
         assert table.join("Ann").wait_for_refusal().startswith("No connection to the host")
 
         far.listen()
-        assert table.start("Bo").wait_for_refusal() == "Impossible de lancer la partie : GameMode : Local (CREATE)"
+        # Another program holds the port, so the host listens on a free one.
+        assert table.start("Bo").wait("hosting")["port"] not in (0, table.port)
 
         waiting = table.join("Cy", sync_time_out=0.5)
         far.settimeout(PATIENCE)

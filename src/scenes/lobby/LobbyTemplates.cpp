@@ -168,6 +168,7 @@ Node& PlayersPage(Node& p_parent, LobbyView& p_lobby)
     p_lobby.m_playersParent = Row(body, "Seats", 14).Flex();
     p_lobby.m_playerLobbyViewTemplate = Seat;
     p_lobby.m_hint = Label(body, "", theme::Body.Sized(28)).Named("Hint").Height(40);
+    p_lobby.m_joinAddress = Label(body, "", theme::Body.Sized(28).Bold()).Named("JoinAddress").Height(40).Hidden();
 
     const auto footer = Row(body, "Footer", MARGIN).Aligned(Align::Bottom);
     p_lobby.m_chatViewParent = Box(footer, "Chat").Height(280).Flex().Hidden();

@@ -7,6 +7,10 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
 namespace tg::TcpTransport
 {
 namespace
@@ -376,6 +380,25 @@ std::unique_ptr<Transport> Listen(int& p_port, const DeviceKey& p_key, std::shar
     if (p_port < 0 || p_port > UINT16_MAX)
         throw std::runtime_error("There is no such port");
     return std::make_unique<Host>(p_port, p_key, std::move(p_clock));
+}
+
+std::string LocalNetworkAddress()
+{
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
+        return "localhost";
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owned(interfaces, freeifaddrs);
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next)
+    {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET || !(entry->ifa_flags & IFF_UP) ||
+            (entry->ifa_flags & IFF_LOOPBACK))
+            continue;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
+        if (inet_ntop(AF_INET, &address->sin_addr, text.data(), text.size()))
+            return text.data();
+    }
+    return "localhost";
 }
 
 std::unique_ptr<Transport> Connect(const std::string& p_address, int p_port, const DeviceKey& p_key,

@@ -29,6 +29,10 @@ constexpr std::size_t MAX_HANDSHAKES_AN_ADDRESS = 4;
 std::unique_ptr<Transport> Listen(int& p_port, const DeviceKey& p_key,
                                   std::shared_ptr<const Clock> p_clock = std::make_shared<SystemClock>());
 
+/// This machine's address on the local network, as its neighbours reach it: the first interface that is up and not a
+/// loopback, or "localhost" when there is none.
+std::string LocalNetworkAddress();
+
 std::unique_ptr<Transport> Connect(const std::string& p_address, int p_port, const DeviceKey& p_key,
                                    std::shared_ptr<const Clock> p_clock = std::make_shared<SystemClock>());
 
