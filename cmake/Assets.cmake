@@ -41,3 +41,18 @@ endfunction()
 
 tollgard_assets(pictures tools/assets/build_bundles.py assets/art bundles)
 tollgard_assets(sounds tools/assets/build_audio.py assets/audio audio ${PROJECT_SOURCE_DIR}/tools/assets/score.py)
+
+# The icon in the sizes that desktops look for, beside the share folder so that an install lays it out as it stands.
+set(TOLLGARD_ICONS ${PROJECT_BINARY_DIR}/share/icons/hicolor)
+add_custom_command(
+    OUTPUT ${TOLLGARD_ICONS}/scalable/apps/tollgard.svg
+    COMMAND ${TOLLGARD_PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/assets/build_icon.py --out ${TOLLGARD_ICONS}
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/assets/build_icon.py ${PROJECT_SOURCE_DIR}/assets/art/recipes/ui_general.py
+    COMMENT "Building the icon")
+add_custom_target(icon DEPENDS ${TOLLGARD_ICONS}/scalable/apps/tollgard.svg)
+add_dependencies(assets icon)
+
+# The fonts and the sound font travel with their licences.
+foreach(package fonts-lato fonts-vollkorn fluid-soundfont-gm)
+    configure_file(/usr/share/doc/${package}/copyright ${TOLLGARD_SHARE}/licences/${package}.txt COPYONLY)
+endforeach()

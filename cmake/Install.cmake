@@ -1,18 +1,14 @@
 # `cmake --install build/release --prefix DIR` lays out the game and its server as they run from the build folder: the
-# programs in bin/, what they read in share/tollgard/. The desktop entry starts the game with a private server, as
-# ./play does.
+# programs in bin/, what they read in share/tollgard/ (with the licences of the fonts and the sound font), the icon in
+# share/icons/. The desktop entry starts the game with a private server, as ./play does.
 install(TARGETS tollgard tollgard-server RUNTIME DESTINATION bin)
 install(DIRECTORY ${TOLLGARD_SHARE} DESTINATION share)
 install(PROGRAMS tools/scripts/with_private_server.sh DESTINATION libexec/tollgard)
+install(DIRECTORY ${TOLLGARD_ICONS} DESTINATION share/icons)
 
 install(CODE [[
     set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-    set(icons "${root}/share/icons/hicolor/128x128/apps")
-    file(MAKE_DIRECTORY "${icons}" "${root}/share/applications")
-    # The window's own icon, from the bundle that the game reads it from.
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${root}/share/tollgard/bundles/ui/general.hd" WindowIcon.png
-                    WORKING_DIRECTORY "${icons}" COMMAND_ERROR_IS_FATAL ANY)
-    file(RENAME "${icons}/WindowIcon.png" "${icons}/tollgard.png")
+    file(MAKE_DIRECTORY "${root}/share/applications")
     file(WRITE "${root}/share/applications/tollgard.desktop" "[Desktop Entry]
 Type=Application
 Name=Tollgard

@@ -7,6 +7,8 @@
 #include "scenes/SceneCatalog.h"
 #include "scenes/kit/Elements.h"
 
+#include <array>
+#include <fstream>
 #include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -23,12 +25,35 @@ std::chrono::microseconds ShortestFrame()
     return std::chrono::microseconds(960'000 / Application::TargetFrameRate());
 }
 
+/// What the game cannot do without: without them it would show blank labels or wait forever on the loading screen.
+constexpr std::array REQUIRED_ASSETS{"config/defaults.json",
+                                     "fonts/Body.ttf",
+                                     "fonts/Digits.ttf",
+                                     "fonts/Title.ttf",
+                                     "LocalDatabase/DBCards.bfd",
+                                     "LocalDatabase/DBMonuments.bfd",
+                                     "LocalDatabase/DBMonumentSteps.bfd",
+                                     "LocalDatabase/DBPowers.bfd",
+                                     "LocalDatabase/CardNames_en.bfd",
+                                     "LocalDatabase/MonumentNames_en.bfd",
+                                     "LocalDatabase/PowerTexts_en.bfd",
+                                     "LocalDatabase/UIStrings_en.bfd"};
+
+bool IsReadableFile(const std::filesystem::path& p_file)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(p_file, error) && std::ifstream(p_file, std::ios::binary).peek() != EOF;
+}
+
 EngineOptions CheckedEngineOptions(const GameOptions& p_options, const GameHost& p_host)
 {
     const std::filesystem::path assets = Engine::DefaultAssetFolder();
     std::error_code error;
     if (!std::filesystem::is_directory(assets / "bundles", error))
         throw std::runtime_error("The game's assets are missing from " + assets.string());
+    for (const char* asset : REQUIRED_ASSETS)
+        if (!IsReadableFile(assets / asset))
+            throw std::runtime_error("The game's file " + (assets / asset).string() + " is missing or unreadable");
     std::filesystem::create_directories(p_options.dataFolder, error);
     if (error || access(p_options.dataFolder.c_str(), W_OK | X_OK) != 0)
         throw std::runtime_error("Cannot write to the data folder " + p_options.dataFolder.string());
@@ -77,11 +102,17 @@ void GameApp::Frame()
 
 void GameApp::Run()
 {
+    // While nothing shows anything new, a few frames a second keep the network and the clock going, and the user's
+    // first move wakes the game at once. Small motion while nobody touches anything is drawn at half the rate.
+    constexpr std::chrono::milliseconds RESTING_FRAME{100};
     while (!m_engine.IsQuitRequested())
     {
-        const auto earliestEnd = std::chrono::steady_clock::now() + ShortestFrame();
+        const auto start = std::chrono::steady_clock::now();
         Frame();
-        std::this_thread::sleep_until(earliestEnd);
+        std::this_thread::sleep_until(start + ShortestFrame() * (m_window->IsIdling() ? 2 : 1));
+        if (m_window->IsAtRest())
+            m_window->WaitForInput(std::chrono::duration_cast<std::chrono::milliseconds>(
+                start + RESTING_FRAME - std::chrono::steady_clock::now()));
     }
 }
 

@@ -33,6 +33,7 @@ public:
     void Run();
 
     AudioDevice* audio() { return m_audio ? &*m_audio : nullptr; }
+    Window& window() { return *m_window; }
 
 private:
     Engine m_engine;

@@ -4,6 +4,8 @@
 #include "platform/engine/core/Strings.h"
 
 #include <CLI/CLI.hpp>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace tg
 {
@@ -17,7 +19,11 @@ std::filesystem::path DefaultDataFolder()
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
         return std::filesystem::path(data) / "tollgard";
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/tollgard";
+    // A game started without HOME (by a service, or a bare sudo) still has a home in the user database.
+    if (!home || !*home)
+        if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir)
+            home = entry->pw_dir;
+    return std::filesystem::path(home && *home ? home : ".") / ".local/share/tollgard";
 }
 
 Vec2 ParseSize(const std::string& p_text)

@@ -9,12 +9,16 @@ namespace tg::server
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings, publicAddress, certificateFile, keyFile, smtpUrl, smtpUser, smtpPassword,
                                    smtpCaFile, mailFrom, passwordPasses, passwordMemoryKiB, sessionSeconds, linkSeconds,
-                                   failedSignInsPerAccount, failedSignInsPerAddress, failedSignInsFromAnywhere,
-                                   signInDelaySeconds, longestSignInDelaySeconds, newAccountsPerAddress,
-                                   mailsPerAddress, connectionsPerAddress, maxConnections, threads, openingSeconds,
-                                   silenceSeconds, requestsPerSecond, requestsPerAddress, requestsPerAccount,
-                                   readsAtOnce, unsentKiB, readKiB, eventsKept, admissionSeconds, newMatchesPerAccount,
-                                   wrongMatchPasswords, hostPacketsPerSecond, guestPacketsPerSecond)
+                                   confirmationSeconds, failedSignInsPerAccount, failedSignInsPerAddress,
+                                   failedSignInsFromAnywhere, signInDelaySeconds, longestSignInDelaySeconds,
+                                   newAccountsPerAddress, mailsPerAddress, connectionsPerAddress, maxConnections,
+                                   threads, openingSeconds, silenceSeconds, requestsPerSecond, requestsPerAddress,
+                                   requestsPerAccount, readsAtOnce, unsentKiB, readKiB, eventsKept, eventsKiB,
+                                   eventsPerAccount, eventsPerAddress, ownNodeKiB, writesPerAccount, writesPerAddress,
+                                   chatLineBytes, chatLinesPerAccount, chatLinesPerAddress, chatLinesKept,
+                                   chatSweepSeconds, admissionSeconds, unconnectedJoinsPerAccount,
+                                   unconnectedJoinsPerAddress, newMatchesPerAccount, wrongMatchPasswords,
+                                   hostPacketsPerSecond, guestPacketsPerSecond)
 
 Settings Settings::Load(const std::filesystem::path& p_dataFolder)
 {

@@ -29,10 +29,12 @@ struct Settings
     /// The cost of one Argon2id hash.
     int passwordPasses = 2;
     int passwordMemoryKiB = 65536;
-    /// A session ends when it has not been resumed for this long.
+    /// A session, or a device's proof that it signed in before, ends when it has not been used for this long.
     int sessionSeconds = 60 * 86400;
     /// The life of a mailed link and of an identity token.
     int linkSeconds = 3600;
+    /// How long the password given again allows a change of password or address.
+    int confirmationSeconds = 300;
 
     /// Wrong passwords, or addresses found taken, that go unslowed in ten minutes; past them each try waits longer:
     /// from one network address for one account,
@@ -71,11 +73,35 @@ struct Settings
     int unsentKiB = 8192;
     /// The most that one read of the database may give.
     int readKiB = 2048;
-    /// Older analytics events are deleted.
+    /// Older analytics events are deleted, beyond either bound.
     int eventsKept = 1'000'000;
+    int eventsKiB = 65536;
+    /// Analytics events in an hour, from one account and from one address, signed in or not.
+    int eventsPerAccount = 1000;
+    int eventsPerAddress = 5000;
 
-    /// How long a place in a match is kept for a player who has yet to connect to the relay.
+    /// The most that one account keeps under each node of its own: users/<uid> and stats/<uid>.
+    int ownNodeKiB = 256;
+    /// Writes to the database in a minute, from one account and from one address.
+    int writesPerAccount = 600;
+    int writesPerAddress = 3000;
+
+    /// The most bytes of one chat line's text: the game's 300 characters, however they are spelt.
+    int chatLineBytes = 1200;
+    /// Chat lines in a minute, from one account and from one address.
+    int chatLinesPerAccount = 20;
+    int chatLinesPerAddress = 100;
+    /// A room keeps its newest lines, and no line beyond its room's lifetime.
+    int chatLinesKept = 100;
+    /// How often the lines beyond their lifetime are deleted.
+    double chatSweepSeconds = 60;
+
+    /// How long a place in a match is kept for a player who has yet to connect to the relay. Joining again does not
+    /// lengthen it.
     double admissionSeconds = 20;
+    /// In an hour: joins whose player has not connected to the relay, or never did.
+    int unconnectedJoinsPerAccount = 6;
+    int unconnectedJoinsPerAddress = 30;
     /// In an hour.
     int newMatchesPerAccount = 60;
     /// From one account in ten minutes.

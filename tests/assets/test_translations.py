@@ -54,3 +54,20 @@ def test_no_two_cards_or_monuments_share_a_name(language):
     names = Counter(name.casefold() for topic in ("CardNames", "MonumentNames")
                     for name in texts(topic, language).values())
     assert not [name for name, count in names.items() if count > 1]
+
+
+# A lesson is read with a mouse as often as with a finger: what only a finger does, and how to say "click".
+FINGER_ONLY = {"en": r"finger|swipe", "de": r"finger|wische", "es": r"dedo|desliza", "fr": r"doigt|balayez",
+               "it": r"dito|scorri", "nl": r"vinger|veeg", "pl": r"palec|przesuń"}
+TAPS = {"en": r"\btap", "de": r"tipp", "es": r"\btoc", "fr": r"touchez", "it": r"\btocc", "nl": r"\btik",
+        "pl": r"dotkni"}
+CLICKS = {"en": r"click", "de": r"klick", "es": r"clic", "fr": r"clique", "it": r"clic", "nl": r"klik",
+          "pl": r"klikn"}
+
+
+@pytest.mark.parametrize("language", LANGUAGES)
+def test_the_lessons_read_right_with_a_mouse(language):
+    for key, text in texts("ui/tutorial", language).items():
+        text = text.casefold()
+        assert not re.search(FINGER_ONLY[language], text), key
+        assert not re.search(TAPS[language], text) or re.search(CLICKS[language], text), key

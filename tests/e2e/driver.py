@@ -166,6 +166,13 @@ class Game:
     def hold(self, where, seconds, **fields):
         self.ask("hold", where, seconds=seconds, **fields)
 
+    def right_click(self, where, **fields):
+        return self.ask("right_click", where, **fields)
+
+    def resize(self, width, height):
+        """As when the player drags the window's edge."""
+        return self.ask("resize", size=[width, height])
+
     def press(self, where, **fields):
         self.ask("press", where, **fields)
 
@@ -175,8 +182,9 @@ class Game:
     def release(self):
         self.ask("release")
 
-    def drag(self, where, to, **fields):
-        self.ask("drag", where, to=target(to), **fields)
+    def drag(self, where, to=None, **fields):
+        """To a target, or by a distance: `by=(dx, dy)`."""
+        self.ask("drag", where, **({} if to is None else {"to": target(to)}), **fields)
 
     def swipe(self, where, direction, **fields):
         self.ask("swipe", where, direction=direction, **fields)

@@ -24,6 +24,11 @@ TEST_SETTINGS = {
     "readsAtOnce": 1000,
     "openingSeconds": PATIENCE,
     "admissionSeconds": PATIENCE,
+    "unconnectedJoinsPerAddress": 100_000,
+    "eventsPerAddress": 100_000,
+    "writesPerAccount": 100_000,
+    "writesPerAddress": 100_000,
+    "chatLinesPerAddress": 100_000,
 }
 
 

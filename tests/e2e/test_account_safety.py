@@ -1,6 +1,7 @@
 """Accounts against players who hold another's token, guess passwords, or pose as someone else."""
 
 import email
+import sqlite3
 
 from test_server import Client
 
@@ -9,15 +10,16 @@ WREN = {"email": "wren@example.org", "password": "long enough"}
 
 
 def signed_up(server, account, source="127.0.0.1"):
-    """A client signed in to a new account, with its token and uid."""
+    """A client signed in to a new account, with its token, its device's ticket and its uid."""
     client = Client(server, source)
-    client.token = client.call("auth.create", **account)["result"]["token"]
+    session = client.call("auth.create", **account)["result"]
+    client.token, client.ticket = session["token"], session.get("ticket")
     client.uid = client.call("auth.resume", token=client.token)["result"]["uid"]
     return client
 
 
-def resumed(server, token):
-    client = Client(server)
+def resumed(server, token, source="127.0.0.1"):
+    client = Client(server, source)
     client.uid = client.call("auth.resume", token=token)["result"]["uid"]
     return client
 
@@ -71,9 +73,45 @@ def test_probing_for_addresses_through_a_change_of_address_is_slowed_like_guessi
     assert "result" in Client(server, "127.0.0.2").call("auth.signIn", **ROOK)
 
 
-def test_guesses_from_many_addresses_are_slowed_together_but_the_owner_still_signs_in(server):
+def test_probing_from_many_addresses_is_counted_for_the_account_as_a_whole(server):
     server.start(signInDelaySeconds=3600)
-    signed_up(server, ROOK)
+    signed_up(server, WREN)
+    rook = signed_up(server, ROOK)
+    answers = []
+    for host in range(2, 8):
+        # Giving the password again from an address makes it no familiar one.
+        prober = resumed(server, rook.token, f"127.0.0.{host}")
+        for _ in range(5):
+            if "result" in prober.call("auth.reauthenticate", **ROOK):
+                answers.append(error(prober.call("auth.setEmail", email=WREN["email"])))
+    assert answers.count(8) == 20 and set(answers) <= {8, 205}
+
+
+def test_a_password_given_again_allows_a_change_only_for_a_while(server):
+    server.start(confirmationSeconds=0)
+    rook = signed_up(server, ROOK)
+    assert "result" in rook.call("auth.reauthenticate", **ROOK)
+    assert error(rook.call("auth.setEmail", email="rook@example.net")) == 207
+    assert "result" in rook.call("auth.reauthenticate", **ROOK)
+    assert error(rook.call("auth.setPassword", password="another long one")) == 207
+
+
+def test_telling_the_old_address_counts_with_the_other_mails(server):
+    server.start(mailsPerAddress=2)
+    rook = signed_up(server, ROOK)
+    answers = []
+    for new in ("a", "b", "c"):
+        rook.call("auth.reauthenticate", email=rook.call("auth.user")["result"]["email"], password=ROOK["password"])
+        answers.append(error(rook.call("auth.setEmail", email=f"{new}@example.org")))
+    assert answers == [None, None, 205]
+    assert rook.call("auth.user")["result"]["email"] == "b@example.org"
+    assert len(mails(server, ROOK["email"]) + mails(server, "a@example.org")) == 2
+
+
+def test_guesses_from_many_addresses_are_slowed_together_but_the_owner_still_signs_in(server):
+    ticket = signed_up(server, ROOK).ticket
+    # The device's ticket outlives the server's memory of addresses.
+    server.start(signInDelaySeconds=3600)
     guesses = {}
     for host in range(2, 22):
         guesser = Client(server, f"127.0.0.{host}")
@@ -82,21 +120,47 @@ def test_guesses_from_many_addresses_are_slowed_together_but_the_owner_still_sig
             guesses[answer] = guesses.get(answer, 0) + 1
     assert guesses == {12: 20, 205: 80}
 
-    # The owner signs in from the address the account was made from, and from there a wrong password is only that.
-    owner = Client(server)
-    assert error(owner.call("auth.signIn", email=ROOK["email"], password="mistyped")) == 12
-    assert "result" in owner.call("auth.signIn", **ROOK)
-    # A newcomer waits, even with the right password.
+    # Without a ticket, a newcomer waits even with the right password.
     assert error(Client(server, "127.0.0.30").call("auth.signIn", **ROOK)) == 205
+    # With one, the owner signs in from anywhere, a guesser's address included, and gets the same ticket back.
+    for source in ("127.0.0.30", "127.0.0.2"):
+        answer = Client(server, source).call("auth.signIn", **ROOK, ticket=ticket)
+        assert answer["result"]["ticket"] == ticket, source
+
+    # A ticket's own failures slow it down, and nobody else.
+    thief = Client(server, "127.0.0.40")
+    answers = [error(thief.call("auth.signIn", email=ROOK["email"], password="guess", ticket=ticket)) for _ in range(6)]
+    assert answers == [12] * 5 + [205]
+    assert error(thief.call("auth.signIn", **ROOK, ticket=ticket)) == 205
+    other = {**ROOK, "email": "other@example.org"}
+    other_ticket = signed_up(server, other).ticket
+    assert "result" in thief.call("auth.signIn", **other, ticket=other_ticket)
+    # Another account's ticket proves nothing for this one.
+    assert error(thief.call("auth.signIn", **ROOK, ticket=other_ticket)) == 205
 
 
-def test_an_identity_token_ends_with_the_session_and_the_account(server):
-    for end in ("signOut", "delete"):
-        rook = signed_up(server, {**ROOK, "email": f"{end}@example.org"})
-        identity = "/identity?token=" + rook.call("auth.idToken")["result"]
-        assert server.visit(identity)[0] == 200
-        rook.call(f"auth.{end}", token=rook.token)
-        assert server.visit(identity)[0] == 403, end
+def test_a_new_password_ends_the_tickets_of_every_device(server):
+    rook = signed_up(server, ROOK)
+    laptop = Client(server, "127.0.0.2").call("auth.signIn", **ROOK)["result"]["ticket"]
+    assert rook.call("auth.reauthenticate", **ROOK, ticket=rook.ticket)["result"] is None
+    assert "result" in rook.call("auth.setPassword", password="another long one")
+    for ticket in (rook.ticket, laptop):
+        answer = Client(server).call("auth.signIn", email=ROOK["email"], password="another long one", ticket=ticket)
+        assert answer["result"]["ticket"] not in (rook.ticket, laptop)
+
+
+def test_an_identity_token_ends_with_its_session_and_the_account(server):
+    for end in ("signOut", "setPassword", "delete"):
+        account = {**ROOK, "email": f"{end}@example.org"}
+        rook = signed_up(server, account)
+        other_device = resumed(server, Client(server).call("auth.signIn", **account)["result"]["token"], "127.0.0.2")
+        identities = ["/identity?token=" + client.call("auth.idToken")["result"] for client in (rook, other_device)]
+        assert [server.visit(identity)[0] for identity in identities] == [200, 200]
+        if end == "setPassword":
+            rook.call("auth.reauthenticate", **account)
+        rook.call(f"auth.{end}", token=rook.token, password="another long one")
+        # A sign-out ends only what was issued under that session; the account's other devices keep theirs.
+        assert [server.visit(identity)[0] for identity in identities] == [403, 200 if end == "signOut" else 403], end
 
 
 def test_deleting_an_account_removes_what_it_owns_and_frees_its_name(server):
@@ -113,6 +177,27 @@ def test_deleting_an_account_removes_what_it_owns_and_frees_its_name(server):
     assert "result" in wren.call("db.set", path="usernames/rook", value=wren.uid)
 
 
+def test_an_account_and_what_it_owns_go_together_or_not_at_all(server):
+    rook = signed_up(server, ROOK)
+    rook.call("db.set", path=f"users/{rook.uid}/datas/profile/username", value="Rook")
+    rook.call("db.set", path="usernames/rook", value=rook.uid)
+    # The tree's part fails halfway through, as when the server is killed between the two.
+    server.stop()
+    with sqlite3.connect(server.data_dir / "tollgard.db") as database:
+        database.execute("CREATE TRIGGER halt BEFORE DELETE ON leaves WHEN old.path LIKE '/usernames/%' "
+                         "BEGIN SELECT RAISE(ABORT, 'halted'); END")
+    server.start()
+    assert error(resumed(server, rook.token).call("auth.delete")) == 1
+    with sqlite3.connect(server.data_dir / "tollgard.db") as database:
+        database.execute("DROP TRIGGER halt")
+    server.start()
+
+    assert "result" in Client(server).call("auth.signIn", **ROOK)
+    assert server.read(f"users/{rook.uid}/datas/profile/username") == "Rook"
+    assert "result" in resumed(server, rook.token).call("auth.delete")
+    assert server.read("users") is None and server.read("usernames") is None
+
+
 def test_only_the_last_member_to_leave_empties_a_room(server):
     rook, wren, crow = (signed_up(server, {**ROOK, "email": f"{name}@example.org"}) for name in ("rk", "wn", "cw"))
     room, members = "chat/z/messages/match", "chat/z/members/match"
@@ -126,9 +211,28 @@ def test_only_the_last_member_to_leave_empties_a_room(server):
     assert error(rook.call("db.set", path=room, value=None)) == 202
     wren.call("db.set", path=f"{members}/{wren.uid}", value=None)
     assert error(crow.call("db.set", path=room, value=None)) == 202
+    # Nor does one who was never there, by leaving anyway once nobody is left.
+    assert "result" in crow.call("db.set", path=f"{members}/{crow.uid}", value=None)
+    assert error(crow.call("db.set", path=room, value=None)) == 202
     assert len(server.read(room)) == 2
     assert "result" in wren.call("db.set", path=room, value=None)
     assert server.read(room) is None
+
+
+def test_nobody_makes_the_server_forget_who_left_a_room_last(server):
+    rook, crow = (signed_up(server, {**ROOK, "email": f"{name}@example.org"}) for name in ("rk", "cw"))
+    room, members = "chat/z/messages/match", "chat/z/members/match"
+    rook.call("db.set", path=f"{members}/{rook.uid}", value="NewPlayer1")
+    rook.call("db.set", path=f"{room}/{rook.uid}", value=message(rook, "NewPlayer1"))
+    rook.call("db.set", path=f"{members}/{rook.uid}", value=None)
+
+    # Somebody else leaves a hundred thousand rooms that they never joined, and a thousand that they did.
+    for batch in range(100):
+        rooms = {f"r{batch}-{n}/{crow.uid}": None for n in range(1000)}
+        assert "result" in crow.call("db.update", path="chat/z/members", children=rooms)
+    for value in ("NewPlayer2", None):
+        assert "result" in crow.call("db.update", path="chat/z/members", children=dict.fromkeys(rooms, value))
+    assert "result" in rook.call("db.set", path=room, value=None)
 
 
 def test_nobody_speaks_or_goes_by_a_name_that_another_holds(server):

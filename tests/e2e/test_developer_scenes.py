@@ -187,6 +187,12 @@ def test_the_small_tools(launch, server, tmp_path):
     game.wait("Packing", text="Sprite : Emblem")
     assert game.problems() == []
 
+    game.tap("Record frames")
+    game.advance(0.5)
+    game.tap("Record frames")
+    frames = sorted(path.name for path in (tmp_path / "Assets" / "Export").iterdir())
+    assert frames[:2] == ["img000001.png", "img000002.png"]
+
 
 def test_two_benches_talk_through_the_relay_and_the_guest_takes_over(launch, server, tmp_path):
     host, guest = (signed_in_at_the_relay(launch, server, f"{name}@example.org", tmp_path / name) for name in "ab")

@@ -16,7 +16,12 @@ def test_an_installed_game_and_server_run_from_their_prefix(tmp_path):
     launcher, build, game = shlex.split(entry["Desktop Entry"]["Exec"])
     assert (launcher, build, game) == (str(prefix / "libexec/tollgard/with_private_server.sh"), str(prefix),
                                        str(prefix / "bin/tollgard"))
-    assert (prefix / "share/icons/hicolor/128x128/apps" / f"{entry['Desktop Entry']['Icon']}.png").stat().st_size > 0
+    icons = prefix / "share/icons/hicolor"
+    for picture in [*(f"{size}x{size}/apps/tollgard.png" for size in (48, 64, 128, 256)), "scalable/apps/tollgard.svg"]:
+        assert entry["Desktop Entry"]["Icon"] == "tollgard"
+        assert (icons / picture).stat().st_size > 0 and (icons / picture).stat().st_mode & 0o777 == 0o644, picture
+    for licence in ("fonts-lato", "fonts-vollkorn", "fluid-soundfont-gm"):
+        assert "License" in (prefix / "share/tollgard/licences" / f"{licence}.txt").read_text()
 
     version = subprocess.run([game, "--version"], cwd="/", capture_output=True, text=True, check=True)
     assert version.stdout.strip()

@@ -4,14 +4,18 @@ import json
 import os
 import queue
 import random
+import select
 import signal
 import socket
 import struct
 import subprocess
 import threading
+import time
 from pathlib import Path
 
 import pytest
+from device import (KEY, PROTOCOL, READY, RECONNECT, SET_READY, TIMER_START, Device, Link, Seat, command, frame,
+                    introduction, message, packed)
 
 BUILD = Path(os.environ.get("TOLLGARD_BUILD_DIR", Path(__file__).resolve().parents[2] / "build" / "release"))
 PATIENCE = 120
@@ -26,6 +30,8 @@ class Peer:
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         self.lines = queue.Queue()
         self.events = []
+        # Errors that the test expects, which end no wait.
+        self.expected_errors = 0
         self.reader = threading.Thread(target=self._read)
         self.reader.start()
 
@@ -36,14 +42,18 @@ class Peer:
                 self.lines.put(self.events[-1])
         self.lines.put(None)
 
-    def wait(self, name, condition=lambda event: True):
-        """The next event of that name that meets the condition."""
+    def wait(self, name, condition=lambda event: True, refused=False):
+        """The next event of that name that meets the condition. Unless refused, a toast ends the wait."""
         while True:
             try:
                 event = self.lines.get(timeout=PATIENCE)
             except queue.Empty:
                 event = None
+            if event and event["event"] == "error" and self.expected_errors > 0:
+                self.expected_errors -= 1
+                continue
             assert event and event["event"] != "error", f"no {name} event after {self.events[-6:]}"
+            assert refused or event["event"] != "toast", f"no {name} event but {event}"
             if event["event"] == name and condition(event):
                 return event
 
@@ -52,7 +62,7 @@ class Peer:
 
     def wait_for_refusal(self):
         """The text of the toast with which the peer went back to the game room."""
-        self.wait("scene", lambda event: event["name"] == "GameRoom")
+        self.wait("scene", lambda event: event["name"] == "GameRoom", refused=True)
         [toast] = self.seen("toast")
         return f"{toast['title']} : {toast['text']}"
 
@@ -123,10 +133,10 @@ def test_three_humans_and_two_computers_agree_and_keep_their_scores_when_the_hos
     assert sum(player["human"] for player in result) == 3
 
     host.order("l")
-    host.wait("scene", lambda event: event["name"] == "GameRoom")
+    host.wait("scene", lambda event: event["name"] == "GameRoom", refused=True)
     for guest in guests:
         guest.order("l")
-        guest.wait("scene", lambda event: event["name"] == "GameRoom")
+        guest.wait("scene", lambda event: event["name"] == "GameRoom", refused=True)
         assert not guest.seen("toast") and not guest.seen("hosting")
     assert not host.seen("toast")
 
@@ -227,11 +237,159 @@ def test_an_address_that_gives_no_match_leads_back_to_the_game_room(table):
         assert table.join("Ann").wait_for_refusal().startswith("No connection to the host")
 
         far.listen()
-        assert table.start("Bo").wait_for_refusal() == "Impossible de lancer la partie : GameMode : Local (CREATE)"
+        # Another program holds the port, so the host listens on a free one.
+        assert table.start("Bo").wait("hosting")["port"] not in (0, table.port)
 
         waiting = table.join("Cy", sync_time_out=0.5)
         far.settimeout(PATIENCE)
         with far.accept()[0] as silent_host:
-            greeting = b"Tollgard/1" + bytes(32)
-            silent_host.sendall(struct.pack("<I", len(greeting)) + greeting)
+            silent_host.sendall(frame(Device().greeting()))
             assert waiting.wait_for_refusal() == "Cannot join the match : the host did not answer in time."
+
+
+def test_a_successor_that_greets_and_falls_silent_is_passed_over(table):
+    host = table.host("Ann", players=5, humans=4, die_at_step=1)
+    frozen = Seat(table.port, "Mo")
+    frozen.send(command(SET_READY, frozen.object_id, b"\x01"))
+    successor = table.seat("Bo")
+    other = table.seat("Cy")
+
+    # First in line, it takes the host's port and answers each peer that tries it with a greeting, then nothing.
+    assert frozen.lost.wait(PATIENCE)
+    silent = []
+    with socket.create_server(("127.0.0.1", table.port)) as listener:
+        listener.settimeout(PATIENCE)
+        while len(silent) < 2:
+            silent.append(listener.accept()[0])
+            silent[-1].sendall(frame(frozen.device.greeting()))
+
+    result = finish(successor, other)
+    assert host.process.wait(PATIENCE) < 0
+    assert successor.seen("hosting") and not other.seen("hosting")
+    assert [seat for seat, player in enumerate(result) if player["human"]] == sorted([successor.seat, other.seat])
+    for link in silent:
+        link.close()
+    frozen.close()
+
+
+@pytest.mark.parametrize("greeting", ["the host's", "the relay's key"])
+def test_a_proof_relayed_from_a_lured_device_takes_no_seat(table, greeting):
+    host = table.host("Ann", players=3, humans=2, hold_at_step=20)
+    first = table.seat("Bo", builder=True)
+    host.wait("holding")
+    first.stop()
+    host.wait_for_seat("Bo (IA)", human=False)
+
+    # The relay shows Bo's device the host's challenge, as its own, and hands the answer on.
+    to_host = Link(socket.create_connection(("127.0.0.1", table.port), PATIENCE))
+    challenge = to_host.receive(PATIENCE)
+    if greeting == "the relay's key":
+        challenge = Device().greeting(nonce=challenge[len(PROTOCOL) + KEY:])
+    with socket.create_server(("127.0.0.1", 0)) as lure:
+        lured = table.start("Bo", join="localhost", port=lure.getsockname()[1])
+        victim = Link(lure.accept()[0])
+        victim.send(challenge)
+        to_host.send(victim.receive(PATIENCE), message(READY) + introduction("Bo"))
+        assert to_host.receive(PATIENCE) is None
+        victim.close()
+    to_host.close()
+    lured.wait_for_refusal()
+    lured.stop()
+
+    again = table.seat("Bo", builder=True)
+    assert again.seat == first.seat
+    host.wait_for_seat("Bo", human=True)
+    host.order("r")
+    assert finish(host, again)[again.seat]["human"]
+
+
+class Squatter:
+    """Keeps many links open to the host from addresses of its own, answers none and opens them again as they drop."""
+
+    def __init__(self, port, addresses, links=40):
+        self.port, self.links, self.addresses = port, links, addresses
+        self.crowded, self.stopping = threading.Event(), threading.Event()
+        self.thread = threading.Thread(target=self._squat)
+
+    def __enter__(self):
+        self.thread.start()
+        assert self.crowded.wait(PATIENCE)
+        return self
+
+    def __exit__(self, *exception):
+        self.stopping.set()
+        self.thread.join()
+
+    def _squat(self):
+        held = []
+        while not self.stopping.is_set():
+            while len(held) < self.links:
+                address = self.addresses[len(held) % len(self.addresses)]
+                held.append(socket.create_connection(("127.0.0.1", self.port), PATIENCE, (address, 0)))
+            self.crowded.set()
+            for dropped in select.select(held, [], [], 0.05)[0]:
+                try:
+                    if dropped.recv(4096):
+                        continue
+                except OSError:
+                    pass
+                dropped.close()
+                held.remove(dropped)
+        for link in held:
+            link.close()
+
+
+@pytest.mark.parametrize("squatters", [1, 10], ids=["from one address", "from many"])
+def test_links_held_open_keep_out_no_player_coming_back_nor_a_newcomer_while_there_is_room(table, squatters):
+    host = table.host("Ann", players=4, humans=2, hold_at_step=35)
+    first = table.seat("Bo", die_at_step=15, builder=True)
+    host.wait_for_seat("Bo (IA)", human=False)
+    host.wait("holding")
+
+    # From many addresses the room for handshakes is full, and only a device that holds a seat is sure of a place. On
+    # loopback a newcomer would share its address, so the newcomer is tried against one address only.
+    with Squatter(table.port, [f"127.0.0.{2 + index}" for index in range(squatters)]):
+        again = table.seat("Bo", builder=True)
+        newcomer = table.seat("Di") if squatters == 1 else None
+    assert again.seat == first.seat
+    host.wait_for_seat("Bo", human=True)
+    host.order("r")
+    result = finish(host, again, *([newcomer] if newcomer else []))
+    assert result[again.seat]["human"] and (not newcomer or result[newcomer.seat]["human"])
+
+
+@pytest.mark.parametrize("nonsense, closes", [
+    ("a remote call sent as a command", True),
+    ("a claim on an object that is not there", True),
+    ("a command for a seat of another's", False),
+])
+def test_a_flood_of_what_the_host_cannot_accept_costs_one_line_at_most(table, nonsense, closes):
+    host = table.host("Ann", players=3, humans=2, hold_at_step=20)
+    guest = table.seat("Bo")
+    host.wait("holding")
+    mallory = Seat(table.port, "Mo")
+    host.wait_for_seat("Mo", human=True)
+
+    unacceptable = {
+        "a remote call sent as a command": command(TIMER_START, mallory.object_id, bytes(4)),
+        "a claim on an object that is not there": message(RECONNECT, packed(0) + packed(0) + packed(200)),
+        "a command for a seat of another's": command(SET_READY, 1, b"\x01"),
+    }[nonsense]
+    host.expected_errors = 1
+    end = time.monotonic() + 2
+    try:
+        while not mallory.lost.is_set() and time.monotonic() < end:
+            mallory.send(unacceptable * 50)
+            time.sleep(0.005)
+    except OSError:
+        pass  # The host has closed the link in the meantime.
+    # A sound peer's command may cross the loss of its seat, so such a command alone costs no link; but a flood of
+    # them may, by its size, on a host that is slow to read.
+    if closes:
+        assert mallory.lost.wait(10)
+    mallory.close()
+
+    host.wait_for_seat("Mo (IA)", human=False)
+    host.order("r")
+    finish(host, guest)
+    assert len(host.seen("warning") + host.seen("error")) <= 1

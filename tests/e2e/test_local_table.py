@@ -1,9 +1,9 @@
 """The lobby, and matches between several games on the local network, through their screens."""
 
 import socket
-import struct
 
 import pytest
+from device import Device, frame
 from driver import PATIENCE
 from player import SCORE_SHEET
 from table import Table, play
@@ -162,7 +162,6 @@ def test_an_address_without_a_match_leads_back_to_the_game_room(table):
         game.wait_gone("HostAddress")
         game.advance(2)
         with far.accept()[0] as silent_host:
-            greeting = b"Tollgard/1" + bytes(32)
-            silent_host.sendall(struct.pack("<I", len(greeting)) + greeting)
+            silent_host.sendall(frame(Device().greeting()))
             game.wait(text="the host did not answer in time")
             game.wait("HostAddress")

@@ -147,6 +147,22 @@ def test_what_is_held_explains_itself(launch):
             game.wait_gone(answer, timeout=1)
 
 
+def test_a_right_click_explains_as_a_held_finger_does_until_the_next_click(launch):
+    game = start(launch, PHONE, 1, players=3)
+    game.wait(HAND)
+    first, second = game.nodes(f"{HAND}/Card")[:2]
+    game.right_click(centre(first["rect"]))
+    game.advance(1)
+    assert game.sees("HelpPopup") and game.problems() == []
+    game.right_click(centre(second["rect"]))
+    game.advance(1)
+    assert game.sees("HelpPopup")
+    game.tap(centre(second["rect"]))
+    game.wait_gone("HelpPopup", timeout=1)
+    # The cards can be dragged again.
+    Player(game).play(until=lambda match: len(match["me"]["hand"]) == 6)
+
+
 def test_the_menu_turns_validation_on_and_leaves_the_match(launch):
     game = start(launch, TABLET, 1, players=3)
     player = Player(game)

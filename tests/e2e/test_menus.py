@@ -135,6 +135,24 @@ def test_escape_goes_back_one_level(launch):
     escape_from("GameConfig", to="MainContent")
 
 
+def test_enter_presses_the_main_button_of_the_dialog_on_top(launch):
+    game = launch()
+    game.tap("TXT_Settings")
+    game.wait("Settings")
+    game.advance(0.4)
+    game.key("Enter")
+    game.advance(0.6)
+    assert not game.sees("Settings") and game.sees("MainContent")
+
+    game.tap("TXT_BotNames")
+    game.tap("TXT_AddBotName")
+    game.wait("KeyboardField")
+    game.type("Ann")
+    game.key("Enter")
+    game.advance(0.6)
+    assert "Ann" in game.texts("BotNames/Names") and game.sees("BotNames")
+
+
 @pytest.mark.parametrize("size, language", [("1024x768", "fr_FR"), ("1280x720", "en_GB")])
 def test_every_text_fits(launch, size, language):
     game = launch("--size", size, env={"LANG": language})
@@ -199,14 +217,18 @@ def test_an_online_mode_asks_for_an_account_and_is_not_restored_without_one(laun
     game.wait("TXT_PlayAgainstAI")
 
 
-def test_a_port_in_use_ends_in_a_toast_and_the_game_room(launch):
+def test_a_port_in_use_gives_way_to_a_free_one_which_the_lobby_shows_and_friends_type(launch):
     with socket.create_server(("", 0)) as taken:
-        game = launch("--port", taken.getsockname()[1])
-        game.expected_errors = ["listen", "port"]
-        to_room(game)
-        game.tap("TXT_PlayAgainstAI")
-        game.wait(text="Impossible de lancer la partie")
-        game.wait("GameConfig")
+        port = taken.getsockname()[1]
+        host, guest = (launch("--port", port, "--pace", "1") for _ in range(2))
+        to_room(host)
+        to_lobby(host)
+        address = host.node("JoinAddress")["text"].split()[-1]
+        assert not address.endswith(f":{port}")
+        to_room(guest)
+        guest.fill("HostAddress", address)
+        guest.tap("TXT_JoinLocal")
+        guest.wait("LeaveLobby")
 
 
 def test_joining_a_friend_by_address(launch):

@@ -1,7 +1,10 @@
 """The engine, the UI framework and the kit together, as a player meets them."""
 
 import os
+import pwd
+import shutil
 import subprocess
+from pathlib import Path
 
 import pytest
 from driver import BIN, DriverError
@@ -169,3 +172,84 @@ def test_the_driver_reports_an_error_logged_during_start_up(tmp_path):
     command = [BIN / "tollgard-driver", "--data-dir", tmp_path, "--scene", "Controls"]
     result = subprocess.run(command, input='{"do": "advance"}\n', capture_output=True, text=True, timeout=120)
     assert "is not the address of a server" in result.stdout
+
+
+def a_prefix_without(tmp_path, asset, damaged):
+    """The built game laid out under a prefix of its own, with one asset gone or emptied."""
+    share = BIN.parent / "share" / "tollgard"
+    prefix = tmp_path / "prefix"
+    (prefix / "bin").mkdir(parents=True)
+    shutil.copy(BIN / "tollgard", prefix / "bin")
+    folder, name = asset.split("/")
+    for entry in share.iterdir():
+        (prefix / "share/tollgard" / entry.name).parent.mkdir(parents=True, exist_ok=True)
+        if entry.name != folder:
+            (prefix / "share/tollgard" / entry.name).symlink_to(entry)
+    (prefix / "share/tollgard" / folder).mkdir()
+    for file in (share / folder).iterdir():
+        if file.name != name:
+            (prefix / "share/tollgard" / folder / file.name).symlink_to(file)
+    if damaged:
+        (prefix / "share/tollgard" / asset).write_bytes(b"")
+    return prefix / "bin" / "tollgard"
+
+
+@pytest.mark.parametrize("damaged", [False, True])
+@pytest.mark.parametrize("asset", ["fonts/Body.ttf", "LocalDatabase/DBCards.bfd", "config/defaults.json"])
+def test_a_missing_or_damaged_asset_gives_one_clear_line(tmp_path, asset, damaged):
+    game = a_prefix_without(tmp_path, asset, damaged)
+    result = subprocess.run([game, "--data-dir", tmp_path / "data"], capture_output=True, text=True, timeout=120,
+                            env={**os.environ, "DISPLAY": "", "SDL_VIDEODRIVER": "offscreen"})
+    assert result.returncode != 0
+    assert asset in result.stderr and result.stderr.count("\n") == 1
+
+
+def test_without_home_the_data_folder_is_the_users_own(tmp_path):
+    env = {key: value for key, value in os.environ.items() if key not in ("HOME", "XDG_DATA_HOME")}
+    result = subprocess.run([BIN / "tollgard", "--scene", "Nowhere"], cwd=tmp_path, capture_output=True, text=True,
+                            timeout=120, env={**env, "DISPLAY": ""})
+    assert "no scene named Nowhere" in result.stderr
+    assert not (tmp_path / ".local").exists()
+    assert (Path(pwd.getpwuid(os.getuid()).pw_dir) / ".local/share/tollgard").is_dir()
+
+
+def test_the_page_and_arrow_keys_scroll_what_the_wheel_would(launch):
+    game = launch("--scene", "Controls")
+
+    def content():
+        return game.node("List/Content")["rect"][1]
+
+    top = content()
+    game.move("List")
+    game.key("PageDown")
+    game.key("Down")
+    by_keys = content()
+    game.wheel("List", -10)
+    game.wheel("List", 5)
+    assert by_keys == pytest.approx(content()) and by_keys > top + 100
+    game.key("PageUp")
+    game.key("Up")
+    assert content() == pytest.approx(top)
+
+
+def test_a_resized_window_is_laid_out_as_if_it_had_started_at_that_size(launch, tmp_path):
+    started, resized = launch("--size", "1024x768"), launch("--size", "1600x900")
+    for game in (started, resized):
+        game.wait("MainContent")
+    resized.resize(1024, 768)
+    for game in (started, resized):
+        game.advance(1)
+    rects = [{node["path"]: node["rect"] for node in game.nodes()} for game in (started, resized)]
+    assert rects[1].keys() == rects[0].keys()
+    for path, rect in rects[0].items():
+        assert rects[1][path] == pytest.approx(rect, abs=2), path  # the backdrop pans slowly
+    resized.screenshot(tmp_path / "home.png")
+    assert Image.open(tmp_path / "home.png").size == (1024, 768)
+
+    # A match keeps the form it opened with, but fills the new window.
+    resized.start_match(players=3)
+    resized.wait("ActionPanels/Hand")
+    resized.resize(1600, 900)
+    resized.advance(0.5)
+    x, _, width, _ = resized.node("ActionPanels/Hand")["rect"]
+    assert x > 0 and x + width < 1920 and x + width > 1440

@@ -180,13 +180,14 @@ TOO_MANY_REQUESTS = 205
 
 
 def test_an_address_that_floods_with_large_reads_is_refused_and_nobody_else_waits(server):
+    server.start(ownNodeKiB=4096)
     hoarder = Client(server)
     uid = hoarder.sign_up()
     chunk = {str(i): "x" * 2000 for i in range(100)}
     for part in range(8):
         assert "result" in hoarder.call("db.update", path=f"users/{uid}/heap", children={str(part): chunk})
 
-    server.start(requestsPerAddress=400, requestsPerAccount=100, readsAtOnce=2, threads=2)
+    server.start(ownNodeKiB=4096, requestsPerAddress=400, requestsPerAccount=100, readsAtOnce=2, threads=2)
     flood = [Client(server) for _ in range(40)]
     for client in flood:
         client.resume(hoarder.token)

@@ -70,9 +70,9 @@ class Learner:
         instruction = self.english(game.node("MessageLine/Message")["text"])
         if "Drag" in instruction:
             self.drag(finger, instruction)
-        elif "Hold" in said:
+        elif "hold" in said.lower():
             game.hold(finger, 1)
-        elif "swipe" in said.lower():
+        elif "drag down" in said.lower() or "drag back up" in said.lower():
             game.swipe(finger, "down" if "down" in said else "up")
         else:
             game.tap(finger)
@@ -104,6 +104,31 @@ class HastyLearner(Learner):
         self.game.advance(0.1)
         if self.game.sees(BUBBLE, text=text):
             super().obey(text)
+
+
+def test_a_card_dragged_straight_up_as_the_hand_shows_is_built(launch):
+    game = launch("--size", PHONE)
+    begin(game, "Standard")
+    learner = Learner(game)
+    learner.follow(until="Drag it up")
+    x, y = learner.fingertip()
+    town = game.node(TOWN)["rect"]
+    game.drag((x, y), by=(0, town[1] + town[3] / 2 - y))
+    game.wait_gone(BUBBLE, text="Drag it up")
+    game.advance(2)
+    assert len(game.state()["me"]["board"]) == 1
+
+
+def test_the_help_lesson_goes_on_after_a_right_click_and_a_click(launch):
+    game = launch("--size", PHONE)
+    begin(game, "Standard")
+    learner = Learner(game)
+    learner.follow(until="right-click")
+    card = learner.fingertip()
+    game.right_click(card)
+    game.wait("HelpPopup")
+    game.tap(card)
+    game.wait_gone(BUBBLE, text="right-click")
 
 
 @pytest.mark.parametrize("lesson", ["Standard", "Chieftains", "Harbors"])

@@ -225,6 +225,9 @@ TEST_F(Migration, APeerThatCannotBecomeTheHostLeavesWithAToast)
     };
     LoseTheHost();
     RunFor(NetworkMigrationManager::PATIENCE_SECONDS + 1);
+    // Past its own turn it tries the next in line, which answers and then stalls.
+    m_wire.Disconnect(1, NetworkError::Timeout);
+    Frames(4);
     EXPECT_EQ(Scenes().ActiveSceneName(), "GameRoom");
     EXPECT_THAT(m_toasts, ElementsAre(Toast("MSG_LostHostConnection")));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nouvel host")));
@@ -238,6 +241,10 @@ TEST_F(Migration, APeerCutOffFromALiveHostClaimsItsSeatThere)
     m_wire.Disconnect(1);
     Frames();
     m_wire.Connect(1);
+    Frames();
+    // Its mirrors stay until the host serves it again.
+    EXPECT_TRUE(NetworkGameController::GetPlayerByUID("bo"));
+    m_wire.Deliver(1, MsgType::PeerList, Encode(1, std::vector<PeerInfo>{}));
     Frames(4);
     EXPECT_FALSE(Controller().isServer());
     std::vector<NetId> claims;

@@ -1,5 +1,7 @@
+#include "match/network/TG_NetworkManager.h"
 #include "match/scenes/ISceneResources.h"
 #include "match/scenes/SceneSwitcher.h"
+#include "platform/net/transport/TcpTransport.h"
 #include "support/EngineTest.h"
 
 namespace tg
@@ -21,6 +23,23 @@ TEST(MatchDomain, PacksTheSetUpAndWidensIt)
     EXPECT_THAT(FlexNumberPlayerAndExtensionFromMatchDomain(0x2701, false, true),
                 ElementsAre(0x0101, 0x1101, 0x2101, 0x3101, 0x4101, 0x0501, 0x1501, 0x2501, 0x3501, 0x4501));
     EXPECT_THAT(ExtractExtensionFromDomain(0x2501), ElementsAre(GameExtension::Harbors));
+}
+
+TEST_F(SetUps, ALocalHostWhosePortIsTakenListensOnAFreeOneAndFailsOnlyWithoutAny)
+{
+    TG_NetworkManager& network = *TG_NetworkManager::Instance();
+    network.m_listen = [](int& p_port) {
+        if (p_port != 0)
+            throw std::runtime_error("in use");
+        return TcpTransport::Listen(p_port);
+    };
+    ASSERT_TRUE(network.StartLocalHost(7777));
+    EXPECT_THAT(network.m_networkPort, AllOf(Gt(0), Ne(7777)));
+    EXPECT_THAT(network.LocalHostAddress(), EndsWith(Format(":{0}", network.m_networkPort)));
+
+    network.m_listen = [](int&) -> std::unique_ptr<Transport> { throw std::runtime_error("none left"); };
+    EXPECT_FALSE(network.StartLocalHost(7777));
+    EXPECT_EQ(network.LocalHostAddress(), "");
 }
 
 TEST_F(SetUps, AMatchNameCarriesItsFlags)

@@ -229,6 +229,45 @@ TEST_F(MatchMaking, ATokenOpensOneDoorOnce)
     EXPECT_THAT(List(), IsEmpty());
 }
 
+TEST_F(MatchMaking, APlaceThatIsNeverTakenIsFreedHoweverOftenItIsAskedFor)
+{
+    constexpr double ADMISSION_SECONDS = 1;
+    m_server.Start({{"admissionSeconds", ADMISSION_SECONDS}});
+    Player& host = NewHost({{"size", 2}});
+    Player& squatter = NewPlayer();
+    squatter.Call(method::JoinMatch, MatchOf(host));
+
+    // Joining again keeps a place only as long as the first join did, so a newcomer that keeps trying gets it.
+    Player& newcomer = NewPlayer();
+    bool seated = false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(20 * ADMISSION_SECONDS);
+    for (int attempt = 1; !seated && std::chrono::steady_clock::now() < end; ++attempt)
+    {
+        seated = newcomer.Refusal(method::JoinMatch, MatchOf(host)) == std::nullopt;
+        if (attempt % 10 == 0)
+            squatter.Refusal(method::JoinMatch, MatchOf(host));
+    }
+    EXPECT_TRUE(seated);
+}
+
+TEST_F(MatchMaking, JoinsThatNeverConnectAreLimitedByAccountAndByAddress)
+{
+    m_server.Start({{"unconnectedJoinsPerAccount", 2}, {"unconnectedJoinsPerAddress", 3}});
+    Player& host = NewHost({{"size", 7}});
+    // Those who connect owe nothing.
+    Player& guest = NewGuest(host);
+    for (int again = 0; again < 3; ++again)
+        RawRelay(m_server.endpoint(), cloud::RELAY_GUEST_TARGET, guest.Call(method::JoinMatch, MatchOf(host))).Next();
+
+    Player& idle = NewPlayer();
+    idle.Call(method::JoinMatch, MatchOf(host));
+    idle.Call(method::JoinMatch, MatchOf(host));
+    EXPECT_EQ(idle.Refusal(method::JoinMatch, MatchOf(host)), Code::TooManyRequests);
+    Player& sameAddress = NewPlayer();
+    sameAddress.Call(method::JoinMatch, MatchOf(host));
+    EXPECT_EQ(sameAddress.Refusal(method::JoinMatch, MatchOf(host)), Code::TooManyRequests);
+}
+
 TEST_F(MatchMaking, AMatchWhoseHostNeverConnectsLapses)
 {
     m_server.Start({{"admissionSeconds", 0}});

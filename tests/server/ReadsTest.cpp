@@ -14,6 +14,7 @@ using Reads = ServerTest;
 // move with them.
 TEST_F(Reads, AReadIsAnsweredInTurnWithTheNodeAsItStoodWhenItWasAsked)
 {
+    m_server.Start({{"ownNodeKiB", 4096}});
     RawClient client(m_server.endpoint());
     client.SignUp("rook@example.org");
     const std::string heap = "users/" + client.uid + "/heap";

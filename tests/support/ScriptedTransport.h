@@ -23,7 +23,10 @@ public:
             {.kind = TransportEvent::Kind::Connected, .link = p_link, .identity = std::move(p_identity)});
     }
 
-    void Disconnect(LinkId p_link) { m_wire->incoming.push_back({TransportEvent::Kind::Disconnected, p_link}); }
+    void Disconnect(LinkId p_link, NetworkError p_error = NetworkError::Ok)
+    {
+        m_wire->incoming.push_back({.kind = TransportEvent::Kind::Disconnected, .link = p_link, .error = p_error});
+    }
 
     void Deliver(LinkId p_link, Packet p_packet)
     {

@@ -167,6 +167,9 @@ TEST_F(DragAndDropTest, InAListTheFirstMovementDecidesBetweenScrollingAndDraggin
     EXPECT_GT(list.m_content->AnchoredPosition().x, 100);
     Drag(HOME, HOME + Vec2{40, 200});
     EXPECT_EQ(m_log, "will begin end ");
+    m_log.clear();
+    Drag(HOME, HOME + Vec2{0, 200});
+    EXPECT_EQ(m_log, "will begin end ");
 }
 
 } // namespace

@@ -38,6 +38,17 @@ struct PanelsTest : EngineTest
         RunFor(1);
     }
 
+    /// Starts a blur of what the display shows and lets it run for that many frames.
+    ScreenBlur& Blur(Display& p_display, int p_frames, const std::function<void(ScreenBlur&)>& p_start)
+    {
+        Screen::SetDisplay(&p_display);
+        ScreenBlur& blur = *ScreenBlur::Instance();
+        p_start(blur);
+        Frames(p_frames);
+        Screen::SetDisplay(nullptr);
+        return blur;
+    }
+
     Node& m_root = Node::Create("Group");
     ScreenManager& m_manager = m_root.Add<ScreenManager>();
     Animator& m_a = Panel("A");
@@ -165,34 +176,51 @@ TEST_F(PanelsTest, AFlashMessageRestartsItsTime)
     EXPECT_FALSE(flash.node().IsActiveSelf());
 }
 
+/// A screen whose left half is white and whose right half grows lighter at each capture.
+struct BrighteningDisplay : Display
+{
+    Vec2 PixelSize() const override { return {128, 64}; }
+    std::string Clipboard() const override { return {}; }
+    void SetClipboard(const std::string&) override {}
+    bool OpenURL(const std::string&) override { return false; }
+
+    Bitmap Capture(int) override
+    {
+        const std::uint8_t grey = std::uint8_t(40 * ++captures);
+        Bitmap picture(128, 64, {grey, grey, grey, 255});
+        for (int y = 0; y < picture.height; ++y)
+            std::fill_n(&picture.At(0, y), picture.width / 2, Color32{255, 255, 255, 255});
+        return picture;
+    }
+
+    int captures = 0;
+};
+
 TEST_F(PanelsTest, TheBlurGrowsFromStillToStill)
 {
-    struct HalfWhiteDisplay : Display
-    {
-        Vec2 PixelSize() const override { return {128, 64}; }
-        std::string Clipboard() const override { return {}; }
-        void SetClipboard(const std::string&) override {}
-        bool OpenURL(const std::string&) override { return false; }
-
-        Bitmap Capture(int) override
-        {
-            Bitmap picture(128, 64, {0, 0, 0, 255});
-            for (int y = 0; y < picture.height; ++y)
-                std::fill_n(&picture.At(0, y), picture.width / 2, Color32{255, 255, 255, 255});
-            return picture;
-        }
-    } display;
-    Screen::SetDisplay(&display);
-    ScreenBlur& blur = *ScreenBlur::Instance();
-    blur.RenderBlur(5, 2, 9, 1);
-    Frames(6);
-    Screen::SetDisplay(nullptr);
+    BrighteningDisplay display;
+    const ScreenBlur& blur = Blur(display, 6, [](ScreenBlur& p_blur) { p_blur.RenderBlur(5, 2, 9, 1); });
 
     ASSERT_TRUE(blur.Texture("_Blur0") && blur.Texture("_Blur4"));
     EXPECT_FALSE(blur.Texture("_Blur5") || blur.IsRendering());
     const Bitmap first = blur.Texture("_Blur0")->LoadPixels();
     EXPECT_EQ(first.width, 64);
     EXPECT_GT(blur.Texture("_Blur4")->LoadPixels().At(38, 16).r, first.At(38, 16).r);
+}
+
+TEST_F(PanelsTest, EachStillOfTheBlurIsAFreshCapture)
+{
+    BrighteningDisplay display;
+    const ScreenBlur& blur = Blur(display, 5, [](ScreenBlur& p_blur) { p_blur.RenderBlur(1, 1, 3, 0); });
+
+    EXPECT_EQ(display.captures, 3);
+    for (int i = 0; i < 3; ++i)
+    {
+        const auto still = blur.Texture("_Blur" + std::to_string(i));
+        ASSERT_TRUE(still) << i;
+        // Far from the white half, the blur leaves the grey of its own capture.
+        EXPECT_EQ(still->LoadPixels().At(120, 32).r, 40 * (i + 1)) << i;
+    }
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 #include "platform/engine/controls/Button.h"
 #include "services/connectivity/Connectivity.h"
 #include "support/EngineTest.h"
+#include "ui/effects/Rotate.h"
+#include "ui/effects/ScrollUV.h"
 #include "ui/layout/AspectRatioFiller.h"
 #include "ui/layout/AutoCellSize.h"
 #include "ui/layout/AutoScaleSprite.h"
 #include "ui/layout/AutoScaleSpriteMask.h"
 #include "ui/layout/RelativeLayoutElement.h"
-#include "ui/layout/RelativePreferedHeight.h"
 #include "ui/layout/RelativePaddingAndSpacing.h"
+#include "ui/layout/RelativePreferedHeight.h"
 #include "ui/widgets/ConditionnalInteractable.h"
 #include "ui/widgets/SliderDisableObject.h"
 #include "ui/widgets/SwitchToggle.h"
@@ -155,6 +157,26 @@ TEST_F(WidgetsTest, AProgressBarHidesItsNodeWhenFull)
         RunFor(1.6);
         EXPECT_FALSE(node.IsActiveSelf());
     }
+}
+
+TEST_F(WidgetsTest, SpinsAndScrollsFollowGameTime)
+{
+    Node& coin = Box({100, 100}).SetScale(2);
+    coin.Add<Rotate>().angle = 90;
+    Frames(1);
+    EXPECT_NEAR(coin.Scale().x, 0, 0.1f) << "edge on, where it was set to start";
+    RunFor(0.9);
+    EXPECT_NEAR(coin.Scale().x, -2, 0.01f) << "a quarter turn later, from behind";
+    EXPECT_EQ(coin.Scale().y, 2);
+
+    Node& water = Box({100, 100});
+    Image& image = water.Add<Image>(nullptr, Image::Mode::Tiled);
+    image.m_tileOffset = {0.4f, 0.4f};
+    auto& scroll = water.Add<ScrollUV>();
+    scroll.xScrollInSec = 2;
+    RunFor(1.5);
+    EXPECT_NEAR(image.m_tileOffset.x, 0.75f, 0.02f);
+    EXPECT_EQ(image.m_tileOffset.y, 0) << "the image starts where the scroll does";
 }
 
 } // namespace

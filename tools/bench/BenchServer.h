@@ -31,6 +31,9 @@ public:
 
     cloud::Endpoint endpoint() const { return m_process->endpoint(); }
 
+    /// One of the operator's commands.
+    std::string Command(const std::vector<std::string>& p_arguments) const { return m_process->Command(p_arguments); }
+
     double PeakMegabytes() const { return Megabytes("VmHWM:"); }
     double ResidentMegabytes() const { return Megabytes("VmRSS:"); }
 

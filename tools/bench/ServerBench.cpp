@@ -182,7 +182,8 @@ void ServerUnderCostlyReads(benchmark::State& p_state)
 {
     const server::Settings defaults;
     const bool lifted = p_state.range(1) != 0;
-    const BenchServer server(Json{{"readsAtOnce", defaults.readsAtOnce},
+    const BenchServer server(Json{{"ownNodeKiB", 4096},
+                                  {"readsAtOnce", defaults.readsAtOnce},
                                   {"requestsPerAddress", lifted ? 1e9 : defaults.requestsPerAddress},
                                   {"requestsPerAccount", lifted ? 1e9 : defaults.requestsPerAccount}});
     RawClient owner(server.endpoint());
@@ -243,8 +244,8 @@ BENCHMARK(ServerUnderCostlyReads)
 /// 64 connections read a node of about 40 KB over and over, from a server with so many reading threads.
 void ServerReadThroughput(benchmark::State& p_state)
 {
-    const BenchServer server(
-        Json{{"threads", p_state.range(0)}, {"requestsPerAddress", 1e9}, {"requestsPerAccount", 1e9}});
+    const BenchServer server(Json{
+        {"threads", p_state.range(0)}, {"ownNodeKiB", 4096}, {"requestsPerAddress", 1e9}, {"requestsPerAccount", 1e9}});
     RawClient owner(server.endpoint());
     owner.SignUp("reader@example.org");
     const std::string heap = Heap(owner, 40);
@@ -280,6 +281,77 @@ void ServerReadThroughput(benchmark::State& p_state)
 }
 
 BENCHMARK(ServerReadThroughput)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+/// One address and one account that has not even signed up, sending as much as the server takes: analytics events,
+/// their own node, and long chat lines. What the server keeps of it, and what a player who then joins the room pays.
+void ServerUnderFlood(benchmark::State& p_state)
+{
+    constexpr auto FLOOD = 10s;
+    // The bench's players all share one address, so the server that the other benchmarks run lets it send more.
+    const BenchServer server({{"eventsPerAccount", 1000},
+                              {"eventsPerAddress", 5000},
+                              {"writesPerAccount", 600},
+                              {"writesPerAddress", 3000},
+                              {"chatLinesPerAccount", 20},
+                              {"chatLinesPerAddress", 100}});
+    const auto anonymous = [&] {
+        auto client = std::make_unique<RawClient>(server.endpoint());
+        const Json session = client->Call(method::SignInAnonymously);
+        client->uid = client->Call(method::Resume, {{"token", session["token"]}})["uid"];
+        return client;
+    };
+    const auto vandalsClient = anonymous();
+    RawClient& vandal = *vandalsClient;
+    const std::string room = "chat/bench/messages/general";
+
+    Json event = {{"name", "end_game"}, {"parameters", Json::array()}};
+    for (int i = 0; i < 9; ++i)
+        event["parameters"].push_back(Json::array({"scores_" + std::to_string(i), std::string(400, '7')}));
+    const Json own = std::string(200'000, 'x');
+    int sent = 0;
+    int taken = 0;
+    for (const auto end = Clock::now() + FLOOD; Clock::now() < end;)
+    {
+        const Json line = {{"uid", vandal.uid},
+                           {"username", "Rook"},
+                           {"avatarid", 1},
+                           {"msg", std::string(4000, 'x')},
+                           {"timestamp", cloud::ServerTimestamp()}};
+        vandal.Send(method::LogEvent, event);
+        vandal.Send(method::Set, {{"path", "users/" + vandal.uid + '/' + std::to_string(sent)}, {"value", own}});
+        vandal.Send(method::Set, {{"path", room + '/' + std::to_string(sent)}, {"value", line}});
+        vandal.Send(method::Set, {{"path", room + "/short" + std::to_string(sent)}, {"value", [&] {
+                                                                                         Json shorter = line;
+                                                                                         shorter["msg"] =
+                                                                                             std::string(500, 'x');
+                                                                                         return shorter;
+                                                                                     }()}});
+        for (int answer = 0; answer < 4; ++answer)
+            taken += vandal.Answer().contains("result");
+        sent += 4;
+    }
+    const double kept = static_cast<double>(server.Command({"events"}).size() +
+                                            cloud::Serialize(vandal.Get("users/" + vandal.uid)).size() +
+                                            cloud::Serialize(vandal.Get(room)).size());
+
+    const auto bystandersClient = anonymous();
+    RawClient& bystander = *bystandersClient;
+    std::vector<double> joins;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        const auto start = Clock::now();
+        const Json cleaning = {{"orderBy", "timestamp"}, {"endAt", 0}, {"endKey", "timestamp"}, {"limit", 50}};
+        bystander.Call(method::Get, {{"path", room}, {"query", cleaning}});
+        bystander.Call(method::Listen, {{"path", room}, {"listener", 1}, {"query", {{"orderBy", "timestamp"}}}});
+        bystander.Call(method::Unlisten, {{"listener", 1}});
+        joins.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    p_state.counters["taken_of_sent"] = taken / double(sent);
+    p_state.counters["kept_MB"] = kept / (1 << 20);
+    p_state.counters["lines_kept"] = static_cast<double>(bystander.Get(room).size());
+    p_state.counters["join_p50_ms"] = Percentile(joins, 50);
+}
+
+BENCHMARK(ServerUnderFlood)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tg

@@ -51,7 +51,14 @@ public:
                                    {"requestsPerAccount", 100'000},
                                    {"readsAtOnce", 1000},
                                    {"openingSeconds", 600},
-                                   {"admissionSeconds", 600}};
+                                   {"admissionSeconds", 600},
+                                   {"unconnectedJoinsPerAddress", 100'000},
+                                   {"eventsPerAccount", 100'000},
+                                   {"eventsPerAddress", 100'000},
+                                   {"writesPerAccount", 100'000},
+                                   {"writesPerAddress", 100'000},
+                                   {"chatLinesPerAccount", 100'000},
+                                   {"chatLinesPerAddress", 100'000}};
         settings.update(p_settings);
         std::ofstream(m_folder / "server.json") << settings;
         if (Spawn({"--listen", endpoint().ToString()}, m_pid, true).empty())

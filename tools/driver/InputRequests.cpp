@@ -95,6 +95,19 @@ Json Tap(Driver& p_driver, const Json& p_request)
     return Lift(p_driver, point);
 }
 
+/// The mouse's other button, pressed and released where a player could press.
+Json RightClick(Driver& p_driver, const Json& p_request)
+{
+    const Vec2 point = Aim(p_driver, p_request, Need::Visible);
+    Post(Phase::Move, point);
+    for (const Phase phase : {Phase::Down, Phase::Up})
+    {
+        Input::Post(PointerInput{.phase = phase, .position = point, .secondary = true});
+        p_driver.Frames();
+    }
+    return {};
+}
+
 Json Press(Driver& p_driver, const Json& p_request)
 {
     Post(Phase::Down, Aim(p_driver, p_request, Need::Reachable));
@@ -180,6 +193,7 @@ void AddInputRequests(Driver& p_driver)
 {
     p_driver.On("tap", Tap);
     p_driver.On("hold", Tap);
+    p_driver.On("right_click", RightClick);
     p_driver.On("press", Press);
     p_driver.On("move", Move);
     p_driver.On("release", Release);

@@ -66,6 +66,15 @@ Json Screenshot(Driver& p_driver, const Json& p_request)
     return Problems(p_driver, p_request);
 }
 
+/// As when the player drags the window's edge to "size", [width, height] in pixels.
+Json Resize(Driver& p_driver, const Json& p_request)
+{
+    const Json& size = p_request.at("size");
+    p_driver.app().window().Resize({size.at(0).get<float>(), size.at(1).get<float>()});
+    p_driver.Frames();
+    return {};
+}
+
 Json Advance(Driver& p_driver, const Json& p_request)
 {
     p_driver.RunFor(p_request.value("seconds", 0.0));
@@ -116,6 +125,7 @@ void AddScreenRequests(Driver& p_driver)
     p_driver.On("nodes", Nodes);
     p_driver.On("problems", Problems);
     p_driver.On("screenshot", Screenshot);
+    p_driver.On("resize", Resize);
     p_driver.On("advance", Advance);
     p_driver.On("wait", Wait);
     p_driver.On("listen", Listen);

@@ -61,10 +61,13 @@ try
     CLI11_PARSE(app, p_argc, p_argv);
 
     Engine engine(options);
-    Trace::Configure(TraceConfig::ErrorsOnly());
+    // Warnings too, so that a test can count the lines that a hostile peer makes this one write.
+    auto trace = TraceConfig::ErrorsOnly();
+    trace->m_maxFiltersLevel = LogLevel::Info;
+    Trace::Configure(trace);
     Trace::SetObserver([](LogLevel p_level, std::string_view, const std::string& p_message) {
-        if (p_level <= LogLevel::Error)
-            ScriptedPeer::Report("error", {{"message", p_message}});
+        if (p_level <= LogLevel::Warning)
+            ScriptedPeer::Report(p_level <= LogLevel::Error ? "error" : "warning", {{"message", p_message}});
     });
     S_DataBase::Instance()->LoadDatabase();
     if (!S_DataBase::Instance()->IsLoaded())

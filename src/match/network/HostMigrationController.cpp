@@ -1,6 +1,7 @@
 #include "match/network/HostMigrationController.h"
 
 #include "framework/trace/Trace.h"
+#include "platform/engine/core/Format.h"
 #include "rules/state/TG_Player.h"
 
 namespace tg
@@ -40,7 +41,7 @@ void HostMigrationController::OverrideOnServerReconnectPlayerMessage(NetworkConn
     const NetId id = p_message.Read<ReconnectMessage>().netId;
     NetworkBehaviour* object = m_manager->server()->Find(id);
     if (!object)
-        return Trace::TLogError(TAG, "Objet {0} introuvable pour la reconnexion", id);
+        throw ProtocolError(Format("Objet {0} introuvable pour la reconnexion", id), ProtocolError::Line::Error);
     if (!ReconnectObject(p_sender, *object))
         return p_sender.Close(NetworkError::NoResources);
     if (auto* player = dynamic_cast<TG_Player*>(object))

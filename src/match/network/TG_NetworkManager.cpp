@@ -4,6 +4,7 @@
 #include "match/network/HostMigrationController.h"
 #include "platform/cloud/App.h"
 #include "platform/net/relay/RelayMatchMaker.h"
+#include "platform/net/transport/TcpTransport.h"
 #include "services/account/S_User.h"
 #include "services/cloud/Cloud.h"
 
@@ -31,7 +32,23 @@ bool TG_NetworkManager::StartLocalHost(int p_port)
     CleanCurrentMatch();
     m_networkAddress = "localhost";
     m_networkPort = p_port;
-    return StartHost();
+    if (StartHost())
+        return true;
+    if (p_port <= 0)
+        return false;
+    // Another program holds the port. Any free one will do: the lobby shows it to the friends who join.
+    m_networkPort = 0;
+    if (!StartHost())
+        return false;
+    Trace::TLogInfo(TAG, "Port {0} is taken; the match listens on port {1}", p_port, m_networkPort);
+    return true;
+}
+
+std::string TG_NetworkManager::LocalHostAddress() const
+{
+    if (!server() || m_networkPort <= 0)
+        return {};
+    return TcpTransport::LocalNetworkAddress() + ":" + std::to_string(m_networkPort);
 }
 
 bool TG_NetworkManager::JoinLocalGame(std::string p_address, int p_port)

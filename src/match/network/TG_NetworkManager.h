@@ -15,7 +15,10 @@ class TG_NetworkManager final : public Singleton<TG_NetworkManager, NetworkManag
 public:
     static constexpr const char* TAG = "TG_NetworkManager";
 
+    /// On that port, or else on a free one. False when no port at all can be had.
     bool StartLocalHost(int p_port);
+    /// What friends nearby type to join this host's match, as "address:port"; empty when they cannot join.
+    std::string LocalHostAddress() const;
     bool JoinLocalGame(std::string p_address, int p_port);
     HostMigrationController& HostMigration() const { return *m_hostMigration; }
 

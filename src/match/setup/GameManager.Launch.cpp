@@ -17,6 +17,19 @@ constexpr int TUTORIAL_PLAYERS = 4;
 
 TG_NetworkManager& Network() { return *TG_NetworkManager::Instance(); }
 
+/// "address" or "address:port", as a host's lobby shows it. A port that is no number leaves the text whole, and the
+/// connection then fails as for any unknown address.
+std::pair<std::string, int> SplitHostAddress(const std::string& p_text, int p_defaultPort)
+{
+    const std::size_t colon = p_text.rfind(':');
+    if (colon == std::string::npos || p_text.find(':') != colon)
+        return {p_text, p_defaultPort};
+    const auto port = Strings::ParseInt(p_text.substr(colon + 1));
+    if (!port || *port <= 0 || *port > UINT16_MAX)
+        return {p_text, p_defaultPort};
+    return {Strings::Trim(p_text.substr(0, colon)), *port};
+}
+
 } // namespace
 
 GameExtension GameManager::TutorialExtensions(GameExtension p_lesson)
@@ -106,7 +119,10 @@ void GameManager::LaunchLocalGame()
     if (m_gameStartAction == GameStartAction::CREATE)
         started = Network().StartLocalHost(hostPort);
     else if (m_gameStartAction == GameStartAction::JOIN)
-        started = Network().JoinLocalGame(Strings::Trim(LocalIPToJoin), m_localPort);
+    {
+        const auto [address, port] = SplitHostAddress(Strings::Trim(LocalIPToJoin), m_localPort);
+        started = Network().JoinLocalGame(address, port);
+    }
     if (!started)
         LeaveGame(true, "Impossible de lancer la partie",
                   Format("GameMode : {0} ({1})", GameMode(), m_gameStartAction));

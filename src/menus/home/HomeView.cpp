@@ -1,6 +1,9 @@
 #include "menus/home/HomeView.h"
 
 #include "framework/utilities/IListExtensions.h"
+#include "platform/engine/draw/Screen.h"
+
+#include <cmath>
 
 namespace tg
 {
@@ -53,9 +56,15 @@ void HomeView::Swap()
 void HomeView::Travel()
 {
     m_elapsedTravelingTime += Time::DeltaTime();
-    const float progress = std::min(m_elapsedTravelingTime / m_travelingDuration, 1.f);
     const Rect& from = m_travelings[*m_currentTravIndex].m_originAnchors;
     const Rect& to = m_travelings[*m_currentTravIndex].m_destAnchors;
+    // The picture moves a few pixels a second. Moved by whole pixels it looks the same, and the frames in between
+    // are not drawn at all.
+    const Vec2 parent = m_foregroundImage->node().Parent()->Size() * Screen::PixelsPerUnit();
+    const float pixels =
+        std::max({std::abs(to.min.x - from.min.x) * parent.x, std::abs(to.max.x - from.max.x) * parent.x,
+                  std::abs(to.min.y - from.min.y) * parent.y, std::abs(to.max.y - from.max.y) * parent.y, 1.f});
+    const float progress = std::floor(std::min(m_elapsedTravelingTime / m_travelingDuration, 1.f) * pixels) / pixels;
     m_foregroundImage->node().Anchors(Lerp(from.min, to.min, progress), Lerp(from.max, to.max, progress));
     if (progress == 1)
     {
@@ -74,7 +83,9 @@ void HomeView::Fade()
         m_elapsedFadeTime = 0;
     }
     m_isFading = m_elapsedFadeTime < m_fadeDuration;
-    const float progress = m_isFading ? m_elapsedFadeTime / m_fadeDuration : 1;
+    // In steps too small to see, which spares the frames in between.
+    constexpr float STEPS = 40;
+    const float progress = m_isFading ? std::floor(m_elapsedFadeTime / m_fadeDuration * STEPS) / STEPS : 1;
     m_backgroundImage->m_color = Color::White().WithAlpha(1 - progress);
     m_foregroundImage->m_color = Color::White().WithAlpha(progress);
 }

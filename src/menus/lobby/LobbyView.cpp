@@ -1,6 +1,7 @@
 #include "menus/lobby/LobbyView.h"
 
 #include "match/controller/NetworkGameController.h"
+#include "match/network/TG_NetworkManager.h"
 #include "match/online/InGameChatRoom.h"
 #include "match/setup/GameManager.h"
 #include "menus/lobby/PlayerLobbyView.h"
@@ -41,10 +42,17 @@ void LobbyView::UnregisterView()
 
 void LobbyView::UpdateHint()
 {
-    if (m_built && game())
-        m_hint->UpdateText(game()->RandomMonuments() ? "TXT_LobbyHintRandom"
-                           : ChoosesForEveryone()    ? "TXT_LobbyHintAnySeat"
-                                                     : "TXT_LobbyHintOwnSeat");
+    if (!m_built || !game())
+        return;
+    m_hint->UpdateText(game()->RandomMonuments() ? "TXT_LobbyHintRandom"
+                       : ChoosesForEveryone()    ? "TXT_LobbyHintAnySeat"
+                                                 : "TXT_LobbyHintOwnSeat");
+    if (!m_joinAddress)
+        return;
+    const std::string address = ChoosesForEveryone() ? TG_NetworkManager::Instance()->LocalHostAddress() : "";
+    m_joinAddress->node().SetActive(!address.empty());
+    if (!address.empty())
+        m_joinAddress->UpdateText("TXT_LobbyJoinAt", {}, {address});
 }
 
 void LobbyView::InitView()

@@ -25,6 +25,8 @@ public:
     Template m_playerLobbyViewTemplate;
     /// Says which seats can be tapped.
     Ref<FontSwitcher> m_hint;
+    /// Where friends nearby join a local match, on the host.
+    Ref<FontSwitcher> m_joinAddress;
     Template m_monumentConfigsViewTemplate;
     Ref<Node> m_monumentConfigsViewParent;
     Ref<BasePlayerView> m_gameInfosView;

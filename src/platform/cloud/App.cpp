@@ -6,7 +6,7 @@ namespace tg::cloud
 {
 
 App::App(std::optional<Endpoint> p_server, const std::filesystem::path& p_dataFolder, const Clock& p_clock)
-    : link(CheckDependencies() == DependencyStatus::Available ? std::move(p_server) : std::nullopt),
+    : link(CheckDependencies() == DependencyStatus::Available ? std::move(p_server) : std::nullopt, p_clock),
       auth(link, p_dataFolder), database(link, p_clock)
 {
 }

@@ -21,7 +21,9 @@ struct Credential
     std::string password;
 };
 
-/// Who is signed in. The session is remembered from run to run, in a file that only its owner can read.
+/// Who is signed in. The session is remembered from run to run, in a file that only its owner can read. So are the
+/// tickets by which the server knows that this device has signed in to an account before, and lets no one else's
+/// wrong passwords slow its sign-ins down.
 class Auth final : public Object
 {
 public:
@@ -56,9 +58,17 @@ private:
     void Resume();
     void Forget();
     void Remember() const;
+    Json Tickets() const;
+    void WriteTickets(const Json& p_tickets) const;
+    /// The credential, with the device's ticket for that account if it has one.
+    Json WithTicket(const Credential& p_credential) const;
+    void KeepTicket(const std::string& p_ticket) const;
+    /// Without a ticket, forgets the account's.
+    void PutTicket(const std::string& p_uid, const std::optional<std::string>& p_ticket) const;
 
     Link& m_link;
     std::filesystem::path m_file;
+    std::filesystem::path m_ticketsFile;
     std::optional<User> m_user;
     std::string m_token;
     int m_attempt = 0;

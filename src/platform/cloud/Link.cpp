@@ -12,18 +12,33 @@ namespace
 
 using namespace std::chrono_literals;
 
-constexpr auto FIRST_BACK_OFF = 100ms;
-constexpr auto LONGEST_BACK_OFF = 4s;
+/// In seconds. The first attempt after a lost connection is made at once.
+constexpr double FIRST_BACK_OFF = 0.5;
+constexpr double LONGEST_BACK_OFF = 30;
 
 } // namespace
 
-Link::Link(std::optional<Endpoint> p_server) : m_server(std::move(p_server)) {}
+Link::Link(std::optional<Endpoint> p_server, const tg::Clock& p_clock) : m_server(std::move(p_server)), m_clock(p_clock)
+{
+}
+
+void Link::TryNow()
+{
+    m_nextAttempt = 0;
+    m_nextAttemptByMachine = {};
+}
+
+bool Link::IsWaiting() const
+{
+    return m_clock.Seconds() < m_nextAttempt && MachineClock::now() < m_nextAttemptByMachine;
+}
 
 std::optional<double> Link::ServerTime() const
 {
     if (!m_timeSample)
         return std::nullopt;
-    return m_timeSample->second + std::chrono::duration<double, std::milli>(Clock::now() - m_timeSample->first).count();
+    return m_timeSample->second +
+           std::chrono::duration<double, std::milli>(MachineClock::now() - m_timeSample->first).count();
 }
 
 Task<> Link::Call(const char* p_method) { return Call(p_method, Json::object()); }
@@ -55,6 +70,8 @@ void Link::Request(const char* p_method, const Json& p_args, Pending p_pending)
     const auto refuse = [&](Error p_error) { Post([failed = p_pending.failed, p_error] { failed(p_error); }); };
     if (!m_server)
         return refuse({Code::NetworkFailure, "No server is configured"});
+    if (!m_channel && IsWaiting())
+        return refuse({Code::NetworkFailure, "The server could not be reached; the next attempt is on its way"});
     if (!m_channel)
         Open();
 
@@ -76,7 +93,7 @@ void Link::Open()
             return;
         m_timeSample = {m_lastArrival, p_time.Result()};
         m_connected = true;
-        m_backOff = {};
+        m_backOff = 0;
         OnConnected.Raise();
     });
     OnOpening.Raise();
@@ -87,8 +104,11 @@ void Link::Close(const Error& p_error)
     m_channel.reset();
     m_connected = false;
     // Spread out, so that a restarted server does not meet all its players in the same instant.
-    m_backOff = std::clamp<Clock::duration>(2 * m_backOff, FIRST_BACK_OFF, LONGEST_BACK_OFF);
-    m_nextAttempt = Clock::now() + m_backOff * (50 + randombytes_uniform(50)) / 100;
+    const double wait = m_backOff * (50 + randombytes_uniform(51)) / 100;
+    m_nextAttempt = m_clock.Seconds() + wait;
+    m_nextAttemptByMachine =
+        MachineClock::now() + std::chrono::duration_cast<MachineClock::duration>(std::chrono::duration<double>(wait));
+    m_backOff = std::clamp(2 * m_backOff, FIRST_BACK_OFF, LONGEST_BACK_OFF);
 
     const auto unanswered = std::exchange(m_pending, {});
     Diagnostics::Guard([&] { OnClosed.Raise(p_error); });
@@ -99,7 +119,7 @@ void Link::Close(const Error& p_error)
 void Link::Pump()
 {
     RunPosted();
-    if (m_server && !m_channel && Clock::now() >= m_nextAttempt)
+    if (m_server && !m_channel && !IsWaiting())
         Open();
     if (!m_channel)
         return;

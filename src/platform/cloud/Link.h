@@ -3,6 +3,7 @@
 #include "platform/cloud/Channel.h"
 #include "platform/cloud/Task.h"
 #include "platform/cloud/protocol/Protocol.h"
+#include "platform/engine/core/Clock.h"
 #include "platform/engine/core/Event.h"
 
 #include <map>
@@ -12,14 +13,18 @@ namespace tg::cloud
 
 /// Requests and notices over one connection to the server, which it makes again whenever it is lost. Requests are
 /// served in the order they were made. Each ends: with its answer, or when the connection, or the attempt at one, does.
+/// After a failed attempt the next one waits, twice as long each time; meanwhile requests fail at once.
 class Link final : public Object
 {
 public:
-    /// Without a server every request fails.
-    explicit Link(std::optional<Endpoint> p_server);
+    /// Without a server every request fails. The waits between attempts go by `p_clock`, which must outlive the link.
+    Link(std::optional<Endpoint> p_server, const tg::Clock& p_clock);
 
     const std::optional<Endpoint>& server() const { return m_server; }
+    const tg::Clock& clock() const { return m_clock; }
     bool IsConnected() const { return m_connected; }
+    /// For the player's own request: the next attempt is made at once, not after the wait.
+    void TryNow();
     /// In milliseconds since 1970, never ahead of the server's clock; none until it has been reached.
     std::optional<double> ServerTime() const;
 
@@ -60,7 +65,7 @@ public:
     Event<const Json&>& OnNotice(const std::string& p_notice) { return m_notices[p_notice]; }
 
 private:
-    using Clock = std::chrono::steady_clock;
+    using MachineClock = std::chrono::steady_clock;
 
     struct Pending
     {
@@ -71,18 +76,24 @@ private:
     static std::optional<Error> Attempt(const std::function<void()>& p_work);
     void Request(const char* p_method, const Json& p_args, Pending p_pending);
     void Open();
+    /// Still within the wait after a failed attempt.
+    bool IsWaiting() const;
     void Close(const Error& p_error);
     void Handle(const std::string& p_message);
     void RunPosted();
 
     std::optional<Endpoint> m_server;
+    const tg::Clock& m_clock;
     std::optional<Channel> m_channel;
     bool m_connected = false;
-    /// The connection keeps to the machine's own clock: the server does not follow the engine's.
-    Clock::time_point m_nextAttempt;
-    Clock::duration m_backOff{};
-    Clock::time_point m_lastArrival;
-    std::optional<std::pair<Clock::time_point, double>> m_timeSample;
+    /// A wait ends by either clock: the engine's may stand still (a paused game, a test) or run ahead of the machine's.
+    double m_nextAttempt = 0;
+    MachineClock::time_point m_nextAttemptByMachine;
+    /// In seconds: the wait after the next failure. None after a connection.
+    double m_backOff = 0;
+    /// The server's time keeps to the machine's own clock: the server does not follow the engine's.
+    MachineClock::time_point m_lastArrival;
+    std::optional<std::pair<MachineClock::time_point, double>> m_timeSample;
     std::int64_t m_lastId = 0;
     std::map<std::int64_t, Pending> m_pending;
     std::vector<Delegate<>> m_posted;

@@ -88,6 +88,12 @@ void NetworkClient::Receive()
         return ReceiveLocally();
     if (!m_transport)
         return;
+    if (!m_holding)
+        for (const Packet& packet : std::exchange(m_held, {}))
+            if (m_active && m_connection.IsOpen())
+                m_connection.Dispatch(packet, m_handlers);
+    if (!m_active || !m_transport)
+        return;
     for (const TransportEvent& event : m_transport->Poll())
         if (m_active && m_connection.IsOpen())
             Handle(event);
@@ -118,7 +124,14 @@ void NetworkClient::Handle(const TransportEvent& p_event)
         m_connected = true;
         OnConnected.Raise(m_connection);
         break;
-    case TransportEvent::Kind::Received: m_connection.Dispatch(p_event.packet, m_handlers); break;
+    case TransportEvent::Kind::Received:
+        if (!m_holding)
+            m_connection.Dispatch(p_event.packet, m_handlers);
+        else if ((m_heldBytes += p_event.packet.size()) > MAX_HELD_BYTES)
+            m_connection.Close(NetworkError::NoResources);
+        else
+            m_held.push_back(p_event.packet);
+        break;
     case TransportEvent::Kind::Disconnected:
     case TransportEvent::Kind::Failed: m_connection.Close(p_event.error); break;
     }

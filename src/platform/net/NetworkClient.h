@@ -16,6 +16,7 @@ class NetworkClient final : public Object, public std::enable_shared_from_this<N
 {
 public:
     static constexpr std::size_t MAX_OBJECTS = 64;
+    static constexpr std::size_t MAX_HELD_BYTES = 4 * Transport::MAX_PACKET_SIZE;
 
     /// The handlers must outlive the client.
     NetworkClient(std::unique_ptr<Transport> p_transport, const SpawnHandlers& p_spawnHandlers);
@@ -30,6 +31,11 @@ public:
 
     /// Asks the host for its objects.
     void Ready();
+    /// What arrives from now on waits, unread, for `ReleaseMessages`; then it is handled in order at the next receive.
+    /// A host that sends more than a full state and a few frames in the meantime is dropped.
+    void HoldMessages() { m_holding = true; }
+    bool HasHeldMessages() const { return !m_held.empty(); }
+    void ReleaseMessages() { m_holding = false; }
     void AddPlayer(short p_controllerId, PacketView p_extraData);
     void RegisterHandler(MessageType p_type, NetworkConnection::Handler p_handler);
     void UnregisterHandler(MessageType p_type);
@@ -67,6 +73,9 @@ private:
     LinkId m_link = 0;
     NetworkConnection::Handlers m_handlers;
     std::map<NetId, Ref<NetworkBehaviour>> m_objects;
+    std::vector<Packet> m_held;
+    std::size_t m_heldBytes = 0;
+    bool m_holding = false;
     bool m_active = true;
     bool m_connected = false;
     bool m_dismissed = false;

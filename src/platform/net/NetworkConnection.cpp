@@ -18,6 +18,14 @@ void NetworkConnection::Close(NetworkError p_error)
         m_lastError = p_error;
 }
 
+void NetworkConnection::WarnOnce(std::string_view p_message)
+{
+    if (MayLog())
+        Diagnostics::Warning(NETWORK_TAG, p_message);
+}
+
+bool NetworkConnection::MayLog() { return !std::exchange(m_warned, true) && (!m_mayLog || m_mayLog()); }
+
 void NetworkConnection::Dispatch(PacketView p_packet, const Handlers& p_handlers)
 {
     try
@@ -42,13 +50,24 @@ void NetworkConnection::Dispatch(PacketView p_packet, const Handlers& p_handlers
             }
             catch (const std::exception& exception)
             {
-                Diagnostics::Error("Exception", exception.what());
+                if (IsLocal())
+                {
+                    Diagnostics::Error("Exception", exception.what());
+                    continue;
+                }
+                // A fault of this side's. A peer's input could bring it about again and again, so the link ends.
+                if (MayLog())
+                    Diagnostics::Error("Exception", exception.what());
+                return Close(NetworkError::BadMessage);
             }
         }
     }
     catch (const ProtocolError& error)
     {
-        Diagnostics::Warning(NETWORK_TAG, Format("Closing connection {0}: {1}", m_id, error.what()));
+        if (error.line() == ProtocolError::Line::Warning)
+            WarnOnce(Format("Closing connection {0}: {1}", m_id, error.what()));
+        else if (MayLog())
+            Diagnostics::Error(NETWORK_TAG, error.what());
         Close(NetworkError::BadMessage);
     }
 }

@@ -40,6 +40,9 @@ public:
     NetworkError LastError() const { return m_lastError; }
 
     void Send(MessageType p_type, PacketView p_body = {});
+    /// A warning about what the peer did, logged the first time only, so that no peer makes the log grow by repeating
+    /// itself. The owner may hold it back too.
+    void WarnOnce(std::string_view p_message);
     /// Takes effect at the next flush, after what was sent; nothing more is received. A client whose connection
     /// the host closes is told so, with the error, and knows that its host is not lost.
     void Close(NetworkError p_error = NetworkError::Ok);
@@ -51,7 +54,12 @@ private:
     /// A malformed packet closes the connection.
     void Dispatch(PacketView p_packet, const Handlers& p_handlers);
     Packet TakeOutgoing() { return std::exchange(m_outgoing, {}); }
+    /// True the first time only.
+    bool MayLog();
 
+    /// Whether a line about this peer may still be written; a host shares one allowance among an address's links.
+    std::function<bool()> m_mayLog;
+    bool m_warned = false;
     int m_id;
     std::string m_identity;
     std::string m_address;

@@ -11,7 +11,7 @@ namespace tg
 
 NetworkManager::NetworkManager()
 {
-    m_listen = [](int& p_port) { return TcpTransport::Listen(p_port); };
+    m_listen = [this](int& p_port) { return TcpTransport::Listen(p_port, Key()); };
     m_connect = [this](const std::string& p_address, int p_port) {
         return TcpTransport::Connect(p_address, p_port, Key());
     };
@@ -183,7 +183,9 @@ void NetworkManager::HandleClientConnected(NetworkConnection& p_connection)
 
 void NetworkManager::HandleClientDisconnected(NetworkConnection& p_connection)
 {
-    if (p_connection.LastError() == NetworkError::BadMessage && !m_client->WasDismissed())
+    // A candidate to succeed a lost host that speaks nonsense is only passed over.
+    const bool searching = m_migrationManager && m_migrationManager->IsSearching();
+    if (p_connection.LastError() == NetworkError::BadMessage && !m_client->WasDismissed() && !searching)
     {
         const auto client = m_client;
         OnClientError(p_connection, p_connection.LastError());

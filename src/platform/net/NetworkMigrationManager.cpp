@@ -38,16 +38,11 @@ void NetworkMigrationManager::SendPeerList() const
 
 bool NetworkMigrationManager::HandleDisconnected()
 {
-    if (m_state == State::Searching && std::exchange(m_askingOldHost, false))
+    if (IsSearching())
     {
-        m_patienceEnd = Time::RealTime() + PATIENCE_SECONDS;
-        const auto orphan = m_orphan;
-        OnClientDisconnectedFromHost(orphan->Connection());
-        return true;
-    }
-    if (m_state == State::Searching)
-    {
-        ScheduleRetry();
+        const NetworkError error = m_manager->client()->Connection().LastError();
+        PassOver(m_state == State::Syncing || error == NetworkError::Timeout || error == NetworkError::BadMessage ||
+                 error == NetworkError::VersionMismatch);
         return true;
     }
     const bool isPeer = std::ranges::count(m_peers, m_oldServerConnectionId, &PeerInfo::connectionId) > 0;
@@ -63,20 +58,47 @@ bool NetworkMigrationManager::HandleDisconnected()
     return true;
 }
 
+void NetworkMigrationManager::PassOver(bool p_stalled)
+{
+    m_state = State::Searching;
+    if (std::exchange(m_askingOldHost, false))
+        m_patienceEnd = Time::RealTime() + PATIENCE_SECONDS;
+    else if (p_stalled)
+        DropCandidate();
+    else
+        return ScheduleRetry();
+    const auto orphan = m_orphan;
+    OnClientDisconnectedFromHost(orphan->Connection());
+}
+
+void NetworkMigrationManager::DropCandidate()
+{
+    // Those after it in the line go on without it, and so does the candidate itself if it was this peer.
+    if (!m_peers.empty())
+        m_peers.erase(m_peers.begin());
+    m_patienceEnd = Time::RealTime() + PATIENCE_SECONDS;
+}
+
 void NetworkMigrationManager::ScheduleRetry() { m_retryTime = Time::RealTime() + RETRY_SECONDS; }
 
 void NetworkMigrationManager::Update()
 {
+    if (m_state == State::Syncing)
+    {
+        if (m_manager->client()->HasHeldMessages())
+            Commit();
+        else if (Time::RealTime() >= m_fullStateDue)
+        {
+            m_manager->client()->Shutdown();
+            PassOver(true);
+        }
+        return;
+    }
     if (!m_retryTime || Time::RealTime() < *m_retryTime)
         return;
     m_retryTime.reset();
     if (Time::RealTime() >= m_patienceEnd)
-    {
-        // Those after this peer in the line go on without it.
-        const bool gaveUpHosting = m_peers.front().connectionId == m_oldServerConnectionId;
-        m_peers.erase(m_peers.begin(), gaveUpHosting ? m_peers.end() : m_peers.begin() + 1);
-        m_patienceEnd = Time::RealTime() + PATIENCE_SECONDS;
-    }
+        DropCandidate();
     const auto orphan = m_orphan;
     OnClientDisconnectedFromHost(orphan->Connection());
 }
@@ -115,6 +137,18 @@ bool NetworkMigrationManager::HandleConnected()
 {
     if (m_state != State::Searching)
         return false;
+    // Shaking hands proves little: a candidate is the host once it answers with the full state. Until then its
+    // messages wait, and the mirrors stay as they are.
+    m_state = State::Syncing;
+    m_fullStateDue = Time::RealTime() + FULL_STATE_SECONDS;
+    NetworkClient& client = *m_manager->client();
+    client.HoldMessages();
+    client.Ready();
+    return true;
+}
+
+void NetworkMigrationManager::Commit()
+{
     m_state = State::Reached;
     m_peers.clear();
     for (NetworkBehaviour* object : m_orphan->Objects())
@@ -124,13 +158,12 @@ bool NetworkMigrationManager::HandleConnected()
         object->KeepInScene();
     }
     OnNewHostReached();
-    return true;
 }
 
 void NetworkMigrationManager::SendReconnectRequests(PacketView p_extraData)
 {
     NetworkClient& client = *m_manager->client();
-    client.Ready();
+    client.ReleaseMessages();
     for (const NetId id : m_claims)
     {
         NetworkWriter message;

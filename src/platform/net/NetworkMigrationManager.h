@@ -28,15 +28,18 @@ inline constexpr auto WIRE_FIELDS<ReconnectMessage> = std::tuple(&ReconnectMessa
                                                                  &ReconnectMessage::netId);
 
 /// Keeps a match alive when its host is lost. The host tells every client who the peers are; the one connected longest
-/// succeeds it, and the next one if that one cannot be reached. A client that has lost its link first tries the host's
-/// own address once: a host that is still there gives it back its objects as a new host would. A client keeps its
-/// mirrors until it has reached a host, since it may yet be called on to be the host itself.
+/// succeeds it, and the next one if that one cannot be reached or stalls. A client that has lost its link first tries
+/// the host's own address once: a host that is still there gives it back its objects as a new host would. A client
+/// keeps its mirrors until a host has served it the full state, since it may yet be called on to be the host itself.
 class NetworkMigrationManager : public Component
 {
 public:
     /// For how long a successor is tried: it may notice the loss later than this peer.
     static constexpr double PATIENCE_SECONDS = 5;
     static constexpr double RETRY_SECONDS = 0.1;
+    /// For a successor that has shaken hands to serve the full state. One that answered and then stalls is passed
+    /// over at once, since it has noticed the loss.
+    static constexpr double FULL_STATE_SECONDS = 3;
 
     struct NewHost
     {
@@ -80,6 +83,8 @@ private:
     {
         Idle,
         Searching,
+        /// A candidate has shaken hands; its full state is awaited.
+        Syncing,
         Reached
     };
 
@@ -89,6 +94,13 @@ private:
     /// Both answer whether the migration has taken the matter in hand.
     bool HandleConnected();
     bool HandleDisconnected();
+    bool IsSearching() const { return m_state == State::Searching || m_state == State::Syncing; }
+    /// The candidate did not become the host: the next attempt, at the same one or, once it has stalled or patience has
+    /// run out, at the next in line.
+    void PassOver(bool p_stalled);
+    void DropCandidate();
+    /// The candidate has served the full state.
+    void Commit();
     void ScheduleRetry();
     void Reset();
 
@@ -102,6 +114,7 @@ private:
     std::shared_ptr<NetworkClient> m_orphan;
     std::vector<NetId> m_claims;
     double m_patienceEnd = 0;
+    double m_fullStateDue = 0;
     std::optional<double> m_retryTime;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/net/NetworkServer.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/core/Diagnostics.h"
 #include "platform/engine/core/Format.h"
 #include "platform/net/NetworkClient.h"
@@ -40,6 +41,7 @@ void NetworkServer::Spawn(NetworkBehaviour& p_object, NetworkConnection* p_owner
         if (IsReplica(*connection))
             SendSpawn(p_object, *connection);
     StartOnHost(p_object);
+    KeepRoomForHolders();
     OnAuthorityChanged.Raise();
 }
 
@@ -69,6 +71,7 @@ void NetworkServer::Destroy(NetworkBehaviour& p_object)
         return;
     SendToReplicas(MsgType::ObjectDestroy, Encode(p_object.netId()));
     p_object.Despawn();
+    KeepRoomForHolders();
 }
 
 NetworkBehaviour* NetworkServer::Find(NetId p_id) const
@@ -103,7 +106,24 @@ void NetworkServer::SetOwner(NetworkBehaviour& p_object, NetworkConnection* p_ow
         if (IsReplica(*connection))
             connection->Send(MsgType::Authority, Encode(p_object.netId(), connection == p_owner, p_object.Holder()));
     p_object.SetAuthority(!p_owner || p_owner->IsLocal());
+    KeepRoomForHolders();
     OnAuthorityChanged.Raise();
+}
+
+void NetworkServer::KeepRoomForHolders()
+{
+    for (const NetworkBehaviour* object : Objects())
+        if (const NetworkConnection* owner = object->Owner(); owner && !owner->IsLocal())
+            m_holderAddresses[owner->Identity()] = owner->Address();
+    std::erase_if(m_holderAddresses, [this](const auto& p_entry) {
+        return std::ranges::none_of(
+            Objects(), [&](const NetworkBehaviour* p_object) { return p_object->Holder() == p_entry.first; });
+    });
+    std::vector<std::string> addresses;
+    for (const auto& [identity, address] : m_holderAddresses)
+        addresses.push_back(address);
+    if (m_transport)
+        m_transport->KeepRoomFor(std::move(addresses));
 }
 
 std::vector<NetworkConnection*> NetworkServer::Connections() const
@@ -194,8 +214,10 @@ void NetworkServer::Handle(TransportEvent& p_event)
     {
         const auto [entry, added] = m_connections.try_emplace(
             p_event.link, std::make_unique<NetworkConnection>(p_event.link, p_event.identity, p_event.address));
-        if (added)
-            OnConnected.Raise(*entry->second);
+        if (!added)
+            return;
+        entry->second->m_mayLog = [this, address = p_event.address] { return MayLogAbout(address); };
+        OnConnected.Raise(*entry->second);
         return;
     }
 
@@ -216,6 +238,14 @@ void NetworkServer::Handle(TransportEvent& p_event)
         connection.Dispatch(p_event.packet, m_handlers);
 }
 
+bool NetworkServer::MayLogAbout(const std::string& p_address)
+{
+    const double now = Time::RealTime();
+    std::erase_if(m_peerLines, [now](const auto& p_entry) { return now - p_entry.second.since >= PEER_LINES_SECONDS; });
+    PeerLines& lines = m_peerLines.try_emplace(p_address, PeerLines{.since = now}).first->second;
+    return ++lines.count <= MAX_PEER_LINES;
+}
+
 void NetworkServer::HandleCommand(NetworkConnection& p_sender, NetworkReader& p_message)
 {
     const std::uint32_t commandId = p_message.ReadPacked();
@@ -225,16 +255,16 @@ void NetworkServer::HandleCommand(NetworkConnection& p_sender, NetworkReader& p_
     // A sound client gets here too, when its command crosses the loss of its authority.
     const NetworkBehaviour* object = Find(objectId);
     if (!object || object->Owner() != &p_sender)
-        return Diagnostics::Warning(
-            NETWORK_TAG, Format("Connection {0} has no authority over object {1}", p_sender.connectionId(), objectId));
+        return p_sender.WarnOnce(
+            Format("Connection {0} has no authority over object {1}", p_sender.connectionId(), objectId));
     object->FindProcedure(commandId).Receive(RemoteProcedure::Direction::ToHost, p_message);
 }
 
 void NetworkServer::HandleListChange(NetworkReader& p_message) const
 {
     if (const NetworkBehaviour* object = Find(p_message.ReadPacked()))
-        Diagnostics::Error(NETWORK_TAG,
-                           Format("SyncList {0} called on server.", object->FindList(p_message.ReadPacked()).Name()));
+        throw ProtocolError(Format("SyncList {0} called on server.", object->FindList(p_message.ReadPacked()).Name()),
+                            ProtocolError::Line::Error);
     throw ProtocolError("A client cannot change a list");
 }
 

@@ -16,6 +16,10 @@ public:
     /// others.
     static constexpr std::size_t MAX_CLIENT_BYTES_A_FRAME = std::size_t{16} * 1024;
 
+    /// Lines about the peers of one address that the log takes in a while, however often they connect again.
+    static constexpr int MAX_PEER_LINES = 5;
+    static constexpr double PEER_LINES_SECONDS = 60;
+
     /// Without a transport only the host's own client can connect.
     explicit NetworkServer(std::unique_ptr<Transport> p_transport);
 
@@ -64,6 +68,8 @@ private:
     void Adopt(NetworkBehaviour& p_object, NetworkConnection* p_owner);
     void StartOnHost(NetworkBehaviour& p_object);
     void SetOwner(NetworkBehaviour& p_object, NetworkConnection* p_owner, std::string p_holder);
+    /// Tells the transport where the holders were last seen, so that it keeps room for their return.
+    void KeepRoomForHolders();
     void SendSpawn(const NetworkBehaviour& p_object, NetworkConnection& p_connection);
     void SendChanges();
     void SendPackets();
@@ -72,8 +78,19 @@ private:
     void HandleCommand(NetworkConnection& p_sender, NetworkReader& p_message);
     void HandleListChange(NetworkReader& p_message) const;
 
+    bool MayLogAbout(const std::string& p_address);
+
+    struct PeerLines
+    {
+        double since = 0;
+        int count = 0;
+    };
+
     std::unique_ptr<Transport> m_transport;
     std::map<int, std::unique_ptr<NetworkConnection>> m_connections;
+    std::map<std::string, PeerLines> m_peerLines;
+    /// By identity, the address of the last link that owned an object.
+    std::map<std::string, std::string> m_holderAddresses;
     std::map<NetId, Ref<NetworkBehaviour>> m_objects;
     NetworkConnection::Handlers m_handlers;
     Ref<NetworkClient> m_localClient;

@@ -4,6 +4,7 @@
 #include "scenes/developer/DeveloperScenes.h"
 #include "scenes/developer/ToolPieces.h"
 #include "scenes/screen/TransitionTemplates.h"
+#include "ui/effects/ScreenRecorder.h"
 #include "views/screen/transitions/AgeTransitionView.h"
 
 namespace tg
@@ -32,6 +33,9 @@ void Sprites(Node& p_card)
         return Format("{0} : {1:F1}\nSprite : {2}\nPacked : {3}\nTexture : {4}", shader.Property, shader.maValeur,
                       packer.spriteName, packer.isPacked, packer.textureName);
     });
+    // Into "Assets/Export" of the data folder, slowing the game as far as a steady rate of pictures takes.
+    auto& recorder = p_card.Add<ScreenRecorder>();
+    ToolButton(p_card, "Record frames").OnClick(recorder, &ScreenRecorder::ToggleRecord);
 }
 
 void Inputs(Node& p_card)

@@ -2,6 +2,7 @@
 
 #include "framework/Framework.h"
 #include "platform/engine/draw/AssetBundle.h"
+#include "ui/layout/AutoScaleSprite.h"
 #include "ui/pictures/ImageProxy.h"
 
 namespace tg
@@ -69,6 +70,26 @@ Widget<Image> Picture(Node& p_parent, const std::string& p_sprite)
 Widget<Image> EmptyPicture(Node& p_parent, std::string p_name)
 {
     return Box(p_parent, std::move(p_name)).Add<Image>(nullptr, Image::Mode::Fit);
+}
+
+Widget<Image> CoveringParent(Widget<Image> p_picture)
+{
+    p_picture.Stretched().Add<AutoScaleSprite>(AspectMode::EnvelopeParent, true);
+    return p_picture;
+}
+
+Widget<Image> SelfLoadingPicture(Node& p_parent, BundleSource p_source, const std::string& p_sprite)
+{
+    const auto picture = EmptyPicture(p_parent, p_sprite);
+    picture.Add<AutoLoadImage>(p_source, p_sprite);
+    return picture;
+}
+
+Widget<Image> SelfLoadingPicture(Node& p_parent, ImageProxy::SpecialPicto p_picto)
+{
+    const auto picture = EmptyPicture(p_parent, std::to_string(ToInt(p_picto)));
+    picture.Add<AutoLoadImage>(p_picto);
+    return picture;
 }
 
 Widget<Image> Icon(Node& p_parent, const std::string& p_icon, float p_size, Color p_color)

@@ -6,6 +6,7 @@
 #include "scenes/kit/Theme.h"
 #include "scenes/kit/Widget.h"
 #include "ui/locale/FontSwitcher.h"
+#include "ui/pictures/AutoLoadImage.h"
 
 namespace tg
 {
@@ -30,8 +31,15 @@ Widget<GridLayoutGroup> Grid(Node& p_parent, std::string p_name, Vec2 p_cell, in
 Widget<Image> Picture(Node& p_parent, const std::string& p_bundle, const std::string& p_sprite);
 /// Of "ui/general".
 Widget<Image> Picture(Node& p_parent, const std::string& p_sprite);
+/// A picture that takes its sprite from the bundles of its scene as it is first shown, and is named after it. A missing
+/// one shows nothing.
+Widget<Image> SelfLoadingPicture(Node& p_parent, BundleSource p_source, const std::string& p_sprite);
+Widget<Image> SelfLoadingPicture(Node& p_parent, ImageProxy::SpecialPicto p_picto);
 /// A picture whose sprite a view will set.
 Widget<Image> EmptyPicture(Node& p_parent, std::string p_name);
+/// Lays the picture over the whole of its parent, cropped about the middle, whatever sprite a view gives it. The node
+/// is placed by its parent's size alone, so it takes no anchors or insets of its own.
+Widget<Image> CoveringParent(Widget<Image> p_picture);
 /// "Gear" for the sprite "IconGear".
 Widget<Image> Icon(Node& p_parent, const std::string& p_icon, float p_size = 48, Color p_color = theme::Parchment);
 Widget<Image> Fill(Node& p_parent, std::string p_name, Color p_color);

@@ -3,6 +3,7 @@
 #include "platform/engine/controls/KeyboardBox.h"
 #include "platform/engine/draw/BlurredBackdrop.h"
 #include "scenes/kit/Controls.h"
+#include "ui/input/DialogEnterKey.h"
 #include "ui/panels/UIMessages.h"
 
 namespace tg
@@ -86,7 +87,9 @@ DialogParts Dialog(Node& p_parent, std::string p_name, const std::string& p_titl
     const auto body = Column(frame, "Body");
     if (p_size.y > 0)
         body.Flex();
-    return {root, frame.node(), body, Row(frame, "Buttons")};
+    const auto buttons = Row(frame, "Buttons");
+    root.Add<DialogEnterKey>().m_buttons = buttons;
+    return {root, frame.node(), body, buttons};
 }
 
 Widget<Button> CloseButton(Node& p_frame)

@@ -16,6 +16,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/table/BoardTemplates.h"
 #include "ui/input/AndroidBackButton.h"
+#include "ui/layout/AutoCellSize.h"
 #include "views/screen/help/PopupTrigger.h"
 #include "views/table/widgets/SpriteButton.h"
 
@@ -167,6 +168,7 @@ Node& PlayersPage(Node& p_parent, LobbyView& p_lobby)
     p_lobby.m_playersParent = Row(body, "Seats", 14).Flex();
     p_lobby.m_playerLobbyViewTemplate = Seat;
     p_lobby.m_hint = Label(body, "", theme::Body.Sized(28)).Named("Hint").Height(40);
+    p_lobby.m_joinAddress = Label(body, "", theme::Body.Sized(28).Bold()).Named("JoinAddress").Height(40).Hidden();
 
     const auto footer = Row(body, "Footer", MARGIN).Aligned(Align::Bottom);
     p_lobby.m_chatViewParent = Box(footer, "Chat").Height(280).Flex().Hidden();
@@ -262,7 +264,9 @@ Node& MonumentPage(Node& p_parent, LobbyView& p_lobby)
     options.m_pictoRandom = Option(bar, "TXT_RandomMonuments", Art("IconDice"));
 
     const auto body = Row(page, "Body", MARGIN).Inset(MARGIN, MARGIN, MARGIN, BAR_HEIGHT + MARGIN);
-    const auto tiles = Grid(body, "Monuments", {250, 165}, 2, 14).Width(514).Aligned(Align::TopLeft);
+    // Two tiles of 250 by 165 a row, 14 apart.
+    const auto tiles = Grid(body, "Monuments", {}, 2).Width(514).Aligned(Align::TopLeft);
+    tiles.Add<AutoCellSize>(250.f / 165, 100.f * 14 / 514);
     auto& list = tiles.Add<MonumentsAvailableView>();
     list.m_currentMonumentFocusComponent = focus;
     list.m_monumentAvailableViewParent = tiles;

@@ -35,7 +35,7 @@ void Background(Node& p_root)
     view.m_screenManager = ground.Add<ScreenManager>();
     view.m_screenManager->m_waitForOpen = false;
 
-    const auto own = EmptyPicture(ground, "Monument").Cover();
+    const auto own = CoveringParent(EmptyPicture(ground, "Monument"));
     own.Add<GameroomBgImage>();
     view.m_animatorVsIA = FadePanel(own);
     view.m_animatorQM = FadePanel(MonumentPicture(ground, 7));

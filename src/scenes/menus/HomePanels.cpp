@@ -100,7 +100,7 @@ Node& CreditsPanel(MainMenuView& p_menu)
 {
     const auto dialog = HomeDialog(p_menu, "Credits", "TXT_Credits", {1040, 0});
     dialog.body->SetSpacing(14);
-    Picture(dialog.body, ImageProxy::BUNDLE_UI_HOME, "LogoWord").Height(130);
+    SelfLoadingPicture(dialog.body, BundleSource::HomeUI, "LogoWord").Height(130);
     for (const std::string topic : {"Game", "Sound", "Fonts", "Libraries"})
     {
         const auto section = Column(dialog.body, topic, 2);

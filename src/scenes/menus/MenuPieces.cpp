@@ -11,7 +11,8 @@ namespace tg
 
 Widget<Image> MonumentPicture(Node& p_parent, int p_monumentID)
 {
-    return Picture(p_parent, ImageProxy::BUNDLE_MONUMENT_FULL, std::to_string(p_monumentID)).Named("Monument").Cover();
+    return CoveringParent(
+        Picture(p_parent, ImageProxy::BUNDLE_MONUMENT_FULL, std::to_string(p_monumentID)).Named("Monument"));
 }
 
 Widget<SwitchToggleView> MakeSwitchToggleView(Node& p_parent, std::string p_name)

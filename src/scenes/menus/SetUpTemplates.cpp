@@ -23,7 +23,7 @@ constexpr ChoiceMaterial DIMMED{Color::Rgb(0x9aa8a8)};
 
 Widget<Image> RoomPicture(Node& p_parent, const std::string& p_sprite)
 {
-    return Picture(p_parent, ImageProxy::BUNDLE_UI_GAMEROOM, p_sprite);
+    return SelfLoadingPicture(p_parent, BundleSource::Gameroom, p_sprite);
 }
 
 /// The band at the foot of a tile, for its name.

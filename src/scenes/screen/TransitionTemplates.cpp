@@ -50,7 +50,8 @@ Node& MakeWarOpponentView(Node& p_parent, float p_side)
     view.m_textResultSortingLayer = status.Add<BaseSortingLayer>();
     const auto token = EmptyPicture(prize, "Token");
     view.m_militaryResultToken = token;
-    const auto passedOn = Picture(card, "powers", "122").Place(Align::Bottom, {150, 110}, {-p_side * 140, 46});
+    const auto passedOn = SelfLoadingPicture(card, ImageProxy::SpecialPicto::Ormelda)
+                              .Place(Align::Bottom, {150, 110}, {-p_side * 140, 46});
 
     view.m_animator = root.Add<Animator>().OpenClose(
         AnimationClip()
@@ -151,11 +152,12 @@ Node& MakeWarTransitionView(Node& p_parent)
 
     const auto own = Box(root, "Own").Place(Align::Center, {360, 360}, {0, 40});
     Rays(own, 760, theme::Gold.WithAlpha(0.2f));
-    Picture(own, "ui/ingame", "CrossedSwords");
+    SelfLoadingPicture(own, BundleSource::IngameUI, "CrossedSwords");
     view.m_playerShieldsTransform = Box(own, "Standing").Place(Align::Center, {210, 210}, {0, -10});
     view.m_playerShieldTemplate = MakeElementCountView;
     Label(own, "TXT_WarYourStrength", theme::Heading.Sized(34)).Anchors({0, -0.2f}, {1, 0});
-    view.m_imageReflectToken = Picture(own, "powers", "122").Place(Align::Bottom, {180, 130}, {0, -220});
+    view.m_imageReflectToken =
+        SelfLoadingPicture(own, ImageProxy::SpecialPicto::Ormelda).Place(Align::Bottom, {180, 130}, {0, -220});
 
     view.m_leftOpponentTransform = Box(root, "Left").Place({0.2f, 0.49f}, WAR_CARD_SIZE).Pivot(Align::Center);
     view.m_leftOpponentTemplate = [](Node& p_holder) -> Node& { return MakeWarOpponentView(p_holder, -1); };

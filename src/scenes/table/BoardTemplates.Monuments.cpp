@@ -113,10 +113,10 @@ Node& MakeBackgroundMonumentView(Node& p_parent)
 {
     const auto root = Box(p_parent, "BackgroundMonument").Layer(SortingLayer::Background);
     auto& view = root.Add<BackgroundMonumentView>();
-    Picture(root, "ui/ingame", "Table").Cover();
+    CoveringParent(Picture(root, "ui/ingame", "Table"));
     const auto scenery = Box(root, "Scenery");
     // Dimmed and cooled, so that the cards stand out against it.
-    view.m_backgroundMonument = EmptyPicture(scenery, "Monument").Cover().Tint(Color::Rgb(0x7f9397));
+    view.m_backgroundMonument = CoveringParent(EmptyPicture(scenery, "Monument")).Tint(Color::Rgb(0x7f9397));
     Plate(scenery, "Shade", "GradientBottom").Bottom(0.55f).Tint(theme::TealDark.WithAlpha(0.9f));
 
     view.m_animator = root.Add<Animator>();

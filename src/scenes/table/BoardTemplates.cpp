@@ -65,6 +65,9 @@ Node& MakePlayerBoardView(Node& p_parent)
     auto& view = root.Add<PlayerBoardView>();
     view.m_isPlayerBoard = true;
     view.m_dropZone = AcceptDrops(root);
+    // A card dragged straight up from either end of the hand rises beside the town, over a neighbour's column, and is
+    // still meant for the town.
+    Box(root, "Reach").Anchors({-0.2f, 0}, {1.2f, 1}).Add<HitArea>();
     Tray(root);
     const auto caption = Label(root, "TXT_YourTown", Caption.Right()).Place(Align::BottomRight, {170, 30}, {-16, 8});
 

@@ -48,6 +48,14 @@ void Require(bool p_condition, Code p_code, const char* p_message)
 }
 
 constexpr std::size_t HOMES_KEPT = 8;
+/// Device tickets kept for one account; older ones end.
+constexpr int DEVICES_KEPT = 32;
+
+std::string Lower(std::string p_text)
+{
+    std::ranges::transform(p_text, p_text.begin(), [](unsigned char p_char) { return std::tolower(p_char); });
+    return p_text;
+}
 
 Json Describe(const Account& p_account)
 {
@@ -65,6 +73,8 @@ AccountService::AccountService(const Context& p_context, std::string p_site)
       m_failuresFromAnywhere(p_context.settings.failedSignInsFromAnywhere,
                              seconds(p_context.settings.signInDelaySeconds),
                              seconds(p_context.settings.longestSignInDelaySeconds), 10min),
+      m_failuresPerDevice(p_context.settings.failedSignInsPerAccount, seconds(p_context.settings.signInDelaySeconds),
+                          seconds(p_context.settings.longestSignInDelaySeconds), 10min),
       m_newAccounts(p_context.settings.newAccountsPerAddress, 1h), m_mails(p_context.settings.mailsPerAddress, 1h),
       m_postmen(p_context.gateway, 2)
 {
@@ -117,13 +127,31 @@ Json AccountService::CreateAnonymous(Peer& p_peer, const Json&)
 
 void AccountService::SignIn(const Reply& p_reply, const Json& p_args)
 {
-    CheckPassword(p_reply, p_args, std::bind_front(&AccountService::OpenSession, this));
+    CheckPassword(p_reply, p_args,
+                  [this, address = p_reply.peer().Address()](const Account& p_account, const std::string& p_ticket) {
+                      NoteHome(p_account.uid, address);
+                      return OpenSession(p_account, p_ticket);
+                  });
 }
 
-Json AccountService::OpenSession(const Account& p_account)
+Json AccountService::OpenSession(const Account& p_account, const std::string& p_ticket)
 {
-    return {{"user", Describe(p_account)},
-            {"token", m_accounts.Issue(TokenKind::Session, p_account.uid, seconds(m_context.settings.sessionSeconds))}};
+    const seconds life(m_context.settings.sessionSeconds);
+    Json session = {{"user", Describe(p_account)},
+                    {"token", m_accounts.Issue(TokenKind::Session, p_account.uid, life)}};
+    if (p_account.passwordHash.empty())
+        return session;
+    if (p_ticket.empty())
+    {
+        session["ticket"] = m_accounts.Issue(TokenKind::Device, p_account.uid, life);
+        m_accounts.KeepNewest(p_account.uid, TokenKind::Device, DEVICES_KEPT);
+    }
+    else
+    {
+        m_accounts.Prolong(p_ticket, life);
+        session["ticket"] = p_ticket;
+    }
+    return session;
 }
 
 Json AccountService::Resume(Peer& p_peer, const Json& p_args)
@@ -142,9 +170,9 @@ Json AccountService::SignOut(Peer&, const Json& p_args)
     const std::string token = p_args.at("token");
     if (const auto account = m_accounts.Holder(TokenKind::Session, token))
     {
-        // The sites that the game links to know the player by an identity token, which must not outlive the session.
+        // The sites that the game links to know the player by an identity token, which must not outlive the session:
+        // the tokens issued under this one end with it, and those of the account's other sessions stay.
         m_accounts.Revoke(token);
-        m_accounts.RevokeAll(account->uid, TokenKind::Identity);
         EnforceRevocations(account->uid);
     }
     return {};
@@ -178,23 +206,40 @@ Json AccountService::GetUser(Peer& p_peer, const Json&) { return Describe(Accoun
 
 Json AccountService::GetIdToken(Peer& p_peer, const Json&)
 {
-    return m_accounts.Issue(TokenKind::Identity, p_peer.RequireUid(), seconds(m_context.settings.linkSeconds));
+    return m_accounts.Issue(TokenKind::Identity, p_peer.RequireUid(), seconds(m_context.settings.linkSeconds),
+                            SessionOf(p_peer).token);
 }
 
 void AccountService::SetEmail(const Reply& p_reply, const Json& p_args)
 {
     // The new address could reset the password, so a session token alone must not be enough to change it.
     Peer& peer = p_reply.peer();
-    Require(std::exchange(SessionOf(peer).confirmed, false), Code::RequiresRecentSignIn, "Confirm the password first");
+    Require(TakeConfirmation(SessionOf(peer)), Code::RequiresRecentSignIn, "Confirm the password first");
     const Account account = AccountOf(peer);
-    // An address that is taken already has an account, so each try counts as a wrong password would.
-    const Tries tries = TriesOf(peer.Address(), account);
-    Begin(tries);
-    m_accounts.SetEmail(account.uid, CheckedEmail(p_args));
-    Succeed(tries);
+    const std::string email = CheckedEmail(p_args);
+    const std::string address = peer.Address();
+    // The old address is told of the change, by a mail counted like the others: with none left, nothing changes.
+    const bool tells = !account.email.empty() && Lower(email) != account.email;
+    if (tells)
+        m_mails.Take(address);
+    try
+    {
+        // An address that is taken already has an account, so each try counts as a wrong password would. Only the
+        // owner gets this far, so a familiar address gains nothing: every probe counts for the account as a whole.
+        const Tries tries = TriesOf(address, account, true);
+        Begin(tries);
+        m_accounts.SetEmail(account.uid, email);
+        Succeed(tries);
+    }
+    catch (...)
+    {
+        if (tells)
+            m_mails.GiveBack(address);
+        throw;
+    }
 
     const Account changed = AccountOf(peer);
-    if (account.email.empty() || changed.email == account.email)
+    if (!tells)
         return p_reply.With([&] { return Describe(changed); });
     // The answer waits for the mail, but does not depend on it: the address has changed either way.
     const std::string text = "The address of your Tollgard account is now " + changed.email +
@@ -209,11 +254,14 @@ Json AccountService::Delete(Peer& p_peer, const Json&)
 {
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): signing the peer out clears the uid it holds
     const std::string uid = p_peer.RequireUid();
-    m_accounts.Delete(uid);
+    // Together, so that however the server stops, nothing of the account outlives it.
+    m_context.store.database.Transact([&] {
+        m_accounts.Delete(uid);
+        for (const auto& action : m_deleted)
+            action(uid);
+    });
     m_homes.erase(uid);
     EnforceRevocations(uid);
-    for (const auto& action : m_deleted)
-        action(uid);
     return {};
 }
 
@@ -232,15 +280,22 @@ void AccountService::Hash(std::string p_password, std::function<void(std::shared
     m_context.hashers.Run([=] { return HashPassword(p_password, passes, memory); }, std::move(p_then));
 }
 
-void AccountService::CheckPassword(const Reply& p_reply, const Json& p_args, std::function<Json(const Account&)> p_then)
+void AccountService::CheckPassword(const Reply& p_reply, const Json& p_args,
+                                   std::function<Json(const Account&, const std::string&)> p_then)
 {
     const auto account = m_accounts.FindByEmail(CheckedEmail(p_args));
     const std::string password = GivenPassword(p_args);
+    std::string ticket = p_args.value("ticket", "");
+    if (const auto holder = ticket.empty() ? std::nullopt : m_accounts.Holder(TokenKind::Device, ticket);
+        !account || !holder || holder->uid != account->uid)
+        ticket.clear();
 
     // A try counts as failed until it has succeeded, so that guesses sent together are slowed too. They are counted
-    // against the hash, so that a player who resets the password can use it at once.
-    const std::string address = p_reply.peer().Address();
-    const Tries tries = TriesOf(address, account);
+    // against the hash, so that a player who resets the password can use it at once. A device that proves it has
+    // signed in before counts on its ticket alone, so that guesses from elsewhere, or from its own network address,
+    // never hold the owner up.
+    const Tries tries = ticket.empty() ? TriesOf(p_reply.peer().Address(), account)
+                                       : Tries{{&m_failuresPerDevice, Fingerprint(ticket)}};
     Begin(tries);
     Require(account.has_value(), Code::UserNotFound, "No account has this address");
 
@@ -250,21 +305,21 @@ void AccountService::CheckPassword(const Reply& p_reply, const Json& p_args, std
             Require(p_matches.get() && current && current->passwordHash == account->passwordHash, Code::WrongPassword,
                     "Wrong password");
             Succeed(tries);
-            NoteHome(current->uid, address);
-            return p_then(*current);
+            return p_then(*current, ticket);
         });
     };
     m_context.hashers.Run([=] { return IsPasswordOf(account->passwordHash, password); }, judge);
 }
 
-AccountService::Tries AccountService::TriesOf(const std::string& p_address, const std::optional<Account>& p_account)
+AccountService::Tries AccountService::TriesOf(const std::string& p_address, const std::optional<Account>& p_account,
+                                              bool p_fromAnywhere)
 {
     Tries tries = {{&m_failuresPerAddress, p_address}};
     if (!p_account)
         return tries;
     tries.emplace_back(&m_failuresPerAccount, p_address + ' ' + p_account->passwordHash);
     const auto homes = m_homes.find(p_account->uid);
-    if (homes == m_homes.end() || std::ranges::find(homes->second, p_address) == homes->second.end())
+    if (p_fromAnywhere || homes == m_homes.end() || std::ranges::find(homes->second, p_address) == homes->second.end())
         tries.emplace_back(&m_failuresFromAnywhere, p_account->passwordHash);
     return tries;
 }
@@ -300,11 +355,18 @@ void AccountService::NoteHome(const std::string& p_uid, const std::string& p_add
 void AccountService::Reauthenticate(const Reply& p_reply, const Json& p_args)
 {
     p_reply.peer().RequireUid();
-    CheckPassword(p_reply, p_args, [this, p_reply](const Account& p_account) {
+    // The address does not become a familiar one: a session and a password need not be the owner's.
+    CheckPassword(p_reply, p_args, [this, p_reply](const Account& p_account, const std::string&) {
         Require(p_account.uid == p_reply.peer().uid(), Code::PermissionDenied, "This is another user's password");
-        SessionOf(p_reply.peer()).confirmed = true;
+        SessionOf(p_reply.peer()).confirmedUntil =
+            Backoff::Clock::now() + seconds(m_context.settings.confirmationSeconds);
         return Json();
     });
+}
+
+bool AccountService::TakeConfirmation(Session& p_session)
+{
+    return std::exchange(p_session.confirmedUntil, {}) > Backoff::Clock::now();
 }
 
 void AccountService::SetPassword(const Reply& p_reply, const Json& p_args)
@@ -312,7 +374,7 @@ void AccountService::SetPassword(const Reply& p_reply, const Json& p_args)
     Session& session = SessionOf(p_reply.peer());
     const std::string password = GivenPassword(p_args);
     Require(IsStrongEnough(password), Code::WeakPassword, "The password is too short");
-    Require(std::exchange(session.confirmed, false), Code::RequiresRecentSignIn, "Confirm the old password first");
+    Require(TakeConfirmation(session), Code::RequiresRecentSignIn, "Confirm the old password first");
 
     Hash(password, [this, p_reply, token = session.token](const auto& p_hash) {
         p_reply.With([&] {

@@ -17,7 +17,7 @@ public:
     /// `p_site` is what the links in mails begin with.
     AccountService(const Context& p_context, std::string p_site);
 
-    /// After an account has gone, with its uid.
+    /// As an account goes, with its uid, in the transaction that deletes it.
     void WhenDeleted(std::function<void(const std::string&)> p_action) { m_deleted.push_back(std::move(p_action)); }
 
 private:
@@ -25,8 +25,8 @@ private:
     {
         Peer* peer = nullptr;
         std::string token;
-        /// The password has just been checked again, which allows one change of it.
-        bool confirmed = false;
+        /// Until then the password has just been checked again, which allows one change of it or of the address.
+        Backoff::Clock::time_point confirmedUntil;
     };
 
     using Respond = std::function<void(HttpResponse)>;
@@ -55,13 +55,18 @@ private:
     static bool IsStrongEnough(const std::string& p_password);
     Account AccountOf(const Peer& p_peer);
     Session& SessionOf(const Peer& p_peer);
-    Json OpenSession(const Account& p_account);
+    /// With a device ticket for an account that has a password: `p_ticket` again if the device gave a good one.
+    Json OpenSession(const Account& p_account, const std::string& p_ticket = {});
+    bool TakeConfirmation(Session& p_session);
     /// Signs out the account's connections whose token is no longer good.
     void EnforceRevocations(const std::string& p_uid);
     void Hash(std::string p_password, std::function<void(std::shared_future<std::string>)> p_then);
-    void CheckPassword(const Reply& p_reply, const Json& p_args, std::function<Json(const Account&)> p_then);
-    /// A try with a password for the account, or with an address that may be another's, from that address.
-    Tries TriesOf(const std::string& p_address, const std::optional<Account>& p_account);
+    /// `p_then` is also given the device ticket that came with the password, if it is the account's.
+    void CheckPassword(const Reply& p_reply, const Json& p_args,
+                       std::function<Json(const Account&, const std::string&)> p_then);
+    /// A try with a password for the account, or with an address that may be another's, from that address. Tries from
+    /// familiar addresses do not count for the account as a whole, unless `p_fromAnywhere`.
+    Tries TriesOf(const std::string& p_address, const std::optional<Account>& p_account, bool p_fromAnywhere = false);
     /// Throws `Code::TooManyRequests` while any counter must wait, else counts the try as failed until it succeeds.
     void Begin(const Tries& p_tries);
     void Succeed(const Tries& p_tries);
@@ -77,6 +82,8 @@ private:
     Backoff m_failuresPerAccount;
     Backoff m_failuresPerAddress;
     Backoff m_failuresFromAnywhere;
+    /// By device ticket: a device that has signed in before is slowed by its own failures only.
+    Backoff m_failuresPerDevice;
     /// The addresses that each account has lately signed in from, the latest last. Their tries are not slowed by
     /// what other addresses do, so that the owner is not shut out by someone else's guesses.
     std::map<std::string, std::vector<std::string>> m_homes;

@@ -16,6 +16,8 @@ constexpr std::size_t MAX_TOPICS_PER_PEER = 16;
 constexpr std::size_t MAX_EVENT_PARAMETERS = 25;
 /// A hundred characters, however they are spelt.
 constexpr std::size_t MAX_LABEL_BYTES = 400;
+/// The game's largest, at the end of a match, takes about a kilobyte.
+constexpr std::size_t MAX_EVENT_BYTES = 4096;
 
 bool IsLabel(const Json& p_value)
 {
@@ -26,7 +28,11 @@ Json Describe(const ContentStore::FileFacts& p_file) { return {{"size", p_file.s
 
 } // namespace
 
-ContentService::ContentService(const Context& p_context) : m_store(p_context.store)
+ContentService::ContentService(const Context& p_context)
+    : m_store(p_context.store), m_eventBytes(m_store.content.EventBytes()),
+      m_maxEventBytes(p_context.settings.eventsKiB * std::int64_t(1024)),
+      m_eventsByAccount(p_context.settings.eventsPerAccount, 1h),
+      m_eventsByAddress(p_context.settings.eventsPerAddress, 1h)
 {
     Api& api = p_context.api;
     api.Handle(method::FileMetadata,
@@ -41,8 +47,10 @@ ContentService::ContentService(const Context& p_context) : m_store(p_context.sto
     // Those sent while the server was down have missed their moment.
     m_store.content.TakePushes();
     p_context.gateway.Every(250ms, [this] { DeliverPushes(); });
-    p_context.gateway.Every(1min,
-                            [this, kept = p_context.settings.eventsKept] { m_store.content.KeepLatestEvents(kept); });
+    p_context.gateway.Every(1min, [this, kept = p_context.settings.eventsKept] {
+        m_store.content.KeepLatestEvents(kept);
+        m_eventBytes = m_store.content.EventBytes();
+    });
 }
 
 Json ContentService::Download(Peer&, const Json& p_args)
@@ -65,7 +73,7 @@ Json ContentService::Upload(Peer& p_peer, const Json& p_args)
     return Describe(m_store.content.PutFile(p_args.at("path"), *data));
 }
 
-Json ContentService::LogEvent(Peer&, const Json& p_args)
+Json ContentService::LogEvent(Peer& p_peer, const Json& p_args)
 {
     const auto isParameter = [](const Json& p_pair) {
         return p_pair.size() == 2 && IsLabel(p_pair.at(0)) && (IsLabel(p_pair.at(1)) || p_pair.at(1).is_number());
@@ -74,7 +82,17 @@ Json ContentService::LogEvent(Peer&, const Json& p_args)
     if (!IsLabel(p_args.at("name")) || parameters.size() > MAX_EVENT_PARAMETERS ||
         !std::ranges::all_of(parameters, isParameter))
         throw Error(Code::InvalidRequest, "Malformed event");
-    m_store.content.AddEvent(p_args.at("name"), parameters);
+    if (p_args.at("name").get_ref<const std::string&>().size() + cloud::Serialize(parameters).size() > MAX_EVENT_BYTES)
+        throw Error(Code::TooLarge, "The event is too large");
+
+    // Visitors who are not signed in count for their address alone.
+    m_eventsByAddress.Take(p_peer.Address());
+    if (!p_peer.uid().empty())
+        m_eventsByAccount.Take(p_peer.uid());
+    m_eventBytes += m_store.content.AddEvent(p_args.at("name"), parameters);
+    // A tenth at a time, so that the oldest are not sought at every event.
+    if (m_eventBytes > m_maxEventBytes)
+        m_eventBytes -= m_store.content.DropOldestEvents(m_eventBytes - m_maxEventBytes * 9 / 10);
     return {};
 }
 

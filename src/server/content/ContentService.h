@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Context.h"
+#include "server/support/RateLimiter.h"
 
 #include <set>
 
@@ -16,12 +17,16 @@ public:
 private:
     Json Download(Peer&, const Json& p_args);
     Json Upload(Peer& p_peer, const Json& p_args);
-    Json LogEvent(Peer&, const Json& p_args);
+    Json LogEvent(Peer& p_peer, const Json& p_args);
     Json Subscribe(Peer& p_peer, const Json& p_args);
     void DeliverPushes();
 
     Store& m_store;
     std::map<Peer*, std::set<std::string>> m_topics;
+    std::int64_t m_eventBytes;
+    std::int64_t m_maxEventBytes;
+    RateLimiter m_eventsByAccount;
+    RateLimiter m_eventsByAddress;
 };
 
 } // namespace tg::server

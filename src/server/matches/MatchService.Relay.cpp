@@ -56,7 +56,10 @@ private:
         if (m_isHost)
             m_match->relay.AttachHost(m_socket);
         else
+        {
+            m_service.Arrived(admission);
             m_link = m_match->relay.AttachGuest(m_socket, admission.uid);
+        }
     }
 
     MatchService& m_service;

@@ -35,7 +35,9 @@ std::uint64_t NewMatchId() { return std::stoull(RandomHex(7), nullptr, 16) + 1; 
 
 MatchService::MatchService(const Context& p_context)
     : m_context(p_context), m_newMatches(p_context.settings.newMatchesPerAccount, 1h),
-      m_wrongPasswords(p_context.settings.wrongMatchPasswords, 10min)
+      m_wrongPasswords(p_context.settings.wrongMatchPasswords, 10min),
+      m_unconnectedJoinsByAccount(p_context.settings.unconnectedJoinsPerAccount, 1h),
+      m_unconnectedJoinsByAddress(p_context.settings.unconnectedJoinsPerAddress, 1h)
 {
     Api& api = m_context.api;
     api.Handle(method::ListMatches, std::bind_front(&MatchService::List, this));
@@ -94,7 +96,7 @@ void MatchService::Create(const Reply& p_reply, const Json& p_args)
     const auto open = [=, this](const std::string& p_passwordHash) {
         match->passwordHash = p_passwordHash;
         m_matches.emplace(match->key, match);
-        return Admit(match, match->hostUid);
+        return Admit(match, match->hostUid, p_reply.peer().Address());
     };
     if (password.empty())
         return p_reply.With([&] { return open(""); });
@@ -108,13 +110,14 @@ void MatchService::Create(const Reply& p_reply, const Json& p_args)
 void MatchService::Join(const Reply& p_reply, const Json& p_args)
 {
     const std::string uid = UserOf(p_reply.peer(), p_args);
+    const std::string address = p_reply.peer().Address();
     const std::string password = p_args.at("password");
     const Key key = KeyOf(p_args);
     const auto match = Joinable(key, uid);
 
     const auto ticket = match->tickets.find(uid);
     if (!match->IsPrivate() || (ticket != match->tickets.end() && ticket->second == password))
-        return p_reply.With([&] { return Admit(match, uid); });
+        return p_reply.With([&] { return Admit(match, uid, address); });
 
     // An attempt counts as wrong until it has proved right, so that guesses sent together are limited too.
     m_wrongPasswords.Take(uid);
@@ -124,7 +127,7 @@ void MatchService::Join(const Reply& p_reply, const Json& p_args)
                 throw Error(Code::WrongPassword, refusal::WRONG_PASSWORD);
             m_wrongPasswords.GiveBack(uid);
             // The match may have filled or ended meanwhile.
-            return Admit(Joinable(key, uid), uid);
+            return Admit(Joinable(key, uid), uid, address);
         });
     };
     m_context.hashers.Run([password, hash = match->passwordHash] { return IsPasswordOf(hash, password); }, judge);
@@ -191,14 +194,42 @@ std::shared_ptr<MatchService::Match> MatchService::Hosted(const Peer& p_peer, co
     return found->second;
 }
 
-Json MatchService::Admit(const std::shared_ptr<Match>& p_match, const std::string& p_uid)
+Json MatchService::Admit(const std::shared_ptr<Match>& p_match, const std::string& p_uid, const std::string& p_address)
 {
+    const bool isForHost = p_uid == p_match->hostUid;
+    if (!isForHost)
+    {
+        m_unconnectedJoinsByAccount.Take(p_uid);
+        try
+        {
+            m_unconnectedJoinsByAddress.Take(p_address);
+        }
+        catch (const Error&)
+        {
+            m_unconnectedJoinsByAccount.GiveBack(p_uid);
+            throw;
+        }
+    }
+
     const std::string token = NewToken();
-    const Admission& admission = m_admissions[token] = {p_match, p_uid};
-    AfterAdmissionTime([=, this] {
+    const Admission& admission = m_admissions[token] = {p_match, p_uid, p_address};
+    const auto lapse = [=, this] {
         if (const auto unused = TakeAdmission(token); unused && unused->IsForHost())
             End(*unused->match);
-    });
+    };
+    const auto now = Clock::now();
+    const auto admissionTime = std::chrono::milliseconds(std::llround(m_context.settings.admissionSeconds * 1000));
+    if (isForHost)
+        m_context.gateway.After(admissionTime, lapse);
+    else
+    {
+        Waiting& waiting = p_match->waiting[p_uid];
+        // A guest that joins again and again before it connects would otherwise hold its place for ever.
+        if (waiting.admissions++ == 0)
+            waiting.deadline = now + admissionTime;
+        m_context.gateway.After(
+            std::max(std::chrono::duration_cast<std::chrono::milliseconds>(waiting.deadline - now), {}), lapse);
+    }
 
     std::string ticket;
     if (!admission.IsForHost())
@@ -217,8 +248,19 @@ std::optional<MatchService::Admission> MatchService::TakeAdmission(const std::st
         return std::nullopt;
     const Admission& admission = entry.mapped();
     if (!admission.IsForHost())
+    {
         admission.match->relay.StopExpecting(admission.uid);
+        if (const auto waiting = admission.match->waiting.find(admission.uid);
+            waiting != admission.match->waiting.end() && --waiting->second.admissions <= 0)
+            admission.match->waiting.erase(waiting);
+    }
     return admission;
+}
+
+void MatchService::Arrived(const Admission& p_admission)
+{
+    m_unconnectedJoinsByAccount.GiveBack(p_admission.uid);
+    m_unconnectedJoinsByAddress.GiveBack(p_admission.address);
 }
 
 void MatchService::End(Match& p_match)

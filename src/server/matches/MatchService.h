@@ -18,6 +18,15 @@ private:
     class Connection;
 
     using Key = std::pair<int /*domain*/, std::uint64_t /*id*/>;
+    using Clock = std::chrono::steady_clock;
+
+    /// A guest's place that its admissions keep until it connects.
+    struct Waiting
+    {
+        /// That of the first admission: those that follow it lapse with it.
+        Clock::time_point deadline;
+        int admissions = 0;
+    };
 
     struct Match
     {
@@ -34,6 +43,8 @@ private:
         bool listed = true;
         /// By user id. A ticket is good for no other account.
         std::map<std::string, std::string> tickets;
+        /// By user id.
+        std::map<std::string, Waiting> waiting;
         Relay relay;
     };
 
@@ -41,6 +52,8 @@ private:
     {
         std::shared_ptr<Match> match;
         std::string uid;
+        /// Of the connection that asked for it.
+        std::string address;
 
         bool IsForHost() const { return uid == match->hostUid; }
     };
@@ -58,9 +71,11 @@ private:
     std::shared_ptr<Match> Joinable(const Key& p_key, const std::string& p_uid) const;
     std::shared_ptr<Match> Hosted(const Peer& p_peer, const Json& p_args);
 
-    Json Admit(const std::shared_ptr<Match>& p_match, const std::string& p_uid);
+    Json Admit(const std::shared_ptr<Match>& p_match, const std::string& p_uid, const std::string& p_address);
     /// None when the token is unknown, used or too old.
     std::optional<Admission> TakeAdmission(const std::string& p_token);
+    /// The admission's guest has come, so its join no longer counts against it.
+    void Arrived(const Admission& p_admission);
     void End(Match& p_match);
     /// When a peer has had ample time for its next step.
     void AfterAdmissionTime(std::function<void()> p_action) const;
@@ -74,6 +89,9 @@ private:
     std::map<std::string, std::string> m_passes;
     RateLimiter m_newMatches;
     RateLimiter m_wrongPasswords;
+    /// Each guest's join counts until it connects.
+    RateLimiter m_unconnectedJoinsByAccount;
+    RateLimiter m_unconnectedJoinsByAddress;
 };
 
 } // namespace tg::server

@@ -86,12 +86,22 @@ void AccountStore::Delete(const std::string& p_uid)
     });
 }
 
-std::string AccountStore::Issue(TokenKind p_kind, const std::string& p_uid, std::chrono::seconds p_life)
+std::string AccountStore::Issue(TokenKind p_kind, const std::string& p_uid, std::chrono::seconds p_life,
+                                const std::string& p_session)
 {
     std::string token = NewToken();
-    m_database.Execute("INSERT INTO tokens VALUES (?, ?, ?, ?)", Fingerprint(token), static_cast<int>(p_kind), p_uid,
-                       Expiry(p_life));
+    m_database.Execute(
+        "INSERT INTO tokens (fingerprint, kind, uid, expires, session) VALUES (?, ?, ?, ?, nullif(?, ''))",
+        Fingerprint(token), static_cast<int>(p_kind), p_uid, Expiry(p_life),
+        p_session.empty() ? std::string() : Fingerprint(p_session));
     return token;
+}
+
+void AccountStore::KeepNewest(const std::string& p_uid, TokenKind p_kind, int p_count)
+{
+    m_database.Execute("DELETE FROM tokens WHERE uid = ?1 AND kind = ?2 AND fingerprint NOT IN (SELECT fingerprint "
+                       "FROM tokens WHERE uid = ?1 AND kind = ?2 ORDER BY expires DESC LIMIT ?3)",
+                       p_uid, static_cast<int>(p_kind), p_count);
 }
 
 std::optional<Account> AccountStore::Holder(TokenKind p_kind, const std::string& p_token)
@@ -108,12 +118,7 @@ void AccountStore::Prolong(const std::string& p_token, std::chrono::seconds p_li
 
 void AccountStore::Revoke(const std::string& p_token)
 {
-    m_database.Execute("DELETE FROM tokens WHERE fingerprint = ?", Fingerprint(p_token));
-}
-
-void AccountStore::RevokeAll(const std::string& p_uid, TokenKind p_kind)
-{
-    m_database.Execute("DELETE FROM tokens WHERE uid = ? AND kind = ?", p_uid, static_cast<int>(p_kind));
+    m_database.Execute("DELETE FROM tokens WHERE fingerprint = ?1 OR session = ?1", Fingerprint(p_token));
 }
 
 std::vector<std::string> AccountStore::DeleteExpiredTokens()

@@ -23,7 +23,9 @@ enum class TokenKind
     Session = 1,
     Identity = 2,
     Verification = 3,
-    Reset = 4
+    Reset = 4,
+    /// Proves that a device has signed in to the account before.
+    Device = 5
 };
 
 /// Accounts, and the tokens issued for them, of which only fingerprints are kept.
@@ -45,12 +47,16 @@ public:
     void SetAdministrator(const std::string& p_uid, bool p_administrator);
     void Delete(const std::string& p_uid);
 
-    std::string Issue(TokenKind p_kind, const std::string& p_uid, std::chrono::seconds p_life);
+    /// A token issued under a session ends with it.
+    std::string Issue(TokenKind p_kind, const std::string& p_uid, std::chrono::seconds p_life,
+                      const std::string& p_session = {});
+    /// Revokes the account's oldest tokens of that kind beyond the newest so many.
+    void KeepNewest(const std::string& p_uid, TokenKind p_kind, int p_count);
     /// None for a token that is unknown, expired, revoked or of another kind.
     std::optional<Account> Holder(TokenKind p_kind, const std::string& p_token);
     void Prolong(const std::string& p_token, std::chrono::seconds p_life);
+    /// With the tokens issued under it.
     void Revoke(const std::string& p_token);
-    void RevokeAll(const std::string& p_uid, TokenKind p_kind);
     /// Answers the accounts that lost a session.
     std::vector<std::string> DeleteExpiredTokens();
 

@@ -87,11 +87,30 @@ std::vector<ContentStore::Push> ContentStore::TakePushes()
     return pushes;
 }
 
-void ContentStore::AddEvent(const std::string& p_name, const Json& p_parameters)
+std::int64_t ContentStore::AddEvent(const std::string& p_name, const Json& p_parameters)
 {
-    m_database.Execute(
-        "INSERT INTO events SELECT NULL, ?, ?, json_group_object(value ->> 0, value -> 1) FROM json_each(?)", Now(),
-        p_name, cloud::Serialize(p_parameters));
+    auto row = m_database.Query("INSERT INTO events SELECT NULL, ?, ?, json_group_object(value ->> 0, value -> 1) "
+                                "FROM json_each(?) RETURNING length(name) + length(parameters)",
+                                Now(), p_name, cloud::Serialize(p_parameters));
+    return row.Next() ? row.Integer(0) : 0;
+}
+
+std::int64_t ContentStore::EventBytes()
+{
+    auto row = m_database.Query("SELECT total(length(name) + length(parameters)) FROM events");
+    return row.Next() ? row.Integer(0) : 0;
+}
+
+std::int64_t ContentStore::DropOldestEvents(std::int64_t p_bytes)
+{
+    std::int64_t dropped = 0;
+    auto row = m_database.Query("DELETE FROM events WHERE id <= (SELECT id FROM (SELECT id, sum(length(name) + "
+                                "length(parameters)) OVER (ORDER BY id) AS bytes FROM events) WHERE bytes >= ? "
+                                "ORDER BY id LIMIT 1) RETURNING length(name) + length(parameters)",
+                                p_bytes);
+    while (row.Next())
+        dropped += row.Integer(0);
+    return dropped;
 }
 
 void ContentStore::KeepLatestEvents(int p_count)

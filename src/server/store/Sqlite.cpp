@@ -32,17 +32,37 @@ void Sqlite::ExecuteScript(const std::string& p_sql)
 
 void Sqlite::Transact(const std::function<void()>& p_work)
 {
-    Execute("BEGIN IMMEDIATE");
+    // Inside another transaction, a savepoint: the work is undone alone when it throws, and committed with the rest.
+    const int depth = m_depth;
+    const bool outermost = depth == 0;
+    const std::size_t laterBefore = m_afterCommit.size();
+    Execute(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT inner");
     try
     {
+        ++m_depth;
         p_work();
-        Execute("COMMIT");
+        --m_depth;
+        Execute(outermost ? "COMMIT" : "RELEASE inner");
     }
     catch (...)
     {
-        sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        m_depth = depth;
+        m_afterCommit.resize(laterBefore);
+        sqlite3_exec(m_connection.get(), outermost ? "ROLLBACK" : "ROLLBACK TO inner; RELEASE inner", nullptr, nullptr,
+                     nullptr);
         throw;
     }
+    if (outermost)
+        for (const auto& action : std::exchange(m_afterCommit, {}))
+            action();
+}
+
+void Sqlite::AfterCommit(std::function<void()> p_action)
+{
+    if (m_depth == 0)
+        p_action();
+    else
+        m_afterCommit.push_back(std::move(p_action));
 }
 
 Sqlite::Rows::Rows(Sqlite& p_database, const char* p_sql)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -68,8 +69,10 @@ public:
     }
 
     void ExecuteScript(const std::string& p_sql);
-    /// Commits what the function does, or nothing when it throws.
+    /// Commits what the function does, or nothing when it throws. Within another, it commits with the outermost.
     void Transact(const std::function<void()>& p_work);
+    /// Runs the action once the outermost transaction has committed; never, if it rolls back. Outside one, at once.
+    void AfterCommit(std::function<void()> p_action);
 
 private:
     int Changes() const;
@@ -78,6 +81,8 @@ private:
     std::shared_ptr<sqlite3> m_connection;
     /// The statements that are not running.
     std::map<const char*, std::shared_ptr<sqlite3_stmt>> m_prepared;
+    int m_depth = 0;
+    std::vector<std::function<void()>> m_afterCommit;
 };
 
 } // namespace tg::server

@@ -25,6 +25,11 @@ constexpr std::array MIGRATIONS = {
     CREATE TABLE events (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, name TEXT NOT NULL, parameters TEXT NOT NULL);
     CREATE TABLE pushes (id INTEGER PRIMARY KEY, topic TEXT NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL);
     )",
+    // The fingerprint of the session that a token was issued under, if any.
+    R"(
+    ALTER TABLE tokens ADD COLUMN session TEXT;
+    CREATE INDEX tokens_by_session ON tokens (session) WHERE session IS NOT NULL;
+    )",
 };
 
 std::size_t Version(Sqlite& p_database)

@@ -107,6 +107,28 @@ std::int64_t TreeStore::CountLeaves(const std::string& p_path)
     return row.Next() ? row.Integer(0) : 0;
 }
 
+std::int64_t TreeStore::Bytes(const std::string& p_path)
+{
+    const Range range(p_path);
+    auto row = m_database.Query("SELECT total(length(path) + length(value)) FROM leaves WHERE path >= ? AND path < ?",
+                                range.first, range.end);
+    return row.Next() ? row.Integer(0) : 0;
+}
+
+std::vector<std::pair<std::string, Json>> TreeStore::Leaves(const std::string& p_path, const std::string& p_below)
+{
+    const Range range(p_path);
+    std::vector<std::pair<std::string, Json>> leaves;
+    auto row = m_database.Query("SELECT path, value FROM leaves WHERE path >= ? AND path < ? AND path GLOB ?",
+                                range.first, range.end, range.first + p_below + '/');
+    while (row.Next())
+    {
+        const std::string_view path = row.View(0);
+        leaves.emplace_back(std::string(path.substr(1, path.size() - 2)), Json::parse(row.View(1)));
+    }
+    return leaves;
+}
+
 std::vector<std::string> TreeStore::ChildrenHolding(const std::string& p_path, const Json& p_value)
 {
     const Range range(p_path);

@@ -24,6 +24,10 @@ public:
     /// Throws `cloud::Code::TooLarge` beyond that size.
     Json Read(const std::string& p_path, const cloud::Query& p_query = {}, std::size_t p_maxBytes = SIZE_MAX);
     std::int64_t CountLeaves(const std::string& p_path);
+    /// What the node's rows take, paths included.
+    std::int64_t Bytes(const std::string& p_path);
+    /// The leaves below the node whose path below it fits the pattern, where * stands for any keys.
+    std::vector<std::pair<std::string, Json>> Leaves(const std::string& p_path, const std::string& p_below);
     /// The keys of the node's children that are leaves of that value.
     std::vector<std::string> ChildrenHolding(const std::string& p_path, const Json& p_value);
     /// Call it inside a transaction.

@@ -130,10 +130,8 @@ bool PostOwnOrDeleteExpired(const Access& p_access)
 bool EmptyAfterLastMember(const Access& p_access)
 {
     const std::string members = "chat/" + p_access.keys.at("$zone") + "/members/" + p_access.keys.at("$room");
-    const auto leaver = p_access.leavers.find(members);
     return p_access.RemovesNode() && cloud::AsFlag(p_access.RoomSetting("chat_deleteonleave")) &&
-           leaver != p_access.leavers.end() && leaver->second == p_access.uid &&
-           p_access.store.tree.CountLeaves(members) == 0;
+           p_access.leavers.IsLast(members, p_access.uid) && p_access.store.tree.CountLeaves(members) == 0;
 }
 
 bool OwnName(const Access& p_access)

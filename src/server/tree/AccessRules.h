@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/store/Store.h"
+#include "server/tree/Leavers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,9 +10,6 @@ namespace tg::server
 
 /// New values by path. No path lies below another, and null removes.
 using Edits = std::map<std::string, Json>;
-
-/// The users whose leaving emptied a chat room, by the path of the room's members. Kept in memory only.
-using Leavers = std::map<std::string, std::string>;
 
 /// Who may read and write which nodes. An empty uid is nobody.
 bool MayRead(Store& p_store, const std::string& p_uid, const std::string& p_path);

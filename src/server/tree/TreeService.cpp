@@ -8,6 +8,7 @@ namespace tg::server
 namespace
 {
 
+using namespace std::chrono_literals;
 namespace method = cloud::method;
 
 std::string CheckedPath(std::string p_path)
@@ -45,6 +46,15 @@ void Normalize(const std::string& p_path, Json& p_value, std::int64_t p_now, int
     p_value = std::move(kept);
 }
 
+/// users/<uid> or stats/<uid>, where the path lies in one.
+std::optional<std::string> OwnNode(const std::string& p_path)
+{
+    const std::vector<std::string> keys = cloud::SplitPath(p_path);
+    if (keys.size() < 2 || (keys[0] != "users" && keys[0] != "stats"))
+        return std::nullopt;
+    return keys[0] + '/' + keys[1];
+}
+
 /// The new member counts of the chat rooms that the edits, already written, have touched.
 Edits MemberCounts(TreeStore& p_tree, const Edits& p_edits)
 {
@@ -66,10 +76,20 @@ Edits MemberCounts(TreeStore& p_tree, const Edits& p_edits)
 
 TreeService::TreeService(const Context& p_context)
     : m_store(p_context.store), m_api(p_context.api), m_readers(p_context.readers),
-      m_maxReadBytes(p_context.settings.readKiB * std::size_t(1024)), m_listeners(m_store.tree, m_maxReadBytes)
+      m_maxReadBytes(p_context.settings.readKiB * std::size_t(1024)),
+      m_maxOwnNodeBytes(p_context.settings.ownNodeKiB * std::int64_t(1024)), m_listeners(m_store.tree, m_maxReadBytes),
+      m_writesByAccount(p_context.settings.writesPerAccount, 1min),
+      m_writesByAddress(p_context.settings.writesPerAddress, 1min), m_chat(m_store, p_context.settings)
 {
     for (const std::int64_t peer : m_store.tree.PeersWithRemovals())
         RunRemovals(peer);
+    const auto expire = [this] {
+        if (Edits expired = m_chat.Expired(); !expired.empty())
+            Commit(std::move(expired));
+    };
+    expire();
+    p_context.gateway.Every(std::chrono::milliseconds(std::llround(p_context.settings.chatSweepSeconds * 1000)),
+                            expire);
 
     Api& api = p_context.api;
     api.HandleLater(method::Get, std::bind_front(&TreeService::Get, this));
@@ -151,7 +171,7 @@ Json TreeService::Unlisten(Peer& p_peer, const Json& p_args)
 
 Json TreeService::Set(Peer& p_peer, const Json& p_args)
 {
-    Write(p_peer.uid(), {{CheckedPath(p_args.at("path")), p_args.at("value")}});
+    Write(p_peer, {{CheckedPath(p_args.at("path")), p_args.at("value")}});
     return {};
 }
 
@@ -168,7 +188,7 @@ Json TreeService::Update(Peer& p_peer, const Json& p_args)
         if (const auto next = edits.upper_bound(prefix); next != edits.end() && next->first.starts_with(prefix))
             throw Error(Code::InvalidPath, "One path of the update lies below another");
     }
-    Write(p_peer.uid(), std::move(edits));
+    Write(p_peer, std::move(edits));
     return {};
 }
 
@@ -177,40 +197,64 @@ Json TreeService::Swap(Peer& p_peer, const Json& p_args)
     const std::string path = ReadablePath(p_peer, p_args);
     const bool unchanged = m_store.tree.Read(path, {}, m_maxReadBytes) == p_args.at("expected");
     if (unchanged)
-        Write(p_peer.uid(), {{path, p_args.at("value")}});
+        Write(p_peer, {{path, p_args.at("value")}});
     return {{"swapped", unchanged}, {"value", m_store.tree.Read(path)}};
 }
 
-void TreeService::Write(const std::string& p_uid, Edits p_edits)
+void TreeService::Write(const Peer& p_peer, Edits p_edits)
 {
     const std::int64_t now = Now();
     int nodes = 0;
     for (auto& [path, value] : p_edits)
         Normalize(path, value, now, nodes);
-    RequirePermission(MayWrite(m_store, p_uid, p_edits, now, m_leavers));
-    Commit(p_edits);
-    NoteLeavers(p_uid, p_edits);
+    RequirePermission(MayWrite(m_store, p_peer.uid(), p_edits, now, m_leavers));
+    m_writesByAccount.Take(p_peer.uid());
+    m_writesByAddress.Take(p_peer.Address());
+    m_chat.Check(p_peer, p_edits);
+    // What alone would exceed the bound is refused before it costs a write.
+    std::map<std::string, std::int64_t> added;
+    for (const auto& [path, value] : p_edits)
+        if (const auto node = OwnNode(path))
+            if ((added[*node] += static_cast<std::int64_t>(path.size() + cloud::Serialize(value).size())) >
+                m_maxOwnNodeBytes)
+                throw Error(Code::TooLarge, "The account may store no more here");
+
+    Edits trimmed;
+    const std::vector<std::string> left = RoomsLeft(p_edits);
+    Commit(p_edits, [&] {
+        CheckOwnNodes(p_edits);
+        trimmed = m_chat.Trimmed(p_edits);
+    });
+    if (!trimmed.empty())
+        Commit(std::move(trimmed));
+    NoteLeavers(p_peer.uid(), p_edits, left);
 }
 
-void TreeService::NoteLeavers(const std::string& p_uid, const Edits& p_edits)
+std::vector<std::string> TreeService::RoomsLeft(const Edits& p_edits)
 {
-    constexpr std::size_t MOST_ROOMS = 100'000;
+    // Only a member leaves: removing a node that was never there empties nothing.
+    std::vector<std::string> rooms;
+    for (const auto& [path, value] : p_edits)
+        if (const std::vector<std::string> keys = cloud::SplitPath(path); keys.size() == 5 && keys[0] == "chat" &&
+                                                                          keys[2] == "members" && value.is_null() &&
+                                                                          m_store.tree.CountLeaves(path) > 0)
+            rooms.push_back(cloud::JoinPath("chat/" + keys[1] + "/members", keys[3]));
+    return rooms;
+}
+
+void TreeService::NoteLeavers(const std::string& p_uid, const Edits& p_edits, const std::vector<std::string>& p_left)
+{
+    for (const std::string& members : p_left)
+        if (m_store.tree.CountLeaves(members) == 0)
+            m_leavers.Note(members, p_uid);
     for (const auto& [path, value] : p_edits)
     {
         const std::vector<std::string> keys = cloud::SplitPath(path);
         if (keys.size() < 4 || keys[0] != "chat" || (keys[2] != "members" && keys[2] != "messages"))
             continue;
-        const std::string members = cloud::JoinPath("chat/" + keys[1] + "/members", keys[3]);
-        const bool isMember = keys[2] == "members" && keys.size() == 5;
-        if (isMember && value.is_null() && m_store.tree.CountLeaves(members) == 0)
-        {
-            // Rooms that nobody empties are forgotten together, rather than kept for ever.
-            if (m_leavers.size() >= MOST_ROOMS)
-                m_leavers.clear();
-            m_leavers[members] = p_uid;
-        }
-        else if ((isMember && !value.is_null()) || (keys[2] == "messages" && keys.size() == 4 && value.is_null()))
-            m_leavers.erase(members);
+        const bool joins = keys[2] == "members" && keys.size() == 5 && !value.is_null();
+        if (joins || (keys[2] == "messages" && keys.size() == 4 && value.is_null()))
+            m_leavers.Forget(cloud::JoinPath("chat/" + keys[1] + "/members", keys[3]));
     }
 }
 
@@ -222,15 +266,30 @@ void TreeService::Forget(const std::string& p_uid)
     Commit(std::move(edits));
 }
 
-void TreeService::Commit(Edits p_edits)
+void TreeService::CheckOwnNodes(const Edits& p_edits)
+{
+    std::set<std::string> nodes;
+    for (const auto& [path, value] : p_edits)
+        // A deletion is always allowed: the node may have grown before its bound was lowered.
+        if (const auto node = OwnNode(path); node && !value.is_null())
+            nodes.insert(*node);
+    for (const std::string& node : nodes)
+        if (m_store.tree.Bytes(node) > m_maxOwnNodeBytes)
+            throw Error(Code::TooLarge, "The account may store no more here");
+}
+
+void TreeService::Commit(Edits p_edits, const std::function<void()>& p_check)
 {
     m_store.database.Transact([&] {
         for (const auto& [path, value] : p_edits)
             m_store.tree.Write(path, value);
+        if (p_check)
+            p_check();
         for (const auto& [path, count] : MemberCounts(m_store.tree, p_edits))
             m_store.tree.Write(path, p_edits[path] = count);
+        // A write that is part of a larger transaction is told once all of it has been committed.
+        m_store.database.AfterCommit([this, edits = std::move(p_edits)] { m_listeners.Notify(edits); });
     });
-    m_listeners.Notify(p_edits);
 }
 
 // Removal on disconnection

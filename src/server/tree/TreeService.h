@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/tree/ChatLimits.h"
 #include "server/tree/Listeners.h"
 
 namespace tg::server
@@ -15,7 +16,8 @@ public:
     /// Removes what the connections of an earlier run had asked to have removed.
     explicit TreeService(const Context& p_context);
 
-    /// Removes what belonged to a deleted account, and frees its names.
+    /// Removes what belonged to a deleted account, and frees its names. Call it in the transaction that deletes the
+    /// account, so that both happen or neither.
     void Forget(const std::string& p_uid);
 
 private:
@@ -30,17 +32,26 @@ private:
     void Disconnect(Peer& p_peer);
 
     std::string ReadablePath(const Peer& p_peer, const Json& p_args);
-    void Write(const std::string& p_uid, Edits p_edits);
-    void Commit(Edits p_edits);
-    void NoteLeavers(const std::string& p_uid, const Edits& p_edits);
+    void Write(const Peer& p_peer, Edits p_edits);
+    /// `p_check` runs once the edits are written, and undoes them by throwing.
+    void Commit(Edits p_edits, const std::function<void()>& p_check = {});
+    /// Throws when the edits leave an account's own node larger than it may be.
+    void CheckOwnNodes(const Edits& p_edits);
+    /// The rooms whose member nodes the edits, not yet written, remove.
+    std::vector<std::string> RoomsLeft(const Edits& p_edits);
+    void NoteLeavers(const std::string& p_uid, const Edits& p_edits, const std::vector<std::string>& p_left);
     void RunRemovals(std::int64_t p_peer);
 
     Store& m_store;
     Api& m_api;
     Readers& m_readers;
     std::size_t m_maxReadBytes;
+    std::int64_t m_maxOwnNodeBytes;
     Listeners m_listeners;
     Leavers m_leavers;
+    RateLimiter m_writesByAccount;
+    RateLimiter m_writesByAddress;
+    ChatLimits m_chat;
 };
 
 } // namespace tg::server

@@ -29,14 +29,15 @@ SpritePtr ScreenBlur::Texture(const std::string& p_name) const
 
 Routine ScreenBlur::Render()
 {
-    std::optional<Bitmap> still = Screen::Capture(m_belowLayer);
-    if (!still)
-        co_return;
-    for (int i = 0; i < downResolution; ++i)
-        still = still->Halved();
-
+    // A fresh capture a frame: what moves beneath the pop-up as it opens shows in the later, blurrier stills.
     for (int i = 0; i < textureCount; ++i)
     {
+        std::optional<Bitmap> still = Screen::Capture(m_belowLayer);
+        if (!still)
+            co_return;
+        for (int halving = 0; halving < downResolution; ++halving)
+            still = still->Halved();
+
         const float size = maxBlur / float(textureCount) * float(i + 1);
         const std::string name = BLUR_TEXTURE_NAME + std::to_string(i);
         m_textures[name] = Sprite::FromBitmap(name, still->Blurred(int(std::lround(size * float(blurQuality)))));

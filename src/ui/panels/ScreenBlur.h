@@ -8,7 +8,8 @@
 namespace tg
 {
 
-/// Makes ever more blurred stills of the screen, one a frame, for the background of a pop-up. It belongs to its scene.
+/// Captures the screen on a few frames in a row and blurs each capture more than the last, for the background of a
+/// pop-up. It belongs to its scene.
 class ScreenBlur final : public Singleton<ScreenBlur>
 {
 public:

@@ -122,6 +122,26 @@ TEST_F(DrawingTest, ABackdropBlursWhatWasBeneathIt)
     EXPECT_EQ(ColorAt({900, 900}), 0xff0000);
 }
 
+TEST_F(DrawingTest, AFrameInWhichNothingChangedIsNotPresentedAndACaptureStillSeesIt)
+{
+    Image& square = Paint(m_root, RED);
+    square.node().Place(Align::BottomLeft, {100, 100}, {100, 100});
+    const auto presented = [&] {
+        Frames();
+        m_window.Draw();
+        return m_window.PresentedFrames();
+    };
+    EXPECT_EQ(presented(), 1);
+    EXPECT_EQ(presented(), 1);
+    EXPECT_EQ(ColorAt({120, 120}), 0xff0000);
+    square.m_color = BLUE;
+    EXPECT_EQ(presented(), 2);
+    EXPECT_EQ(presented(), 2);
+    EXPECT_EQ(ColorAt({120, 120}), 0x0000ff);
+    square.node().SetAnchoredPosition({300, 100});
+    EXPECT_EQ(presented(), 3);
+}
+
 TEST_F(DrawingTest, AFrameDrawsAnewWhatChangedAndEveryChangeShows)
 {
     Image& background = Paint(m_root, BLUE);

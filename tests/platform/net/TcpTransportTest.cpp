@@ -51,7 +51,7 @@ protected:
 
     DeviceKey m_key;
     int m_port = 0;
-    End m_host{TcpTransport::Listen(m_port, m_clock)};
+    End m_host{TcpTransport::Listen(m_port, DeviceKey(), m_clock)};
     End m_client{TcpTransport::Connect("127.0.0.1", m_port, m_key, m_clock)};
     TransportEvent m_connected{};
 };
@@ -100,19 +100,34 @@ TEST_F(Tcp, APeerThatStopsReadingIsDropped)
     EXPECT_EQ(dropped.value().error, NetworkError::NoResources);
 }
 
-TEST(DeviceKeys, AProofHoldsForOneChallengeAndOneKey)
+TEST(DeviceKeys, AProofHoldsOnlyOnTheTermsItWasMadeFor)
 {
     const TemporaryFolder folder;
     const auto file = folder.Path() / "key";
     const DeviceKey key = DeviceKey::LoadOrCreate(file);
-    const Packet challenge = DeviceKey::NewChallenge();
-    Packet proof = DeviceKey::LoadOrCreate(file).Prove(challenge);
-    EXPECT_EQ(DeviceKey::Verify(challenge, proof), key.Identity());
-    EXPECT_EQ(DeviceKey::Verify(DeviceKey::NewChallenge(), proof), std::nullopt);
+    const DeviceKey host;
+    const Packet nonce = DeviceKey::NewNonce();
+    const ProofTerms terms{host.PublicKey(), nonce, "192.168.1.4:7777"};
+    const Packet proof = DeviceKey::LoadOrCreate(file).Prove(terms);
+    EXPECT_EQ(DeviceKey::Verify(terms, proof), key.Identity());
 
-    const Packet forger = DeviceKey().Prove(challenge);
-    std::copy(forger.begin() + 32, forger.end(), proof.begin() + 32);
-    EXPECT_EQ(DeviceKey::Verify(challenge, proof), std::nullopt);
+    const DeviceKey otherHost;
+    const Packet otherNonce = DeviceKey::NewNonce();
+    for (const auto& [what, other] :
+         {std::pair{"another host", ProofTerms{otherHost.PublicKey(), nonce, terms.hostEndpoint}},
+          {"another challenge", ProofTerms{host.PublicKey(), otherNonce, terms.hostEndpoint}},
+          {"another address", ProofTerms{host.PublicKey(), nonce, "192.168.1.9:7777"}},
+          {"another port", ProofTerms{host.PublicKey(), nonce, "192.168.1.4:7778"}}})
+        EXPECT_EQ(DeviceKey::Verify(other, proof), std::nullopt) << what;
+
+    // Another device's signature, or the device's own under a nonce it did not sign, proves nothing.
+    Packet forged = proof;
+    const Packet forger = DeviceKey().Prove(terms);
+    std::copy(forger.end() - 64, forger.end(), forged.end() - 64);
+    EXPECT_EQ(DeviceKey::Verify(terms, forged), std::nullopt);
+    Packet renonced = proof;
+    renonced[DeviceKey::KEY_SIZE] ^= 1;
+    EXPECT_EQ(DeviceKey::Verify(terms, renonced), std::nullopt);
 
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);

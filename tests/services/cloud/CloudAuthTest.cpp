@@ -87,6 +87,27 @@ TEST_F(Authentication, EachRefusalCarriesItsCode)
     EXPECT_THAT(m_failures, ElementsAre("Signin: 100"));
 }
 
+TEST_F(Authentication, ADeviceThatSignedInBeforeIsNotHeldUpByGuessesFromItsOwnNetwork)
+{
+    m_server.Start({{"signInDelaySeconds", 3600}});
+    RestartGame();
+    SignUp();
+    SignOut();
+    RestartGame();
+
+    // Another machine behind the same address guesses until a sign-in from there without proof must wait.
+    RawClient guesser(m_server.endpoint());
+    for (int i = 0; i < 5; ++i)
+        guesser.Refusal(cloud::method::SignIn, {{"email", EMAIL}, {"password", "a guess"}});
+    EXPECT_EQ(guesser.Refusal(cloud::method::SignIn, {{"email", EMAIL}, {"password", PASSWORD}}),
+              cloud::Code::TooManyRequests);
+
+    m_auth->Signin(EMAIL, PASSWORD);
+    EXPECT_TRUE(Await([&] { return m_auth->State() != SigninInProgress; }));
+    EXPECT_EQ(m_auth->State(), SignedIn);
+    EXPECT_THAT(m_failures, IsEmpty());
+}
+
 TEST_F(Authentication, ASignInSurvivesSceneChangesButNotASignOut)
 {
     RawClient(m_server.endpoint()).SignUp(EMAIL);

@@ -142,7 +142,11 @@ bool InputField::OnKey(const KeyInput& p_key)
         else
             Submit();
         break;
-    case Key::Escape: return false;
+    case Key::Escape:
+    case Key::Up:
+    case Key::Down:
+    case Key::PageUp:
+    case Key::PageDown: return false;
     }
     return true;
 }

@@ -130,7 +130,7 @@ void Painter::Recording::Clear()
     pieces.clear();
 }
 
-void Painter::DrawScene(Vec2 p_pixelSize, int p_belowLayer)
+bool Painter::DrawScene(Vec2 p_pixelSize, int p_belowLayer, const std::function<void()>& p_begin, bool p_skipUnchanged)
 {
     const Vec2 canvas = Scenes().Canvas().Size();
     m_worldToPixels = {{p_pixelSize.x / canvas.x, 0}, {0, -p_pixelSize.y / canvas.y}, {0, p_pixelSize.y}};
@@ -149,6 +149,7 @@ void Painter::DrawScene(Vec2 p_pixelSize, int p_belowLayer)
     auto entries = DrawList::Collect(Visual::Role::Renderer);
     std::erase_if(entries, [&](const auto& p_entry) { return p_entry.state.sorting.layer >= p_belowLayer; });
     const bool whole = p_belowLayer >= SortingLayer::Count;
+    m_begin = p_begin;
     m_frame.Clear();
     m_direct = !whole;
     m_submitted = 0;
@@ -158,16 +159,22 @@ void Painter::DrawScene(Vec2 p_pixelSize, int p_belowLayer)
 
     if (whole)
         m_redrawn = 1;
+    bool drawn = true;
     if (m_direct)
+    {
+        BeginCanvas();
         Submit(m_submitted, m_canvas);
+    }
     else
-        Present();
+        drawn = Present(p_skipUnchanged);
+    m_begin = {};
     if (whole)
     {
         if (m_direct)
             m_kept = false;
         std::swap(m_last, m_frame);
     }
+    return drawn;
 }
 
 std::size_t Painter::FirstUncovered(std::span<const DrawList::Entry> p_entries)
@@ -365,6 +372,7 @@ Bitmap Painter::ReadBack()
         const Piece open = *m_piece;
         ClosePiece();
         m_direct = true;
+        BeginCanvas();
         Submit(m_submitted, m_canvas);
         m_submitted = m_frame.pieces.size();
         OpenPiece(*open.visual, open.clip);
@@ -409,16 +417,30 @@ void Painter::EndPush()
     run.endIndex = int(m_frame.indices.size());
 }
 
-void Painter::Present()
+void Painter::BeginCanvas()
+{
+    if (const auto begin = std::exchange(m_begin, {}))
+        begin();
+}
+
+bool Painter::Present(bool p_skipUnchanged)
 {
     // A mask lays down what it gathers at once, which the kept frame cannot take in part.
     if (!m_frame.masks.empty())
     {
+        BeginCanvas();
         Submit(0, m_canvas);
         m_kept = false;
-        return;
+        return true;
     }
     const std::vector<Rect> changes = Changes();
+    if (p_skipUnchanged && m_kept && changes.empty() && m_keeper && m_keeperSize == m_canvas.max)
+    {
+        m_redrawn = 0;
+        m_changingMuch = false;
+        return false;
+    }
+    BeginCanvas();
     float changed = 0;
     for (const Rect& area : changes)
         changed += Area(area);
@@ -436,7 +458,7 @@ void Painter::Present()
     {
         Submit(0, m_canvas);
         m_kept = false;
-        return;
+        return true;
     }
 
     const std::vector<Rect> areas = m_kept && !large ? changes : std::vector{m_canvas};
@@ -468,6 +490,7 @@ void Painter::Present()
                                          {{0, size.y}, OPAQUE_WHITE, {0, 0}}});
     m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     Flush();
+    return true;
 }
 
 std::vector<Rect> Painter::Changes() const

@@ -4,6 +4,8 @@
 #include "platform/engine/draw/GlyphCache.h"
 #include "platform/engine/draw/TextureCache.h"
 
+#include <functional>
+
 namespace tg
 {
 
@@ -32,7 +34,10 @@ public:
     }
 
     /// Layers from `p_belowLayer` up are left out, and such a partial frame neither uses nor changes the kept one.
-    void DrawScene(Vec2 p_pixelSize, int p_belowLayer = SortingLayer::Count);
+    /// `p_begin` readies the canvas just before the first pixel is drawn. With `p_skipUnchanged`, a whole frame that
+    /// would draw the same as the kept one draws nothing and answers false: the screen still shows it.
+    bool DrawScene(Vec2 p_pixelSize, int p_belowLayer = SortingLayer::Count, const std::function<void()>& p_begin = {},
+                   bool p_skipUnchanged = false);
 
     Brush Plain(Color p_color) const;
     /// `p_shownSize` is the local size of the whole sprite. Nothing for a picture that cannot be read.
@@ -116,7 +121,10 @@ private:
     void EndPush();
 
     /// Draws anew where the frame differs from the last, or all of it, and copies the kept frame to the canvas.
-    void Present();
+    /// False when the kept frame is already what it would draw.
+    bool Present(bool p_skipUnchanged);
+    /// Readies the canvas once a frame, before the first pixel goes there.
+    void BeginCanvas();
     /// Where the pixels of this frame may differ from those of the last.
     std::vector<Rect> Changes() const;
     bool IsSame(const Piece& p_last, const Piece& p_piece) const;
@@ -151,6 +159,8 @@ private:
     std::optional<Piece> m_piece;
     /// The frame goes straight to the canvas.
     bool m_direct = false;
+    /// This frame's, until it has run.
+    std::function<void()> m_begin;
     /// The pieces already on the canvas.
     std::size_t m_submitted = 0;
 

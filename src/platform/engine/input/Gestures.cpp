@@ -27,6 +27,7 @@ void GestureRecognizer::Reset()
     m_state = GestureState::Possible;
     m_touch.reset();
     m_busy = false;
+    m_bySecondary = false;
 }
 
 void GestureRecognizer::SetState(GestureState p_state)
@@ -62,6 +63,23 @@ double GestureRecognizer::Elapsed() const { return Time::RealTime() - m_since; }
 void GestureRecognizer::Process(const PointerInput& p_input)
 {
     using Phase = PointerInput::Phase;
+    if (m_bySecondary && p_input.phase == Phase::Down)
+    {
+        m_touch.reset();
+        OnTouchEnded();
+    }
+    if (p_input.secondary)
+    {
+        if (p_input.phase == Phase::Down && TakesSecondaryPress() && !m_busy)
+        {
+            m_touch = p_input.id;
+            m_startFocus = m_focus = p_input.position;
+            m_since = Time::RealTime();
+            m_busy = m_bySecondary = true;
+            SetState(GestureState::Began);
+        }
+        return;
+    }
     if (p_input.phase == Phase::Down && m_state != GestureState::EndPending)
     {
         if (std::ssize(Input::Touches()) > m_maxTouches)

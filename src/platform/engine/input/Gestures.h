@@ -39,6 +39,8 @@ protected:
     /// How far a finger may stray and still count as resting.
     static constexpr float SLOP = 24;
 
+    /// Whether the mouse's other button starts this gesture at once. It then follows the mouse until its next press.
+    virtual bool TakesSecondaryPress() const { return false; }
     /// These follow the first finger.
     virtual void OnTouchMoved() {}
     virtual void OnTouchEnded() {}
@@ -65,6 +67,7 @@ private:
     double m_since = 0;
     /// From the first touch until it ends or fails.
     bool m_busy = false;
+    bool m_bySecondary = false;
     Ref<GestureRecognizer> m_mustFail;
 };
 
@@ -106,6 +109,7 @@ public:
     float m_minimumDuration = 0.6f;
 
 private:
+    bool TakesSecondaryPress() const override { return true; }
     void OnTouchMoved() override;
     void OnTouchEnded() override;
     void OnTick() override;

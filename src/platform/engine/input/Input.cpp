@@ -5,6 +5,8 @@
 #include "platform/engine/input/EventSystem.h"
 #include "platform/engine/input/Gestures.h"
 
+#include <map>
+
 namespace tg
 {
 namespace
@@ -24,6 +26,11 @@ struct State
 {
     void Handle(const PointerInput& p_input)
     {
+        if (p_input.secondary)
+        {
+            Gestures::Process(p_input);
+            return;
+        }
         pointer = p_input.position;
         if (const auto touch = std::ranges::find(touches, p_input.id, &Touch::id); touch != touches.end())
             touch->position = p_input.position;
@@ -53,7 +60,21 @@ struct State
         else if (EventSystem::Current() && EventSystem::Current()->Process(p_input))
             usedUp.insert(p_input.key);
         else
+        {
             pressed.insert(p_input.key);
+            ScrollByKey(p_input.key);
+        }
+    }
+
+    /// The page and arrow keys scroll what the wheel would, under the pointer.
+    void ScrollByKey(Key p_key)
+    {
+        static constexpr float PAGE = 4;
+        static const std::map<Key, Vec2> NOTCHES{{Key::Up, {0, 1}},        {Key::Down, {0, -1}},
+                                                 {Key::Left, {-1, 0}},     {Key::Right, {1, 0}},
+                                                 {Key::PageUp, {0, PAGE}}, {Key::PageDown, {0, -PAGE}}};
+        if (const auto found = NOTCHES.find(p_key); found != NOTCHES.end())
+            Handle(WheelInput{pointer, found->second});
     }
 
     void Handle(const TextInput& p_input)

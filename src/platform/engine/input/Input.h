@@ -11,7 +11,8 @@ namespace tg
 {
 
 /// `Escape` is also the back key.
-TG_ENUM(Key, Escape, Enter, Tab, Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Cut, Paste);
+TG_ENUM(Key, Escape, Enter, Tab, Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Cut, Paste, Up, Down,
+        PageUp, PageDown);
 
 /// Positions are world coordinates, as everywhere in the input layer.
 struct PointerInput
@@ -31,6 +32,8 @@ struct PointerInput
     Phase phase;
     Vec2 position;
     int id = MOUSE;
+    /// The mouse's other button: it asks for help on what lies beneath, as a finger held still does.
+    bool secondary = false;
 };
 
 struct WheelInput

@@ -11,10 +11,16 @@ class SdlEvents
 {
 public:
     /// `p_toWorld` maps window coordinates to the canvas.
-    void Poll(Vec2 p_windowSize, const Affine& p_toWorld);
+    void Poll(SDL_Window* p_window, Vec2 p_windowSize, const Affine& p_toWorld);
     bool IsMinimised() const { return m_minimised; }
     /// Whether the textures drawn on have lost their pixels since the last call.
     bool TakeTargetsLost() { return std::exchange(m_targetsLost, false); }
+    /// Whether the window changed its size since the last call.
+    bool TakeResized() { return std::exchange(m_resized, false); }
+    /// Whether the system asked for the window to be drawn again since the last call.
+    bool TakeExposed() { return std::exchange(m_exposed, false); }
+    /// Whether the user pressed, moved or typed anything since the last call.
+    bool TakeUserInput() { return std::exchange(m_userInput, false); }
 
 private:
     void OnWindowEvent(const SDL_WindowEvent& p_event);
@@ -22,6 +28,9 @@ private:
 
     bool m_minimised = false;
     bool m_targetsLost = false;
+    bool m_resized = false;
+    bool m_exposed = false;
+    bool m_userInput = false;
     Vec2 m_mouse;
 };
 

@@ -17,6 +17,11 @@ namespace
 {
 
 constexpr Vec2 DEFAULT_SIZE{1600, 900};
+/// A quarter of a second of frames that showed nothing new.
+constexpr std::int64_t FRAMES_BEFORE_REST = 15;
+constexpr std::chrono::seconds UNATTENDED_AFTER{1};
+/// Of the canvas, in a frame: a glint or a blinking mark, as opposed to a panel or a card on its way.
+constexpr float SMALL_CHANGE = 0.05f;
 /// The screens are laid out for these; a window beyond them gets bars.
 constexpr float MIN_RATIO = 4.f / 3;
 constexpr float MAX_RATIO = 2.2f;
@@ -112,19 +117,33 @@ Window::Window(WindowOptions p_options) : m_options(std::move(p_options))
 {
     if (!m_options.offscreen)
         Opened();
-    const Vec2 size = StartingSize(m_options);
-    Scenes().SetCanvasRatio(std::clamp(size.x / size.y, MIN_RATIO, MAX_RATIO));
-    m_pixelSize = SizeOf(Letterbox(size));
+    FitCanvas(StartingSize(m_options));
     Screen::SetDisplay(this);
     if (m_options.offscreen)
         return;
     Engine::Current().On(FrameStage::Draw).Add(this, [this] {
+        const std::int64_t presented = m_presentedFrames;
         if (!m_backend->events.IsMinimised())
             Draw();
+        m_framesAtRest = presented == m_presentedFrames ? m_framesAtRest + 1 : 0;
     });
 }
 
 Window::~Window() { Screen::SetDisplay(nullptr); }
+
+void Window::FitCanvas(Vec2 p_pixels)
+{
+    Scenes().SetCanvasRatio(std::clamp(p_pixels.x / p_pixels.y, MIN_RATIO, MAX_RATIO));
+    m_pixelSize = SizeOf(Letterbox(p_pixels));
+}
+
+void Window::Resize(Vec2 p_pixels)
+{
+    m_options.size = p_pixels;
+    if (m_backend)
+        SDL_SetWindowSize(m_backend->window.get(), int(p_pixels.x), int(p_pixels.y));
+    FitCanvas(p_pixels);
+}
 
 void Window::PollEvents()
 {
@@ -135,14 +154,41 @@ void Window::PollEvents()
     const SDL_Rect canvas = Letterbox(SizeOf(window));
     const float units = SceneManager::CANVAS_HEIGHT / float(canvas.h);
     const Vec2 origin{float(-canvas.x), float(canvas.y + canvas.h)};
-    m_backend->events.Poll(SizeOf(window), {{units, 0}, {0, -units}, origin * units});
+    m_backend->events.Poll(m_backend->window.get(), SizeOf(window), {{units, 0}, {0, -units}, origin * units});
+    if (m_backend->events.TakeUserInput())
+        m_lastUserInput = std::chrono::steady_clock::now();
+    if (m_backend->events.TakeResized())
+    {
+        SDL_GetWindowSize(m_backend->window.get(), &window.w, &window.h);
+        FitCanvas(SizeOf(window));
+    }
 }
 
 void Window::Draw()
 {
     [[maybe_unused]] const IgnoreLeaks ofTheDriver;
-    Paint(SortingLayer::Count);
-    m_backend->graphics.Present();
+    // The system asks for the pixels again when it has lost them, as when the window is uncovered.
+    if (Opened().events.TakeExposed())
+        m_backend->painter.ForgetKept();
+    // A frame in which nothing changed leaves the screen as it is: it is neither drawn nor presented.
+    if (Paint(SortingLayer::Count, true))
+    {
+        m_backend->graphics.Present();
+        ++m_presentedFrames;
+    }
+}
+
+bool Window::IsAtRest() const { return m_framesAtRest >= FRAMES_BEFORE_REST; }
+
+bool Window::IsIdling() const
+{
+    return std::chrono::steady_clock::now() - m_lastUserInput > UNATTENDED_AFTER && RedrawnShare() < SMALL_CHANGE;
+}
+
+void Window::WaitForInput(std::chrono::milliseconds p_longest)
+{
+    if (!m_options.offscreen && p_longest.count() > 0)
+        SDL_WaitEventTimeout(nullptr, int(p_longest.count()));
 }
 
 void Window::KeepScreenAwake(bool p_awake)
@@ -166,7 +212,7 @@ void Window::SetIcon(const Sprite& p_icon)
 Bitmap Window::Capture(int p_belowLayer)
 {
     [[maybe_unused]] const IgnoreLeaks ofTheDriver;
-    Paint(p_belowLayer);
+    Paint(p_belowLayer, false);
     return m_backend->graphics.ReadPixels();
 }
 
@@ -196,15 +242,15 @@ Window::Backend& Window::Opened()
     return *m_backend;
 }
 
-void Window::Paint(int p_belowLayer)
+bool Window::Paint(int p_belowLayer, bool p_skipUnchanged)
 {
     Backend& backend = Opened();
     const SDL_Rect canvas = Letterbox(backend.graphics.OutputSize());
     m_pixelSize = SizeOf(canvas);
-    backend.graphics.BeginFrame(canvas);
     if (backend.events.TakeTargetsLost())
         backend.painter.ForgetKept();
-    backend.painter.DrawScene(m_pixelSize, p_belowLayer);
+    return backend.painter.DrawScene(
+        m_pixelSize, p_belowLayer, [&] { backend.graphics.BeginFrame(canvas); }, p_skipUnchanged);
 }
 
 } // namespace tg

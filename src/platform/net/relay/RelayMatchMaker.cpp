@@ -40,7 +40,7 @@ RelayMatchMaker::RelayMatchMaker(cloud::Link& p_accounts, const std::string& p_h
     if (address && home)
         address->caFile = home->caFile;
     if (!address || !home || address->ToString() != home->ToString())
-        m_ownLink = std::make_shared<cloud::Link>(address);
+        m_ownLink = std::make_shared<cloud::Link>(address, m_accounts.clock());
     Engine::Current().On(FrameStage::NetworkReceive).Add(this, &RelayMatchMaker::Pump);
 }
 

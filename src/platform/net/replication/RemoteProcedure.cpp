@@ -20,8 +20,8 @@ void RemoteProcedure::Receive(Direction p_direction, NetworkReader& p_arguments)
     if (p_direction == m_direction)
         return Run(p_arguments);
     const bool isCommand = m_direction == Direction::ToHost;
-    Diagnostics::Error(NETWORK_TAG,
-                       Format(isCommand ? "Command {0} called on client." : "RPC {0} called on server.", m_name));
+    throw ProtocolError(Format(isCommand ? "Command {0} called on client." : "RPC {0} called on server.", m_name),
+                        ProtocolError::Line::Error);
 }
 
 bool RemoteProcedure::RunsHere() const

@@ -18,7 +18,8 @@ public:
     RemoteProcedure(const RemoteProcedure&) = delete;
     RemoteProcedure& operator=(const RemoteProcedure&) = delete;
 
-    /// Runs the method on the arguments of a message that travelled that way.
+    /// Runs the method on the arguments of a message that travelled that way. A message that travelled the other way
+    /// throws `ProtocolError`.
     void Receive(Direction p_direction, NetworkReader& p_arguments) const;
 
 protected:

@@ -11,7 +11,7 @@ namespace tg
 namespace
 {
 
-constexpr std::size_t CHALLENGE_SIZE = 32;
+constexpr std::string_view PROOF_CONTEXT = "Tollgard/2 proof";
 
 void StartSodium()
 {
@@ -25,6 +25,16 @@ std::string IdentityOf(PacketView p_publicKey)
     return std::string("device:") + sodium_bin2hex(hex.data(), hex.size(), p_publicKey.data(), p_publicKey.size());
 }
 
+/// What the device signs: every term, behind a context that no other signature of this key starts with.
+Packet SignedTerms(const ProofTerms& p_terms, PacketView p_deviceNonce)
+{
+    Packet text(PROOF_CONTEXT.begin(), PROOF_CONTEXT.end());
+    for (const PacketView part : {p_terms.hostKey, p_terms.hostNonce, p_deviceNonce})
+        text.insert(text.end(), part.begin(), part.end());
+    text.insert(text.end(), p_terms.hostEndpoint.begin(), p_terms.hostEndpoint.end());
+    return text;
+}
+
 } // namespace
 
 DeviceKey::DeviceKey()
@@ -36,8 +46,8 @@ DeviceKey::DeviceKey()
 
 void DeviceKey::Derive()
 {
-    static_assert(sizeof m_seed == crypto_sign_SEEDBYTES && sizeof m_publicKey == crypto_sign_PUBLICKEYBYTES &&
-                  sizeof m_secretKey == crypto_sign_SECRETKEYBYTES);
+    static_assert(sizeof m_seed == crypto_sign_SEEDBYTES && sizeof m_publicKey == KEY_SIZE &&
+                  KEY_SIZE == crypto_sign_PUBLICKEYBYTES && sizeof m_secretKey == crypto_sign_SECRETKEYBYTES);
     crypto_sign_seed_keypair(m_publicKey.data(), m_secretKey.data(), m_seed.data());
 }
 
@@ -63,30 +73,33 @@ DeviceKey DeviceKey::LoadOrCreate(const std::filesystem::path& p_file)
 
 std::string DeviceKey::Identity() const { return IdentityOf(m_publicKey); }
 
-Packet DeviceKey::NewChallenge()
+Packet DeviceKey::NewNonce()
 {
     StartSodium();
-    Packet challenge(CHALLENGE_SIZE);
-    randombytes_buf(challenge.data(), challenge.size());
-    return challenge;
+    Packet nonce(NONCE_SIZE);
+    randombytes_buf(nonce.data(), nonce.size());
+    return nonce;
 }
 
-Packet DeviceKey::Prove(PacketView p_challenge) const
+Packet DeviceKey::Prove(const ProofTerms& p_terms) const
 {
-    Packet proof(m_publicKey.size() + crypto_sign_BYTES);
-    std::ranges::copy(m_publicKey, proof.begin());
-    crypto_sign_detached(proof.data() + m_publicKey.size(), nullptr, p_challenge.data(), p_challenge.size(),
-                         m_secretKey.data());
+    Packet proof(m_publicKey.begin(), m_publicKey.end());
+    const Packet nonce = NewNonce();
+    proof.insert(proof.end(), nonce.begin(), nonce.end());
+    const Packet text = SignedTerms(p_terms, nonce);
+    proof.resize(proof.size() + crypto_sign_BYTES);
+    crypto_sign_detached(proof.data() + KEY_SIZE + NONCE_SIZE, nullptr, text.data(), text.size(), m_secretKey.data());
     return proof;
 }
 
-std::optional<std::string> DeviceKey::Verify(PacketView p_challenge, PacketView p_proof)
+std::optional<std::string> DeviceKey::Verify(const ProofTerms& p_terms, PacketView p_proof)
 {
-    if (p_proof.size() != crypto_sign_PUBLICKEYBYTES + crypto_sign_BYTES)
+    if (p_proof.size() != KEY_SIZE + NONCE_SIZE + crypto_sign_BYTES)
         return std::nullopt;
-    const PacketView publicKey = p_proof.first(crypto_sign_PUBLICKEYBYTES);
+    const PacketView publicKey = p_proof.first(KEY_SIZE);
     const PacketView signature = p_proof.last(crypto_sign_BYTES);
-    if (crypto_sign_verify_detached(signature.data(), p_challenge.data(), p_challenge.size(), publicKey.data()) != 0)
+    const Packet text = SignedTerms(p_terms, p_proof.subspan(KEY_SIZE, NONCE_SIZE));
+    if (crypto_sign_verify_detached(signature.data(), text.data(), text.size(), publicKey.data()) != 0)
         return std::nullopt;
     return IdentityOf(publicKey);
 }

@@ -8,22 +8,36 @@
 namespace tg
 {
 
+/// What a device's proof answers: one host, known by its key, and one link, known by the fresh values of both ends and
+/// by the address and port that the device reached. A proof made for another host or another link proves nothing.
+struct ProofTerms
+{
+    PacketView hostKey;
+    PacketView hostNonce;
+    std::string hostEndpoint;
+};
+
 /// A signing key that never leaves its device, by which a host knows the device again.
 class DeviceKey
 {
 public:
+    static constexpr std::size_t KEY_SIZE = 32;
+    static constexpr std::size_t NONCE_SIZE = 32;
+
     /// A fresh key.
     DeviceKey();
     /// The key kept in the file, which is made, for its owner's eyes only, when it is missing or damaged.
     static DeviceKey LoadOrCreate(const std::filesystem::path& p_file);
 
     std::string Identity() const;
+    PacketView PublicKey() const { return m_publicKey; }
 
-    /// Random bytes that a host asks a device to sign.
-    static Packet NewChallenge();
-    Packet Prove(PacketView p_challenge) const;
-    /// The identity of the device that made the proof for this very challenge.
-    static std::optional<std::string> Verify(PacketView p_challenge, PacketView p_proof);
+    /// Random bytes, never used twice.
+    static Packet NewNonce();
+    /// This device's public key, a nonce of its own and its signature of both with the terms.
+    Packet Prove(const ProofTerms& p_terms) const;
+    /// The identity of the device that made the proof on these very terms.
+    static std::optional<std::string> Verify(const ProofTerms& p_terms, PacketView p_proof);
 
 private:
     void Derive();

@@ -7,6 +7,10 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
 namespace tg::TcpTransport
 {
 namespace
@@ -17,7 +21,9 @@ using asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 using Kind = TransportEvent::Kind;
 
-constexpr std::string_view PROTOCOL = "Tollgard/1";
+constexpr std::string_view PROTOCOL = "Tollgard/2";
+constexpr std::string_view WELCOME = "Tollgard/2 welcome";
+constexpr std::size_t GREETING_SIZE = PROTOCOL.size() + DeviceKey::KEY_SIZE + DeviceKey::NONCE_SIZE;
 constexpr std::size_t HEADER_SIZE = 4;
 constexpr std::size_t MAX_GREETING_SIZE = 128;
 constexpr std::size_t MAX_READ_A_POLL = 2 * Transport::MAX_PACKET_SIZE;
@@ -32,10 +38,19 @@ public:
         ErrorCode ignored;
         m_socket.non_blocking(true, ignored);
         m_socket.set_option(tcp::no_delay(true), ignored);
-        m_address = m_socket.remote_endpoint(ignored).address().to_string();
+        const tcp::endpoint remote = m_socket.remote_endpoint(ignored);
+        const tcp::endpoint local = m_socket.local_endpoint(ignored);
+        m_address = remote.address().to_string();
+        m_remoteEndpoint = m_address + ":" + std::to_string(remote.port());
+        m_localEndpoint = local.address().to_string() + ":" + std::to_string(local.port());
     }
 
     const std::string& Address() const { return m_address; }
+    /// As "address:port": the host as the client reached it, and as the host was reached.
+    const std::string& RemoteEndpoint() const { return m_remoteEndpoint; }
+    const std::string& LocalEndpoint() const { return m_localEndpoint; }
+    /// The next step of the handshake is due within its own time.
+    void NextStep() { m_stepDue = m_clock.Seconds() + HANDSHAKE_SECONDS; }
     /// Set once the link is of no more use; frames that arrived before can still be taken.
     std::optional<NetworkError> Failure() const { return m_failure; }
     void Fail(NetworkError p_error) { m_failure = m_failure.value_or(p_error); }
@@ -62,7 +77,7 @@ public:
         Write();
         Read();
         const double now = m_clock.Seconds();
-        if (m_established ? now - m_lastHeard > SILENCE_SECONDS : now - m_opened > CONNECT_SECONDS)
+        if (m_established ? now - m_lastHeard > SILENCE_SECONDS : now > m_stepDue)
             Fail(NetworkError::Timeout);
         if (m_established && now - m_lastSent >= KEEP_ALIVE_SECONDS)
             Send({});
@@ -120,12 +135,15 @@ private:
     tcp::socket m_socket;
     const Clock& m_clock;
     std::string m_address;
+    std::string m_remoteEndpoint;
+    std::string m_localEndpoint;
     Packet m_input;
     std::size_t m_taken = 0;
     Packet m_output;
     double m_opened;
     double m_lastHeard = m_opened;
     double m_lastSent = m_opened;
+    double m_stepDue = m_opened + HANDSHAKE_SECONDS;
     bool m_established = false;
     std::optional<NetworkError> m_failure;
 };
@@ -139,8 +157,8 @@ void ReportFrames(FramedSocket& p_socket, LinkId p_link, std::vector<TransportEv
 class Host final : public Transport
 {
 public:
-    Host(int& p_port, std::shared_ptr<const Clock> p_clock)
-        : m_clock(std::move(p_clock)), m_acceptor(m_io, {tcp::v4(), static_cast<std::uint16_t>(p_port)})
+    Host(int& p_port, const DeviceKey& p_key, std::shared_ptr<const Clock> p_clock)
+        : m_key(p_key), m_clock(std::move(p_clock)), m_acceptor(m_io, {tcp::v4(), static_cast<std::uint16_t>(p_port)})
     {
         m_acceptor.non_blocking(true);
         p_port = m_acceptor.local_endpoint().port();
@@ -173,11 +191,13 @@ public:
 
     void Close(LinkId p_link) override { m_links.erase(p_link); }
 
+    void KeepRoomFor(std::vector<std::string> p_addresses) override { m_keptAddresses = std::move(p_addresses); }
+
 private:
     struct Link
     {
         FramedSocket socket;
-        Packet greeting;
+        Packet nonce;
     };
 
     void Accept()
@@ -188,31 +208,58 @@ private:
             tcp::socket socket = m_acceptor.accept(error);
             if (error)
                 return;
-            if (m_links.size() >= MAX_LINKS)
+            // A connection that finds no room is closed at once, so that it holds nothing while it waits.
+            FramedSocket framed(std::move(socket), *m_clock);
+            if (!HasRoomForHandshake(framed.Address()))
                 continue;
-            Packet greeting = DeviceKey::NewChallenge();
-            greeting.insert(greeting.begin(), PROTOCOL.begin(), PROTOCOL.end());
-            Link& link = m_links.emplace(++m_lastLink, Link{{std::move(socket), *m_clock}, greeting}).first->second;
+            Packet nonce = DeviceKey::NewNonce();
+            Packet greeting(PROTOCOL.begin(), PROTOCOL.end());
+            greeting.insert(greeting.end(), m_key.PublicKey().begin(), m_key.PublicKey().end());
+            greeting.insert(greeting.end(), nonce.begin(), nonce.end());
+            Link& link = m_links.emplace(++m_lastLink, Link{std::move(framed), std::move(nonce)}).first->second;
             link.socket.Send(greeting);
         }
     }
 
-    static void CheckProof(LinkId p_id, Link& p_link, std::vector<TransportEvent>& p_events)
+    bool HasRoomForHandshake(const std::string& p_address) const
+    {
+        std::size_t pending = 0;
+        std::size_t fromAddress = 0;
+        for (const auto& [id, link] : m_links)
+            if (!link.socket.IsEstablished())
+            {
+                ++pending;
+                fromAddress += link.socket.Address() == p_address ? 1 : 0;
+            }
+        const bool kept = std::ranges::find(m_keptAddresses, p_address) != m_keptAddresses.end();
+        return (pending < MAX_HANDSHAKES || kept) && fromAddress < MAX_HANDSHAKES_AN_ADDRESS &&
+               m_links.size() - pending < MAX_LINKS;
+    }
+
+    void CheckProof(LinkId p_id, Link& p_link, std::vector<TransportEvent>& p_events) const
     {
         const auto proof = p_link.socket.TakeFrame();
         if (!proof)
             return;
-        const auto identity = DeviceKey::Verify(p_link.greeting, *proof);
+        const auto identity =
+            DeviceKey::Verify({m_key.PublicKey(), p_link.nonce, p_link.socket.LocalEndpoint()}, *proof);
+        const auto established =
+            std::ranges::count_if(m_links, [](const auto& p_entry) { return p_entry.second.socket.IsEstablished(); });
         if (!identity)
             return p_link.socket.Fail(NetworkError::BadMessage);
+        if (static_cast<std::size_t>(established) >= MAX_LINKS)
+            return p_link.socket.Fail(NetworkError::NoResources);
+        p_link.socket.Send(Packet(WELCOME.begin(), WELCOME.end()));
         p_link.socket.Establish();
         p_events.push_back(
             {.kind = Kind::Connected, .link = p_id, .identity = *identity, .address = p_link.socket.Address()});
     }
 
+    DeviceKey m_key;
     std::shared_ptr<const Clock> m_clock;
     asio::io_context m_io;
     std::map<LinkId, Link> m_links;
+    std::vector<std::string> m_keptAddresses;
     /// After the links, so that it closes first: the port is free by the time a client misses its host.
     tcp::acceptor m_acceptor;
     LinkId m_lastLink = 0;
@@ -292,14 +339,25 @@ private:
 
     void AnswerGreeting(std::vector<TransportEvent>& p_events)
     {
-        const auto greeting = m_socket->TakeFrame();
-        if (!greeting)
+        const auto frame = m_socket->TakeFrame();
+        if (!frame)
             return;
-        if (!std::string(greeting->begin(), greeting->end()).starts_with(PROTOCOL))
+        const std::string_view text(reinterpret_cast<const char*>(frame->data()), frame->size());
+        if (m_proved)
+        {
+            if (text != WELCOME)
+                return m_socket->Fail(NetworkError::BadMessage);
+            m_socket->Establish();
+            return p_events.push_back({.kind = Kind::Connected, .link = LINK});
+        }
+        if (!text.starts_with(PROTOCOL) || frame->size() != GREETING_SIZE)
             return m_socket->Fail(NetworkError::VersionMismatch);
-        m_socket->Send(m_key.Prove(*greeting));
-        m_socket->Establish();
-        p_events.push_back({.kind = Kind::Connected, .link = LINK});
+        const PacketView terms = PacketView(*frame).subspan(PROTOCOL.size());
+        m_socket->Send(m_key.Prove({.hostKey = terms.first(DeviceKey::KEY_SIZE),
+                                    .hostNonce = terms.subspan(DeviceKey::KEY_SIZE),
+                                    .hostEndpoint = m_socket->RemoteEndpoint()}));
+        m_socket->NextStep();
+        m_proved = true;
     }
 
     std::shared_ptr<const Clock> m_clock;
@@ -310,16 +368,37 @@ private:
     tcp::socket m_connecting{m_io};
     std::optional<FramedSocket> m_socket;
     std::optional<NetworkError> m_failure;
+    /// The greeting is answered; the welcome is awaited.
+    bool m_proved = false;
     bool m_closed = false;
 };
 
 } // namespace
 
-std::unique_ptr<Transport> Listen(int& p_port, std::shared_ptr<const Clock> p_clock)
+std::unique_ptr<Transport> Listen(int& p_port, const DeviceKey& p_key, std::shared_ptr<const Clock> p_clock)
 {
     if (p_port < 0 || p_port > UINT16_MAX)
         throw std::runtime_error("There is no such port");
-    return std::make_unique<Host>(p_port, std::move(p_clock));
+    return std::make_unique<Host>(p_port, p_key, std::move(p_clock));
+}
+
+std::string LocalNetworkAddress()
+{
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
+        return "localhost";
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owned(interfaces, freeifaddrs);
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next)
+    {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET || !(entry->ifa_flags & IFF_UP) ||
+            (entry->ifa_flags & IFF_LOOPBACK))
+            continue;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
+        if (inet_ntop(AF_INET, &address->sin_addr, text.data(), text.size()))
+            return text.data();
+    }
+    return "localhost";
 }
 
 std::unique_ptr<Transport> Connect(const std::string& p_address, int p_port, const DeviceKey& p_key,

@@ -51,6 +51,9 @@ public:
     /// A link whose peer has stopped reading is dropped.
     virtual void Send(LinkId p_link, PacketView p_packet) = 0;
     virtual void Close(LinkId p_link) = 0;
+    /// On a host: the addresses from which devices that hold something of its own may come back. Their handshakes
+    /// find room even when others have taken all that there is.
+    virtual void KeepRoomFor(std::vector<std::string> /*p_addresses*/) {}
 };
 
 } // namespace tg

@@ -20,7 +20,22 @@ constexpr std::size_t MAX_WIRE_STRING = 32767;
 class ProtocolError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    /// How the one line about it is logged: as a warning about the peer, or as an error in the words given.
+    enum class Line
+    {
+        Warning,
+        Error
+    };
+
+    explicit ProtocolError(const std::string& p_what, Line p_line = Line::Warning)
+        : std::runtime_error(p_what), m_line(p_line)
+    {
+    }
+
+    Line line() const { return m_line; }
+
+private:
+    Line m_line;
 };
 
 /// Specialise to let a record travel:

@@ -110,6 +110,8 @@ void TutoController::OnDisable()
     if (!m_gameView)
         return;
     m_gameView->warTransitionView().OnWarAnimationStateChange.RemoveAll(this);
+    if (TG_Player* player = m_gameView->playerView().player())
+        player->OnPlayerActionDone.RemoveAll(this);
     for (OpponentView* opponent : m_gameView->GetOpponentsViews())
     {
         opponent->OnBoardOpen.RemoveAll(this);

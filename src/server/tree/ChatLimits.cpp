@@ -1,0 +1,108 @@
+#include "server/tree/ChatLimits.h"
+
+#include "platform/cloud/protocol/Convert.h"
+#include "server/api/Api.h"
+#include "server/support/Time.h"
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace tg::server
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+
+/// chat/<zone>/messages/<room>/<line>, and what lies below it.
+constexpr std::size_t LINE_DEPTH = 5;
+
+bool IsInLine(const std::vector<std::string>& p_keys)
+{
+    return p_keys.size() >= LINE_DEPTH && p_keys[0] == "chat" && p_keys[2] == "messages";
+}
+
+std::string RoomOf(const std::vector<std::string>& p_keys) { return "chat/" + p_keys[1] + "/messages/" + p_keys[3]; }
+
+/// The text of each line that the edits post, by the line's path.
+std::map<std::string, Json> PostedTexts(const Edits& p_edits)
+{
+    std::map<std::string, Json> texts;
+    for (const auto& [path, value] : p_edits)
+    {
+        const std::vector<std::string> keys = cloud::SplitPath(path);
+        if (!IsInLine(keys) || value.is_null())
+            continue;
+        Json& text = texts[RoomOf(keys) + '/' + keys[4]];
+        if (keys.size() == LINE_DEPTH && value.is_object())
+            text = value.value("msg", Json());
+        else if (keys.size() == LINE_DEPTH + 1 && keys[5] == "msg")
+            text = value;
+    }
+    return texts;
+}
+
+} // namespace
+
+ChatLimits::ChatLimits(Store& p_store, const Settings& p_settings)
+    : m_store(p_store), m_maxLineBytes(p_settings.chatLineBytes), m_maxLinesKept(p_settings.chatLinesKept),
+      m_linesByAccount(p_settings.chatLinesPerAccount, 1min), m_linesByAddress(p_settings.chatLinesPerAddress, 1min)
+{
+}
+
+void ChatLimits::Check(const Peer& p_peer, const Edits& p_edits)
+{
+    for (const auto& [line, text] : PostedTexts(p_edits))
+    {
+        if (!text.is_string() || text.get_ref<const std::string&>().size() > m_maxLineBytes)
+            throw Error(Code::TooLarge, "The line is too long");
+        m_linesByAccount.Take(p_peer.uid());
+        m_linesByAddress.Take(p_peer.Address());
+    }
+}
+
+Edits ChatLimits::Trimmed(const Edits& p_edits)
+{
+    std::set<std::string> rooms;
+    for (const auto& [line, text] : PostedTexts(p_edits))
+        rooms.insert(line.substr(0, line.rfind('/')));
+
+    Edits removals;
+    for (const std::string& room : rooms)
+    {
+        const Json lines = m_store.tree.Read(room);
+        if (!lines.is_object() || lines.size() <= m_maxLinesKept)
+            continue;
+        std::vector<std::pair<double, std::string>> byAge;
+        for (const auto& [key, line] : lines.items())
+            byAge.emplace_back(line.is_object() ? line.value("timestamp", 0.0) : 0.0, key);
+        const auto oldest = byAge.begin() + static_cast<std::ptrdiff_t>(lines.size() - m_maxLinesKept);
+        std::ranges::nth_element(byAge, oldest);
+        for (auto entry = byAge.begin(); entry != oldest; ++entry)
+            removals[room + '/' + entry->second] = Json();
+    }
+    return removals;
+}
+
+Edits ChatLimits::Expired()
+{
+    const Json config = m_store.content.Config();
+    const auto lifetime = [&](const std::string& p_room) {
+        return cloud::AsReal(config.value("chat_msglifetime_" + p_room, config.value("chat_msglifetime", Json())))
+            .value_or(0);
+    };
+    const std::int64_t now = Now();
+    Edits removals;
+    for (const auto& [path, stamp] : m_store.tree.Leaves("chat", "*/messages/*/*/timestamp"))
+    {
+        const std::vector<std::string> keys = cloud::SplitPath(path);
+        if (keys.size() != LINE_DEPTH + 1 || !IsInLine(keys))
+            continue;
+        const double life = lifetime(keys[3]);
+        if (life > 0 && cloud::AsReal(stamp).value_or(0) + life <= now)
+            removals[RoomOf(keys) + '/' + keys[4]] = Json();
+    }
+    return removals;
+}
+
+} // namespace tg::server

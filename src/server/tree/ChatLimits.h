@@ -1,0 +1,34 @@
+#pragma once
+
+#include "server/Settings.h"
+#include "server/support/RateLimiter.h"
+#include "server/tree/AccessRules.h"
+
+namespace tg::server
+{
+
+class Peer;
+
+/// What the chat may hold: short lines, few of them from one account or address, and in each room only its newest
+/// lines within the room's lifetime. So a room's whole text, which each joining player reads, stays small.
+class ChatLimits
+{
+public:
+    ChatLimits(Store& p_store, const Settings& p_settings);
+
+    /// Throws the refusal of the new lines among the edits, which the rules allow.
+    void Check(const Peer& p_peer, const Edits& p_edits);
+    /// After the edits: the deletions that bring the rooms they posted to back to their size.
+    Edits Trimmed(const Edits& p_edits);
+    /// The deletions of every line beyond its room's lifetime.
+    Edits Expired();
+
+private:
+    Store& m_store;
+    std::size_t m_maxLineBytes;
+    std::size_t m_maxLinesKept;
+    RateLimiter m_linesByAccount;
+    RateLimiter m_linesByAddress;
+};
+
+} // namespace tg::server
