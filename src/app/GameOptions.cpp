@@ -52,7 +52,9 @@ std::variant<GameOptions, int> GameOptions::Parse(int p_argc, char** p_argv, con
     CLI::App app("Tollgard, a card-drafting game for three to seven players.", p_program);
     app.option_defaults()->take_last();
     app.set_version_flag("--version", "Tollgard " + Application::Version());
-    app.add_option("--data-dir", options.dataFolder, "Where settings and logs are kept")->option_text("DIR");
+    app.add_option("--data-dir", options.dataFolder,
+                   "Where settings and logs are kept (default " + options.dataFolder.string() + ")")
+        ->option_text("DIR");
     app.add_option_function<std::string>(
            "--size", [&](const std::string& p_text) { options.size = ParseSize(p_text); },
            "The window's size in pixels")

@@ -205,12 +205,13 @@ def test_a_missing_or_damaged_asset_gives_one_clear_line(tmp_path, asset, damage
 
 
 def test_without_home_the_data_folder_is_the_users_own(tmp_path):
+    # The help names the folder, so that nothing of the user's own is touched to find it.
     env = {key: value for key, value in os.environ.items() if key not in ("HOME", "XDG_DATA_HOME")}
-    result = subprocess.run([BIN / "tollgard", "--scene", "Nowhere"], cwd=tmp_path, capture_output=True, text=True,
-                            timeout=120, env={**env, "DISPLAY": ""})
-    assert "no scene named Nowhere" in result.stderr
+    result = subprocess.run([BIN / "tollgard", "--help"], cwd=tmp_path, capture_output=True, text=True, timeout=120,
+                            env={**env, "DISPLAY": ""})
+    home = Path(pwd.getpwuid(os.getuid()).pw_dir)
+    assert f"(default {home / '.local/share/tollgard'})" in " ".join(result.stdout.split())
     assert not (tmp_path / ".local").exists()
-    assert (Path(pwd.getpwuid(os.getuid()).pw_dir) / ".local/share/tollgard").is_dir()
 
 
 def test_the_page_and_arrow_keys_scroll_what_the_wheel_would(launch):

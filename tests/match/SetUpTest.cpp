@@ -31,7 +31,7 @@ TEST_F(SetUps, ALocalHostWhosePortIsTakenListensOnAFreeOneAndFailsOnlyWithoutAny
     network.m_listen = [](int& p_port) {
         if (p_port != 0)
             throw std::runtime_error("in use");
-        return TcpTransport::Listen(p_port);
+        return TcpTransport::Listen(p_port, DeviceKey());
     };
     ASSERT_TRUE(network.StartLocalHost(7777));
     EXPECT_THAT(network.m_networkPort, AllOf(Gt(0), Ne(7777)));
