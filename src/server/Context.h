@@ -2,6 +2,7 @@
 
 #include "server/Settings.h"
 #include "server/api/Api.h"
+#include "server/store/Readers.h"
 #include "server/store/Store.h"
 #include "server/support/Workers.h"
 
@@ -18,6 +19,8 @@ struct Context
     Api& api;
     /// For password hashes.
     Workers& hashers;
+    /// For reads of the tree that may be large.
+    Readers& readers;
 };
 
 } // namespace tg::server

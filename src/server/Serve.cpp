@@ -11,6 +11,7 @@
 
 #include <iostream>
 #include <sys/resource.h>
+#include <thread>
 
 namespace tg::server
 {
@@ -20,14 +21,25 @@ namespace
 using namespace std::chrono_literals;
 
 constexpr int HASHING_THREADS = 2;
+/// Descriptors kept for what is not a connection: the database's files, the log, the threads' wake-ups.
+constexpr int DESCRIPTORS_KEPT = 64;
+constexpr int DESCRIPTORS_PER_READER = 3;
 
-void AllowManyConnections()
+/// As many descriptors as the system allows; answers how many that is.
+int AllowManyConnections()
 {
-    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0)
-    {
-        files.rlim_cur = files.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &files);
-    }
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return 1024;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    getrlimit(RLIMIT_NOFILE, &files);
+    return int(std::min<rlim_t>(files.rlim_cur, INT_MAX));
+}
+
+int ReadingThreads(const Settings& p_settings)
+{
+    return p_settings.threads > 0 ? p_settings.threads : int(std::max(1U, std::thread::hardware_concurrency()));
 }
 
 std::optional<cloud::Endpoint> PublicAddress(const Settings& p_settings)
@@ -38,7 +50,7 @@ std::optional<cloud::Endpoint> PublicAddress(const Settings& p_settings)
     return address;
 }
 
-Gateway::Options GatewayOptions(const ServeOptions& p_options, const Settings& p_settings)
+Gateway::Options GatewayOptions(const ServeOptions& p_options, const Settings& p_settings, int p_sockets)
 {
     const auto milliseconds = [](double p_seconds) {
         return std::chrono::milliseconds(std::llround(p_seconds * 1000));
@@ -50,6 +62,7 @@ Gateway::Options GatewayOptions(const ServeOptions& p_options, const Settings& p
                              .openingTime = milliseconds(p_settings.openingSeconds),
                              .silenceTime = milliseconds(p_settings.silenceSeconds),
                              .maxConnectionsPerAddress = p_settings.connectionsPerAddress,
+                             .maxSockets = p_sockets,
                              .maxUnsentBytes = p_settings.unsentKiB * std::size_t(1024)};
     if (p_settings.certificateFile.empty())
     {
@@ -74,15 +87,22 @@ void Serve(const ServeOptions& p_options)
     if (!folder.TryLock())
         throw std::runtime_error("Another server is using " + p_options.dataFolder.string());
 
-    AllowManyConnections();
+    const int descriptors = AllowManyConnections();
     const Settings settings = Settings::Load(p_options.dataFolder);
     Store store(p_options.dataFolder);
     const Checkpointer checkpointer(store);
-    Gateway gateway(GatewayOptions(p_options, settings));
+    const int readingThreads = ReadingThreads(settings);
+    // Past the descriptor limit the server could take no connection at all, not even one that asks for /health. The
+    // gateway keeps a few beyond its cap for that.
+    const int spare = descriptors - DESCRIPTORS_KEPT -
+                      DESCRIPTORS_PER_READER * (readingThreads + Readers::SPARE_CONNECTIONS) - Gateway::OPENING_RESERVE;
+    const int sockets = std::max(1, std::min(settings.maxConnections, spare));
+    Gateway gateway(GatewayOptions(p_options, settings, sockets));
     const cloud::Endpoint address{p_options.listen.host, gateway.Port()};
-    Api api(gateway, settings.requestsPerSecond);
+    Api api(gateway, settings);
     Workers hashers(gateway, HASHING_THREADS);
-    const Context context{p_options.dataFolder, settings, store, gateway, api, hashers};
+    Readers readers(gateway, store.file, readingThreads);
+    const Context context{p_options.dataFolder, settings, store, gateway, api, hashers, readers};
 
     AccountService accounts(context, "https://" + PublicAddress(settings).value_or(address).ToString());
     TreeService tree(context);
@@ -99,7 +119,7 @@ void Serve(const ServeOptions& p_options)
 
     ReplaceFile(p_options.dataFolder / "address", address.ToString() + '\n');
     std::cout << address.ToString() << std::endl;
-    Log("Listening on " + address.ToString());
+    Log("Listening on " + address.ToString() + " for " + std::to_string(sockets) + " connections");
     gateway.Run();
     std::filesystem::remove(p_options.dataFolder / "address");
     Log("Stopped");

@@ -52,12 +52,23 @@ struct Settings
     int mailsPerAddress = 20;
 
     int connectionsPerAddress = 200;
+    /// Open WebSockets on the whole server; past them a new one is refused at once. It is lowered to fit within the
+    /// descriptors that the system allows the process.
+    int maxConnections = 50'000;
+    /// The threads that answer reads of the database; 0 for one a core.
+    int threads = 0;
     /// For the handshakes.
     double openingSeconds = 10;
     /// A client that answers no ping for this long is gone.
     double silenceSeconds = 30;
     /// Large and slow requests count for several; see `SocketRoute`.
     double requestsPerSecond = 100;
+    /// The same units, shared by all the connections of one network address, and by all those of one account. Past
+    /// them requests are refused with `TooManyRequests` until the allowance has grown back.
+    double requestsPerAddress = 400;
+    double requestsPerAccount = 200;
+    /// Reads that one address, or one account, may have under way at once.
+    int readsAtOnce = 2;
     /// A client that leaves more than this unread is dropped.
     int unsentKiB = 8192;
     /// The most that one read of the database may give.

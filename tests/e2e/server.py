@@ -4,6 +4,7 @@ import email
 import http.client
 import json
 import re
+import resource
 import socket
 import ssl
 import subprocess
@@ -18,6 +19,9 @@ TEST_SETTINGS = {
     "passwordPasses": 1,
     "passwordMemoryKiB": 8,
     "requestsPerSecond": 100_000,
+    "requestsPerAddress": 100_000,
+    "requestsPerAccount": 100_000,
+    "readsAtOnce": 1000,
     "openingSeconds": PATIENCE,
     "admissionSeconds": PATIENCE,
     "unconnectedJoinsPerAddress": 100_000,
@@ -41,6 +45,8 @@ class Server:
         self.address = f"127.0.0.1:{self.port}"
         self.options = ["--server", self.address, "--ca-file", self.ca_file]
         self.process = None
+        # The descriptors that the server may open, as the system would limit them.
+        self.files = None
         self._program = [BIN / "tollgard-server", "--data-dir", self.data_dir]
         self.command("publish", BIN.parent / "share" / "tollgard" / "LocalDatabase")
         self.start(**settings)
@@ -57,9 +63,15 @@ class Server:
         self.stop()
         (self.data_dir / "server.json").write_text(json.dumps({**TEST_SETTINGS, **settings}))
         with open(self.data_dir / "log", "a") as log:
-            self.process = subprocess.Popen([*self._program, "--listen", self.address], stdout=subprocess.PIPE, stderr=log)
+            self.process = subprocess.Popen(
+                [*self._program, "--listen", self.address], stdout=subprocess.PIPE, stderr=log, preexec_fn=self._limit
+            )
         with self.process.stdout:
             assert self.process.stdout.readline(), self.log()
+
+    def _limit(self):
+        if self.files:
+            resource.setrlimit(resource.RLIMIT_NOFILE, (self.files, self.files))
 
     def stop(self):
         """In good order; a crash or a sanitiser's report is a failure."""

@@ -23,32 +23,44 @@ ROOK = {"email": "rook@example.org", "password": "long enough"}
 class Client:
     """Just enough of a WebSocket client. It reads only when asked to, so it can also play dead."""
 
-    def __init__(self, server, source="127.0.0.1"):
+    def __init__(self, server, source="127.0.0.1", timeout=PATIENCE):
         """Loopback has every address of 127.0.0.0/8, so one machine can stand for many."""
-        plain = socket.create_connection(("127.0.0.1", server.port), PATIENCE, (source, 0))
+        plain = socket.create_connection(("127.0.0.1", server.port), timeout, (source, 0))
         self.socket = server.tls().wrap_socket(plain, server_hostname="127.0.0.1")
         self.stream = self.socket.makefile("rb")
         key = base64.b64encode(os.urandom(16)).decode()
         headers = f"Host: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: {key}\r\n"
         self.socket.sendall(f"GET /api HTTP/1.1\r\n{headers}Sec-WebSocket-Version: 13\r\n\r\n".encode())
+        self.status = int(self.stream.readline().split()[1])
         while self.stream.readline().strip():
             pass
 
     def send(self, method, **args):
         text = json.dumps({"id": 1, "method": method, "args": args}).ljust(126).encode()
-        self.socket.sendall(struct.pack("!BBHI", 0x81, 0x80 | 126, len(text), 0) + text)
+        size = struct.pack("!BH", 0x80 | 126, len(text)) if len(text) < 1 << 16 else struct.pack("!BQ", 0xFF, len(text))
+        self.socket.sendall(b"\x81" + size + bytes(4) + text)
 
-    def call(self, method, **args):
-        self.send(method, **args)
+    def answer(self):
         while True:
             _, length = self.stream.read(2)
             if length == 126:
                 (length,) = struct.unpack("!H", self.stream.read(2))
+            elif length == 127:
+                (length,) = struct.unpack("!Q", self.stream.read(8))
             if "id" in (message := json.loads(self.stream.read(length) or "{}")):
                 return message
 
-    def sign_up(self):
-        return self.call("auth.resume", token=self.call("auth.create", **ROOK)["result"]["token"])["result"]["uid"]
+    def call(self, method, **args):
+        self.send(method, **args)
+        return self.answer()
+
+    def sign_up(self, email=ROOK["email"]):
+        token = self.call("auth.create", email=email, password=ROOK["password"])["result"]["token"]
+        return self.resume(token)
+
+    def resume(self, token):
+        self.token = token
+        return self.call("auth.resume", token=token)["result"]["uid"]
 
 
 def bytes_until_dropped(connection):
@@ -162,6 +174,68 @@ def test_one_address_gets_only_so_many_connections(server):
     with pytest.raises(OSError):
         Client(server)
     assert all("result" in client.call("time") for client in clients)
+
+
+TOO_MANY_REQUESTS = 205
+
+
+def test_an_address_that_floods_with_large_reads_is_refused_and_nobody_else_waits(server):
+    server.start(ownNodeKiB=4096)
+    hoarder = Client(server)
+    uid = hoarder.sign_up()
+    chunk = {str(i): "x" * 2000 for i in range(100)}
+    for part in range(8):
+        assert "result" in hoarder.call("db.update", path=f"users/{uid}/heap", children={str(part): chunk})
+
+    server.start(ownNodeKiB=4096, requestsPerAddress=400, requestsPerAccount=100, readsAtOnce=2, threads=2)
+    flood = [Client(server) for _ in range(40)]
+    for client in flood:
+        client.resume(hoarder.token)
+    for client in flood:
+        for _ in range(5):
+            client.send("db.get", path=f"users/{uid}/heap")
+
+    bystander = Client(server, source="127.0.0.2")
+    own = bystander.sign_up("bishop@example.org")
+    assert bystander.call("db.set", path=f"users/{own}/name", value="Bishop") == {"id": 1, "result": None}
+    assert bystander.call("db.get", path=f"users/{own}/name") == {"id": 1, "result": "Bishop"}
+    assert server.visit("/health") == (200, "ok\n")
+
+    answers = [client.answer() for client in flood for _ in range(5)]
+    assert any("result" in answer for answer in answers)
+    refused = [answer for answer in answers if "error" in answer]
+    assert refused and all(answer["error"] == TOO_MANY_REQUESTS for answer in refused)
+    # The account is held back wherever it asks from.
+    elsewhere = Client(server, source="127.0.0.3")
+    elsewhere.resume(hoarder.token)
+    assert elsewhere.call("db.get", path=f"users/{uid}/heap/0/1")["error"] == TOO_MANY_REQUESTS
+
+
+def test_past_the_connections_that_descriptors_allow_a_newcomer_is_refused_at_once(server):
+    server.files = 256
+    server.start(threads=1)
+    player = Client(server)
+    player.sign_up()
+
+    crowd, refused = [], 0
+    for _ in range(server.files + 50):
+        try:
+            crowd.append(client := Client(server, timeout=30))
+            refused += client.status == 503
+        except (ConnectionError, ssl.SSLError):
+            refused += 1
+    assert refused > 0
+    assert server.visit("/health") == (200, "ok\n")
+    assert "result" in player.call("time")
+
+    for client in crowd:
+        client.stream.close()
+        client.socket.close()
+    # The server hears of the leavers in its own time.
+    deadline = time.monotonic() + PATIENCE
+    while (newcomer := Client(server)).status != 101:
+        assert time.monotonic() < deadline
+    assert "result" in newcomer.call("time")
 
 
 def test_an_operators_mistake_gets_one_clear_line(server, tmp_path):

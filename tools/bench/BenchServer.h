@@ -34,16 +34,19 @@ public:
     /// One of the operator's commands.
     std::string Command(const std::vector<std::string>& p_arguments) const { return m_process->Command(p_arguments); }
 
-    double PeakMegabytes() const
+    double PeakMegabytes() const { return Megabytes("VmHWM:"); }
+    double ResidentMegabytes() const { return Megabytes("VmRSS:"); }
+
+private:
+    double Megabytes(const std::string& p_field) const
     {
         std::ifstream status("/proc/" + std::to_string(m_process->pid()) + "/status");
         for (std::string word; status >> word;)
-            if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes)
+            if (double kilobytes = 0; word == p_field && status >> kilobytes)
                 return kilobytes / 1024;
         return 0;
     }
 
-private:
     std::filesystem::path m_folder =
         std::filesystem::temp_directory_path() / ("tollgard-bench-" + std::to_string(getpid()));
     std::optional<ServerProcess> m_process;

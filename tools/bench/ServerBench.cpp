@@ -1,8 +1,11 @@
 #include "BenchServer.h"
 #include "common/RawClient.h"
 #include "platform/cloud/protocol/Tree.h"
+#include "server/Settings.h"
 
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <curl/curl.h>
 #include <thread>
 
 namespace tg
@@ -91,6 +94,193 @@ void ServerUnderChat(benchmark::State& p_state)
 
 BENCHMARK(ServerUnderChat)->Arg(10'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
+// What one machine holds: players crowding it, a flood of costly reads, and reads spread over its threads.
+
+double Milliseconds(Clock::duration p_duration)
+{
+    return std::chrono::duration<double, std::milli>(p_duration).count();
+}
+
+/// Players that share one account, each on a connection of its own.
+std::deque<RawClient> Connect(const cloud::Endpoint& p_server, const RawClient& p_owner, std::size_t p_count)
+{
+    std::deque<RawClient> clients;
+    for (std::size_t i = 0; i < p_count; ++i)
+        clients.emplace_back(p_server).Send(method::Resume, {{"token", p_owner.token}});
+    for (RawClient& client : clients)
+        client.Result();
+    return clients;
+}
+
+/// A node of many leaves under the account's own, of about that many kilobytes.
+std::string Heap(RawClient& p_owner, int p_kilobytes)
+{
+    const std::string path = "users/" + p_owner.uid + "/heap";
+    constexpr int LEAVES_PER_WRITE = 200;
+    for (int written = 0, part = 0; written < p_kilobytes; written += LEAVES_PER_WRITE / 10, ++part)
+    {
+        Json children;
+        for (int leaf = 0; leaf < LEAVES_PER_WRITE; ++leaf)
+            children[std::to_string(part)][std::to_string(leaf)] = std::string(90, 'x');
+        // Under an account's own allowance the writing takes its time.
+        while (p_owner.Refusal(method::Update, {{"path", path}, {"children", children}}) ==
+               cloud::Code::TooManyRequests)
+            std::this_thread::sleep_for(1s);
+    }
+    return path;
+}
+
+/// Signed-in players, each listening to a room, and the server's memory before, with them and after they leave.
+void ServerConnections(benchmark::State& p_state)
+{
+    const BenchServer server;
+    const std::size_t count = p_state.range(0);
+    const double idle = server.ResidentMegabytes();
+    double crowded = 0;
+    double after = 0;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        std::deque<RawClient> players;
+        SignUpAndListen(players, count, server.endpoint());
+        crowded = server.ResidentMegabytes();
+        players.clear();
+        // The server gives memory back a few seconds after the players have gone.
+        for (const auto end = Clock::now() + 60s; Clock::now() < end && server.ResidentMegabytes() > idle * 1.2;)
+            std::this_thread::sleep_for(500ms);
+        after = server.ResidentMegabytes();
+    }
+    p_state.counters["idle_MB"] = idle;
+    p_state.counters["crowded_MB"] = crowded;
+    p_state.counters["KiB_each"] = (crowded - idle) * 1024 / double(count);
+    p_state.counters["MB_for_40k"] = idle + (crowded - idle) * 40'000 / double(count);
+    p_state.counters["after_MB"] = after;
+}
+
+BENCHMARK(ServerConnections)->Arg(10'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// One /health over a connection of its own, in milliseconds.
+double Health(const cloud::Endpoint& p_server)
+{
+    CURL* curl = curl_easy_init();
+    const std::string url = "https://" + p_server.ToString() + "/health";
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_CAINFO, p_server.caFile.c_str());
+    curl_easy_setopt(
+        curl, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t, std::size_t p_count, void*) { return p_count; });
+    const auto start = Clock::now();
+    const CURLcode outcome = curl_easy_perform(curl);
+    const double milliseconds = Milliseconds(Clock::now() - start);
+    curl_easy_cleanup(curl);
+    return outcome == CURLE_OK ? milliseconds : 1e9;
+}
+
+/// 100 connections of one address and one account ask for a node of 1.9 MB, each 40 times a second; a player
+/// elsewhere has its reads and /health timed meanwhile. The limits are the default ones, or with the second argument
+/// the allowances are lifted, so that two reads of the flood are always under way and only the reading threads stand
+/// between them and the bystander.
+void ServerUnderCostlyReads(benchmark::State& p_state)
+{
+    const server::Settings defaults;
+    const bool lifted = p_state.range(1) != 0;
+    const BenchServer server(Json{{"ownNodeKiB", 4096},
+                                  {"readsAtOnce", defaults.readsAtOnce},
+                                  {"requestsPerAddress", lifted ? 1e9 : defaults.requestsPerAddress},
+                                  {"requestsPerAccount", lifted ? 1e9 : defaults.requestsPerAccount}});
+    RawClient owner(server.endpoint());
+    owner.SignUp("hoarder@example.org");
+    const std::string heap = Heap(owner, 1900);
+    cloud::Endpoint elsewhere = server.endpoint();
+    elsewhere.source = "127.0.0.2";
+    RawClient bystander(elsewhere);
+    bystander.SignUp("bystander@example.org");
+    const std::string own = "users/" + bystander.uid + "/name";
+    bystander.Set(own, "Bishop");
+
+    std::deque<RawClient> flood = Connect(server.endpoint(), owner, p_state.range(0));
+    std::atomic<bool> done = false;
+    std::atomic<int> answered = 0;
+    std::atomic<int> refused = 0;
+    std::vector<double> answers;
+    std::vector<double> healths;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        std::vector<std::jthread> flooders;
+        for (RawClient& client : flood)
+            flooders.emplace_back([&] {
+                // Within the connection's own allowance of 100 units a second.
+                for (auto next = Clock::now(); !done; next += 25ms)
+                {
+                    std::this_thread::sleep_until(next);
+                    client.Send(method::Get, {{"path", heap}});
+                    (client.Answer().contains("result") ? answered : refused)++;
+                }
+            });
+        std::this_thread::sleep_for(2s);
+        for (const auto end = Clock::now() + 20s; Clock::now() < end;)
+        {
+            const auto start = Clock::now();
+            bystander.Get(own);
+            answers.push_back(Milliseconds(Clock::now() - start));
+            if (answers.size() % 10 == 0)
+                healths.push_back(Health(server.endpoint()));
+            std::this_thread::sleep_for(20ms);
+        }
+        done = true;
+    }
+    p_state.counters["p50_ms"] = Percentile(answers, 50);
+    p_state.counters["p99_ms"] = Percentile(answers, 99);
+    p_state.counters["health_max_ms"] = Percentile(healths, 100);
+    p_state.counters["flood_answered"] = answered.load();
+    p_state.counters["flood_refused"] = refused.load();
+}
+
+BENCHMARK(ServerUnderCostlyReads)
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+/// 64 connections read a node of about 40 KB over and over, from a server with so many reading threads.
+void ServerReadThroughput(benchmark::State& p_state)
+{
+    const BenchServer server(Json{
+        {"threads", p_state.range(0)}, {"ownNodeKiB", 4096}, {"requestsPerAddress", 1e9}, {"requestsPerAccount", 1e9}});
+    RawClient owner(server.endpoint());
+    owner.SignUp("reader@example.org");
+    const std::string heap = Heap(owner, 40);
+    std::deque<RawClient> readers = Connect(server.endpoint(), owner, 64);
+
+    std::atomic<bool> done = false;
+    std::atomic<std::int64_t> reads = 0;
+    double seconds = 0;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        const auto start = Clock::now();
+        {
+            std::vector<std::jthread> threads;
+            for (RawClient& client : readers)
+                threads.emplace_back([&] {
+                    const std::string request =
+                        Json{{"id", 1}, {"method", method::Get}, {"args", {{"path", heap}}}}.dump();
+                    while (!done)
+                    {
+                        client.channel.Send(request);
+                        const auto answer = client.channel.Receive(RawClient::PATIENCE);
+                        if (!answer || !answer->data.starts_with(R"({"id":1,"result":)"))
+                            return;
+                        ++reads;
+                    }
+                });
+            std::this_thread::sleep_for(10s);
+            done = true;
+        }
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    p_state.counters["reads_per_s"] = double(reads) / seconds;
+}
+
+BENCHMARK(ServerReadThroughput)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 /// One address and one account that has not even signed up, sending as much as the server takes: analytics events,
 /// their own node, and long chat lines. What the server keeps of it, and what a player who then joins the room pays.
 void ServerUnderFlood(benchmark::State& p_state)

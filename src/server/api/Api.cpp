@@ -10,6 +10,9 @@ namespace tg::server
 namespace
 {
 
+/// As long as a connection may save up its own allowance.
+constexpr double SAVED_SECONDS = 10;
+
 /// One service's trouble must not leave the others with a peer that is gone.
 void TellAll(const std::vector<std::function<void(Peer&)>>& p_actions, Peer& p_peer)
 {
@@ -46,27 +49,53 @@ void Peer::SetUid(std::string p_uid)
         TellAll(m_api.m_userChanged, *this);
 }
 
-void Peer::Send(const Json& p_message)
+void Peer::Send(const Json& p_message) { SendText(cloud::Serialize(p_message)); }
+
+void Peer::SendText(std::string p_message)
 {
     if (m_socket)
-        m_socket->Send(cloud::Serialize(p_message));
+        m_socket->Send(std::move(p_message));
+}
+
+std::int64_t Peer::HoldAnswer()
+{
+    m_held.emplace_back();
+    return m_firstHeld + std::int64_t(m_held.size()) - 1;
+}
+
+void Peer::Answer(std::optional<std::int64_t> p_held, std::optional<std::string> p_text)
+{
+    if (!p_held && m_held.empty())
+        return SendText(std::move(*p_text));
+    if (!p_held)
+        return m_held.emplace_back(std::move(p_text)), void();
+    m_held.at(*p_held - m_firstHeld) = std::move(p_text);
+    for (; !m_held.empty() && m_held.front(); m_held.pop_front(), ++m_firstHeld)
+        if (*m_held.front())
+            SendText(std::move(**m_held.front()));
 }
 
 void Peer::Notify(const char* p_notice, Json p_args) { Send({{"notice", p_notice}, {"args", std::move(p_args)}}); }
 
 void Peer::OnMessage(std::string_view p_message)
 {
+    const double workBefore = WorkMilliseconds();
     auto request = cloud::ParseMessage(p_message);
     if (!request || !(*request)["id"].is_number_integer())
         return m_socket->Close();
 
     const Reply reply(*this, (*request)["id"]);
+    const bool allowed = m_api.MayAsk(*this);
     reply.Guard([&] {
+        if (!allowed)
+            throw Error(Code::TooManyRequests, "Too many requests from here; try again later");
         const auto handler = m_api.m_handlers.find(request->at("method").get<std::string>());
         if (handler == m_api.m_handlers.end())
             throw Error(Code::InvalidRequest, "No such method");
         handler->second(reply, request->at("args"));
     });
+    // A refused request costs as well, so that a flood keeps itself refused.
+    m_api.Charge(*this, 1 + p_message.size() / 1024.0 + (WorkMilliseconds() - workBefore));
 }
 
 void Peer::OnClosed()
@@ -79,14 +108,32 @@ void Reply::With(const std::function<Json()>& p_answer) const
 {
     Guard([&] {
         Json result = p_answer();
-        m_peer->Send({{"id", m_request}, {"result", std::move(result)}});
+        Answer({{"id", m_request}, {"result", std::move(result)}});
     });
 }
+
+std::string Reply::Framed(std::int64_t p_request, std::string_view p_result)
+{
+    std::string framed = R"({"id":)" + std::to_string(p_request) + R"(,"result":)";
+    framed.reserve(framed.size() + p_result.size() + 1);
+    return framed.append(p_result).append("}");
+}
+
+void Reply::Send(std::string p_framed) const { m_peer->Answer(m_held, std::move(p_framed)); }
+
+Reply Reply::Held() const
+{
+    Reply held = *this;
+    held.m_held = m_peer->HoldAnswer();
+    return held;
+}
+
+void Reply::Abandon() const { m_peer->Answer(m_held, std::nullopt); }
 
 void Reply::Guard(const std::function<void()>& p_work) const
 {
     const auto fail = [&](Code p_code, const char* p_message) {
-        m_peer->Send({{"id", m_request}, {"error", p_code}, {"message", p_message}});
+        Answer({{"id", m_request}, {"error", p_code}, {"message", p_message}});
     };
     try
     {
@@ -107,13 +154,50 @@ void Reply::Guard(const std::function<void()>& p_work) const
     }
 }
 
-Api::Api(Gateway& p_gateway, double p_requestsPerSecond)
+Api::Api(Gateway& p_gateway, const Settings& p_settings)
+    : m_byAddress(p_settings.requestsPerAddress, SAVED_SECONDS),
+      m_byAccount(p_settings.requestsPerAccount, SAVED_SECONDS), m_readsAtOnce(p_settings.readsAtOnce)
 {
     const auto accept = [this](Socket& p_socket) { return std::make_shared<Peer>(*this, p_socket, ++m_lastPeer); };
     p_gateway.Route(cloud::API_TARGET, SocketRoute{.maxMessageBytes = cloud::MAX_REQUEST_BYTES,
-                                                   .unitsPerSecond = p_requestsPerSecond,
+                                                   .unitsPerSecond = p_settings.requestsPerSecond,
                                                    .accept = accept});
     Handle(cloud::method::Time, [](Peer&, const Json&) { return Now(); });
+    p_gateway.Every(std::chrono::seconds(10), [this] {
+        m_byAddress.Sweep();
+        m_byAccount.Sweep();
+    });
+}
+
+bool Api::MayAsk(const Peer& p_peer)
+{
+    return m_byAddress.HasCredit(p_peer.Address()) && (p_peer.uid().empty() || m_byAccount.HasCredit(p_peer.uid()));
+}
+
+void Api::Charge(const Peer& p_peer, double p_units)
+{
+    m_byAddress.Spend(p_peer.Address(), p_units);
+    if (!p_peer.uid().empty())
+        m_byAccount.Spend(p_peer.uid(), p_units);
+}
+
+std::shared_ptr<void> Api::StartRead(const Peer& p_peer)
+{
+    std::vector<std::string> keys = {p_peer.Address()};
+    if (!p_peer.uid().empty())
+        keys.push_back("/" + p_peer.uid());
+    auto& reading = *m_reading;
+    for (const std::string& key : keys)
+        if (const auto found = reading.find(key); found != reading.end() && found->second >= m_readsAtOnce)
+            throw Error(Code::TooManyRequests, "Too many reads at once from here; try again later");
+    for (const std::string& key : keys)
+        ++reading[key];
+    return {nullptr, [counts = std::weak_ptr(m_reading), keys](void*) {
+                if (const auto reading = counts.lock())
+                    for (const std::string& key : keys)
+                        if (--(*reading)[key] <= 0)
+                            reading->erase(key);
+            }};
 }
 
 void Api::Handle(const char* p_method, Handler p_handler)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/cloud/protocol/Protocol.h"
+#include "server/Settings.h"
+#include "server/support/Allowances.h"
 #include "server/transport/Gateway.h"
 
+#include <deque>
 #include <map>
 
 namespace tg::server
@@ -32,6 +35,13 @@ public:
     bool IsConnected() const { return m_socket != nullptr; }
     /// Both do nothing once the peer has left.
     void Send(const Json& p_message);
+    void SendText(std::string p_message);
+
+    /// Answers leave in the order of their requests, although a read may finish after the requests behind it: keeps a
+    /// place for an answer to come, and holds back those that are given after it. Answers its place.
+    std::int64_t HoldAnswer();
+    /// Sends an answer, at once or once those before it have left. Without text a held place is given up.
+    void Answer(std::optional<std::int64_t> p_held, std::optional<std::string> p_text);
     void Notify(const char* p_notice, Json p_args);
 
 private:
@@ -43,6 +53,9 @@ private:
     std::int64_t m_id;
     std::string m_address;
     std::string m_uid;
+    /// The answers from the first held place on; an empty one is still to come.
+    std::deque<std::optional<std::optional<std::string>>> m_held;
+    std::int64_t m_firstHeld = 0;
 };
 
 /// The answer that one request is owed. It may be kept, and keeps its peer.
@@ -56,10 +69,21 @@ public:
     void With(const std::function<Json()>& p_answer) const;
     /// Answers only if the function throws.
     void Guard(const std::function<void()>& p_work) const;
+    std::int64_t request() const { return m_request; }
+    /// The same reply, whose answer the peer's later answers wait for. Give it up with `Abandon` if it is never sent.
+    Reply Held() const;
+    void Abandon() const;
+    /// The whole answer to that request for a result that is already JSON text. Any thread may call it.
+    static std::string Framed(std::int64_t p_request, std::string_view p_result);
+    /// Sends what `Framed` gave.
+    void Send(std::string p_framed) const;
 
 private:
+    void Answer(const Json& p_message) const { m_peer->Answer(m_held, cloud::Serialize(p_message)); }
+
     std::shared_ptr<Peer> m_peer;
     std::int64_t m_request;
+    std::optional<std::int64_t> m_held;
 };
 
 /// Hands each request to the service that has registered its method. A handler fails by throwing `Error`; an argument
@@ -71,7 +95,7 @@ public:
     /// For what must leave the network thread. The peer's later requests do not wait for it.
     using LateHandler = std::function<void(const Reply&, const Json& p_args)>;
 
-    Api(Gateway& p_gateway, double p_requestsPerSecond);
+    Api(Gateway& p_gateway, const Settings& p_settings);
 
     void Handle(const char* p_method, Handler p_handler);
     void HandleLater(const char* p_method, LateHandler p_handler) { m_handlers[p_method] = std::move(p_handler); }
@@ -81,13 +105,28 @@ public:
     /// Services must forget the peer here.
     void WhenPeerLeaves(std::function<void(Peer&)> p_action) { m_peerLeft.push_back(std::move(p_action)); }
 
+    /// What work done away from the network thread cost, in the units of `SocketRoute`, to the peer's address and
+    /// account. The work that a handler does on the network thread is counted by itself.
+    void Charge(const Peer& p_peer, double p_units);
+    /// Holds one of the reads that the peer's address and account may have under way, until it is let go of on the
+    /// network thread. Throws `Code::TooManyRequests` when either has none left.
+    std::shared_ptr<void> StartRead(const Peer& p_peer);
+
 private:
     friend class Peer;
+
+    bool MayAsk(const Peer& p_peer);
 
     std::map<std::string, LateHandler> m_handlers;
     std::vector<std::function<void(Peer&)>> m_userChanged;
     std::vector<std::function<void(Peer&)>> m_peerLeft;
     std::int64_t m_lastPeer = 0;
+    Allowances m_byAddress;
+    Allowances m_byAccount;
+    int m_readsAtOnce;
+    /// By address, and by uid behind a prefix that no address has. Shared with the reads under way, which may be let
+    /// go of after the end of the server.
+    std::shared_ptr<std::map<std::string, int>> m_reading = std::make_shared<std::map<std::string, int>>();
 };
 
 } // namespace tg::server

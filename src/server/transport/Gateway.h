@@ -77,8 +77,14 @@ public:
         /// A silent peer is pinged halfway through, and dropped at the end.
         std::chrono::milliseconds silenceTime{};
         int maxConnectionsPerAddress = 0;
+        /// Open WebSockets. Past them an upgrade is answered 503 at once, while pages such as /health are still
+        /// served on a few more connections; past those a connection is closed as soon as it is taken.
+        int maxSockets = 0;
         std::size_t maxUnsentBytes = 0;
     };
+
+    /// Connections beyond `maxSockets` that may still be opening or asking for a page.
+    static constexpr int OPENING_RESERVE = 32;
 
     /// Listens from here on; throws when it cannot.
     explicit Gateway(Options p_options);

@@ -75,7 +75,8 @@ Edits MemberCounts(TreeStore& p_tree, const Edits& p_edits)
 } // namespace
 
 TreeService::TreeService(const Context& p_context)
-    : m_store(p_context.store), m_maxReadBytes(p_context.settings.readKiB * std::size_t(1024)),
+    : m_store(p_context.store), m_api(p_context.api), m_readers(p_context.readers),
+      m_maxReadBytes(p_context.settings.readKiB * std::size_t(1024)),
       m_maxOwnNodeBytes(p_context.settings.ownNodeKiB * std::int64_t(1024)), m_listeners(m_store.tree, m_maxReadBytes),
       m_writesByAccount(p_context.settings.writesPerAccount, 1min),
       m_writesByAddress(p_context.settings.writesPerAddress, 1min), m_chat(m_store, p_context.settings)
@@ -91,7 +92,7 @@ TreeService::TreeService(const Context& p_context)
                             expire);
 
     Api& api = p_context.api;
-    api.Handle(method::Get, std::bind_front(&TreeService::Get, this));
+    api.HandleLater(method::Get, std::bind_front(&TreeService::Get, this));
     api.Handle(method::Set, std::bind_front(&TreeService::Set, this));
     api.Handle(method::Update, std::bind_front(&TreeService::Update, this));
     api.Handle(method::Swap, std::bind_front(&TreeService::Swap, this));
@@ -119,10 +120,38 @@ std::string TreeService::ReadablePath(const Peer& p_peer, const Json& p_args)
     return path;
 }
 
-Json TreeService::Get(Peer& p_peer, const Json& p_args)
+void TreeService::Get(const Reply& p_reply, const Json& p_args)
 {
-    return m_store.tree.Read(ReadablePath(p_peer, p_args), cloud::Query::FromJson(p_args.value("query", Json())),
-                             m_maxReadBytes);
+    // A large node takes many milliseconds to gather and to write out, which the other players must not wait for.
+    std::string path = ReadablePath(p_reply.peer(), p_args);
+    cloud::Query query = cloud::Query::FromJson(p_args.value("query", Json()));
+    const std::shared_ptr<void> slot = m_api.StartRead(p_reply.peer());
+    const Reply held = p_reply.Held();
+    try
+    {
+        Read(held, slot, std::move(path), std::move(query));
+    }
+    catch (...)
+    {
+        held.Abandon();
+        throw;
+    }
+}
+
+void TreeService::Read(const Reply& p_reply, const std::shared_ptr<void>& p_slot, std::string p_path,
+                       cloud::Query p_query)
+{
+    m_readers.Read(
+        [path = std::move(p_path), query = std::move(p_query), request = p_reply.request(), maxBytes = m_maxReadBytes](
+            TreeStore& p_tree) { return Reply::Framed(request, cloud::Serialize(p_tree.Read(path, query, maxBytes))); },
+        [this, p_reply, slot = p_slot](Readers::Outcome& p_outcome) {
+            m_api.Charge(p_reply.peer(), p_outcome.text.size() / 1024.0 + p_outcome.milliseconds);
+            p_reply.Guard([&] {
+                if (p_outcome.error)
+                    std::rethrow_exception(p_outcome.error);
+                p_reply.Send(std::move(p_outcome.text));
+            });
+        });
 }
 
 Json TreeService::Listen(Peer& p_peer, const Json& p_args)

@@ -21,7 +21,8 @@ public:
     void Forget(const std::string& p_uid);
 
 private:
-    Json Get(Peer& p_peer, const Json& p_args);
+    void Get(const Reply& p_reply, const Json& p_args);
+    void Read(const Reply& p_reply, const std::shared_ptr<void>& p_slot, std::string p_path, cloud::Query p_query);
     Json Set(Peer& p_peer, const Json& p_args);
     Json Update(Peer& p_peer, const Json& p_args);
     Json Swap(Peer& p_peer, const Json& p_args);
@@ -42,6 +43,8 @@ private:
     void RunRemovals(std::int64_t p_peer);
 
     Store& m_store;
+    Api& m_api;
+    Readers& m_readers;
     std::size_t m_maxReadBytes;
     std::int64_t m_maxOwnNodeBytes;
     Listeners m_listeners;

@@ -100,8 +100,19 @@ public:
         m_resolver.async_resolve(
             m_endpoint.host, std::to_string(m_endpoint.port),
             [self = shared_from_this()](error_code p_error, const tcp::resolver::results_type& p_addresses) {
-                if (self->GoesOn(p_error))
-                    asio::async_connect(self->Socket(), p_addresses, self->Then(&Connection::Secure));
+                if (!self->GoesOn(p_error))
+                    return;
+                if (self->m_endpoint.source.empty())
+                    return asio::async_connect(self->Socket(), p_addresses, self->Then(&Connection::Secure));
+                const tcp::endpoint server = *p_addresses.begin();
+                error_code error;
+                const auto source = asio::ip::make_address(self->m_endpoint.source, error);
+                if (!error)
+                    self->Socket().open(server.protocol(), error);
+                if (!error)
+                    self->Socket().bind({source, 0}, error);
+                if (self->GoesOn(error))
+                    self->Socket().async_connect(server, self->Then(&Connection::Secure));
             });
     }
 

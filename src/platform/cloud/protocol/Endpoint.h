@@ -21,6 +21,9 @@ struct Endpoint
     std::uint16_t port = DEFAULT_PORT;
     /// The only certificates to trust; empty for the system's roots.
     std::string caFile;
+    /// For tools that stand for several machines on one: the local address to connect from. Empty for the system's
+    /// choice.
+    std::string source;
 };
 
 } // namespace tg::cloud

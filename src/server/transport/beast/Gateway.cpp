@@ -3,20 +3,26 @@
 #include "server/transport/Gateway.h"
 
 #include "server/support/Log.h"
+#include "server/support/Time.h"
 
+#include <boost/asio/compose.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
-#include <boost/asio/ssl.hpp>
+#include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/role.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <list>
+#include <malloc.h>
 #include <map>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 
 namespace tg::server
 {
@@ -33,13 +39,154 @@ using boost::system::error_code;
 constexpr std::size_t MAX_HTTP_BYTES = 8192;
 constexpr double SAVED_SECONDS = 10;
 constexpr auto FAREWELL_TIME = 5s;
+constexpr auto TRIM_PERIOD = 10s;
 
-/// This thread's own time, which does not count the waits of a busy machine.
-double WorkMilliseconds()
+/// TLS straight on the socket. Asio's own TLS stream keeps four record buffers for each connection, which made up most
+/// of what an idle player cost; here OpenSSL reads and writes the socket itself and keeps no buffer between records.
+class TlsSocket
 {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+public:
+    using executor_type = tcp::socket::executor_type;
+
+    TlsSocket(tcp::socket p_socket, SSL_CTX* p_context) : m_socket(std::move(p_socket)), m_ssl(SSL_new(p_context))
+    {
+        if (!m_ssl)
+            throw std::bad_alloc();
+        error_code ignored;
+        m_socket.non_blocking(true, ignored);
+        SSL_set_fd(m_ssl.get(), int(m_socket.native_handle()));
+        SSL_set_accept_state(m_ssl.get());
+    }
+
+    executor_type get_executor() { return m_socket.get_executor(); }
+    tcp::socket& next_layer() { return m_socket; }
+
+    template <class Token> auto async_handshake(Token&& p_token)
+    {
+        return Compose<void(error_code)>(std::forward<Token>(p_token),
+                                         [](SSL* p_ssl, std::size_t&) { return SSL_do_handshake(p_ssl); });
+    }
+
+    /// Sends this side's farewell and waits for nothing more.
+    template <class Token> auto async_shutdown(Token&& p_token)
+    {
+        return Compose<void(error_code)>(std::forward<Token>(p_token), [](SSL* p_ssl, std::size_t&) {
+            const int sent = SSL_shutdown(p_ssl);
+            return sent < 0 ? sent : 1;
+        });
+    }
+
+    template <class Buffers, class Token> auto async_read_some(const Buffers& p_buffers, Token&& p_token)
+    {
+        const asio::mutable_buffer into = Front(p_buffers);
+        return Compose<void(error_code, std::size_t)>(
+            std::forward<Token>(p_token), [into](SSL* p_ssl, std::size_t& p_count) {
+                return into.size() == 0 ? 1 : SSL_read_ex(p_ssl, into.data(), into.size(), &p_count);
+            });
+    }
+
+    template <class Buffers, class Token> auto async_write_some(const Buffers& p_buffers, Token&& p_token)
+    {
+        // A frame's header and its payload make one record rather than two.
+        constexpr std::size_t RECORD_BYTES = 16384;
+        auto gathered = std::make_shared<std::string>();
+        for (auto buffer = asio::buffer_sequence_begin(p_buffers);
+             buffer != asio::buffer_sequence_end(p_buffers) && gathered->size() < RECORD_BYTES; ++buffer)
+        {
+            const asio::const_buffer part(*buffer);
+            gathered->append(static_cast<const char*>(part.data()),
+                             std::min(part.size(), RECORD_BYTES - gathered->size()));
+        }
+        return Compose<void(error_code, std::size_t)>(
+            std::forward<Token>(p_token), [gathered](SSL* p_ssl, std::size_t& p_count) {
+                return gathered->empty() ? 1 : SSL_write_ex(p_ssl, gathered->data(), gathered->size(), &p_count);
+            });
+    }
+
+private:
+    struct Free
+    {
+        void operator()(SSL* p_ssl) const { SSL_free(p_ssl); }
+    };
+
+    template <class Buffers> static asio::mutable_buffer Front(const Buffers& p_buffers)
+    {
+        for (auto buffer = asio::buffer_sequence_begin(p_buffers); buffer != asio::buffer_sequence_end(p_buffers);
+             ++buffer)
+            if (asio::mutable_buffer(*buffer).size() > 0)
+                return *buffer;
+        return {};
+    }
+
+    /// Repeats an OpenSSL call, waiting on the socket for what it wants, until it succeeds or fails. It never
+    /// completes inside the call that starts it.
+    template <class Signature, class Attempt> struct Operation
+    {
+        TlsSocket& tls;
+        Attempt attempt;
+        bool waited = false;
+        bool finished = false;
+        error_code error{};
+        std::size_t count = 0;
+
+        template <class Self> void operator()(Self& p_self, error_code p_waitError = {})
+        {
+            if (!finished && p_waitError)
+                Finish(p_waitError);
+            while (!finished)
+            {
+                ERR_clear_error();
+                if (std::size_t done = 0; attempt(tls.m_ssl.get(), done) > 0)
+                {
+                    count = done;
+                    Finish({});
+                    break;
+                }
+                switch (SSL_get_error(tls.m_ssl.get(), 0))
+                {
+                case SSL_ERROR_WANT_READ:
+                    waited = true;
+                    return tls.m_socket.async_wait(tcp::socket::wait_read, std::move(p_self));
+                case SSL_ERROR_WANT_WRITE:
+                    waited = true;
+                    return tls.m_socket.async_wait(tcp::socket::wait_write, std::move(p_self));
+                case SSL_ERROR_ZERO_RETURN: Finish(asio::error::eof); break;
+                default: Finish(asio::error::connection_reset);
+                }
+            }
+            if (!std::exchange(waited, true))
+                return asio::post(tls.m_socket.get_executor(), std::move(p_self));
+            if constexpr (std::is_same_v<Signature, void(error_code)>)
+                p_self.complete(error);
+            else
+                p_self.complete(error, count);
+        }
+
+        void Finish(error_code p_error)
+        {
+            finished = true;
+            error = p_error;
+        }
+    };
+
+    template <class Signature, class Token, class Attempt> auto Compose(Token&& p_token, Attempt p_attempt)
+    {
+        return asio::async_compose<Token, Signature>(Operation<Signature, Attempt>{*this, std::move(p_attempt)},
+                                                     p_token, m_socket);
+    }
+
+    tcp::socket m_socket;
+    std::unique_ptr<SSL, Free> m_ssl;
+};
+
+/// How the WebSocket ends the connection when the peer asks it to.
+template <class Handler> void async_teardown(boost::beast::role_type, TlsSocket& p_socket, Handler&& p_handler)
+{
+    p_socket.async_shutdown([&p_socket, handler = std::forward<Handler>(p_handler)](error_code) mutable {
+        error_code error;
+        p_socket.next_layer().shutdown(tcp::socket::shutdown_both, error);
+        std::move(handler)(error);
+    });
 }
 
 std::string HttpText(const HttpResponse& p_response)
@@ -59,12 +206,17 @@ struct Gateway::Core
 
     void Accept();
     void After(std::chrono::milliseconds p_delay, std::function<void()> p_action);
+    void GiveMemoryBack();
 
     Options options;
     asio::ssl::context tls{asio::ssl::context::tls_server};
     std::map<std::string, SocketRoute> socketRoutes;
     std::map<std::string, HttpRoute> httpRoutes;
     std::map<std::string, int> connectionsByAddress;
+    int connections = 0;
+    int sockets = 0;
+    /// The most sockets since memory was last given back.
+    int peakSockets = 0;
     asio::io_context io{1};
     tcp::acceptor acceptor{io};
     asio::signal_set signals{io, SIGINT, SIGTERM};
@@ -74,18 +226,20 @@ class Gateway::Connection final : public Socket, public std::enable_shared_from_
 {
 public:
     Connection(Core& p_core, tcp::socket p_socket, std::string p_address)
-        : m_core(p_core), m_address(std::move(p_address)), m_stream(std::move(p_socket), p_core.tls)
+        : m_core(p_core), m_address(std::move(p_address)), m_stream(std::move(p_socket), p_core.tls.native_handle())
     {
     }
 
     void Start()
     {
-        if (++m_core.connectionsByAddress[m_address] > m_core.options.maxConnectionsPerAddress)
+        ++m_core.connections;
+        if (++m_core.connectionsByAddress[m_address] > m_core.options.maxConnectionsPerAddress ||
+            m_core.connections > m_core.options.maxSockets + OPENING_RESERVE)
             return Drop();
         error_code ignored;
         Tcp().set_option(tcp::no_delay(true), ignored);
         SetDeadline(m_core.options.openingTime);
-        m_stream.next_layer().async_handshake(asio::ssl::stream_base::server, Then(&Connection::ReadRequest));
+        m_stream.next_layer().async_handshake(Then(&Connection::ReadRequest));
     }
 
     void Send(std::string p_message) override
@@ -163,7 +317,11 @@ private:
 
         if (websocket::is_upgrade(request) && m_core.socketRoutes.contains(path))
         {
+            if (m_core.sockets >= m_core.options.maxSockets)
+                // Without waiting for the peer's farewell, which would keep its place for a while longer.
+                return Respond({.status = 503, .body = "The server is full\n"}, &Connection::Drop);
             m_route = &m_core.socketRoutes.at(path);
+            m_core.peakSockets = std::max(m_core.peakSockets, ++m_core.sockets);
             m_stream.set_option(websocket::stream_base::timeout{FAREWELL_TIME, m_core.options.silenceTime, true});
             m_stream.read_message_max(m_route->maxMessageBytes);
             m_stream.auto_fragment(false);
@@ -178,10 +336,10 @@ private:
             [self = shared_from_this()](const HttpResponse& p_response) { self->Respond(p_response); });
     }
 
-    void Respond(const HttpResponse& p_response)
+    void Respond(const HttpResponse& p_response, void (Connection::*p_then)() = &Connection::Responded)
     {
         asio::async_write(m_stream.next_layer(), asio::buffer(m_outbox.emplace_back(HttpText(p_response))),
-                          Then(&Connection::Responded));
+                          Then(p_then));
     }
 
     void Responded() { m_stream.next_layer().async_shutdown(Then(&Connection::Drop)); }
@@ -235,6 +393,9 @@ private:
     {
         if (std::exchange(m_dropped, true))
             return;
+        --m_core.connections;
+        if (m_route)
+            --m_core.sockets;
         if (--m_core.connectionsByAddress[m_address] == 0)
             m_core.connectionsByAddress.erase(m_address);
         m_deadline.cancel();
@@ -255,7 +416,7 @@ private:
 
     Core& m_core;
     const std::string m_address;
-    websocket::stream<asio::ssl::stream<tcp::socket>, false> m_stream;
+    websocket::stream<TlsSocket, false> m_stream;
     asio::steady_timer m_deadline{m_core.io};
     boost::beast::flat_buffer m_buffer;
     std::unique_ptr<http::request_parser<http::string_body>> m_parser;
@@ -281,6 +442,17 @@ void Gateway::Core::Accept()
     });
 }
 
+void Gateway::Core::GiveMemoryBack()
+{
+    // The allocator keeps what thousands of departed players held; once most have gone, the system gets it back.
+    if (sockets < peakSockets / 2)
+    {
+        malloc_trim(0);
+        peakSockets = sockets;
+    }
+    After(TRIM_PERIOD, [this] { GiveMemoryBack(); });
+}
+
 void Gateway::Core::After(std::chrono::milliseconds p_delay, std::function<void()> p_action)
 {
     const auto timer = std::make_shared<asio::steady_timer>(io, p_delay);
@@ -294,6 +466,8 @@ Gateway::Gateway(Options p_options) : m_core(std::make_unique<Core>(std::move(p_
     SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION);
     SSL_CTX_set_session_cache_mode(tls, SSL_SESS_CACHE_OFF);
     SSL_CTX_set_num_tickets(tls, 0);
+    // An idle connection then holds no record buffers, which are most of what it costs.
+    SSL_CTX_set_mode(tls, SSL_MODE_RELEASE_BUFFERS);
 
     error_code error;
     const auto check = [&](const std::string& p_what) {
@@ -315,6 +489,7 @@ Gateway::Gateway(Options p_options) : m_core(std::make_unique<Core>(std::move(p_
     check("port " + port + " of " + options.address);
     m_core->acceptor.listen();
     m_core->Accept();
+    m_core->GiveMemoryBack();
     m_core->signals.async_wait([this](error_code, int) { Stop(); });
 }
 

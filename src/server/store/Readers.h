@@ -1,0 +1,73 @@
+#pragma once
+
+#include "server/store/TreeStore.h"
+
+#include <condition_variable>
+#include <deque>
+#include <thread>
+#include <vector>
+
+namespace tg::server
+{
+
+class Gateway;
+
+/// Threads that read the tree, each job on a connection of its own, so that a large read holds up neither the network
+/// thread nor the other players. A read sees the tree as it stood when it was asked for: a write that the same peer
+/// makes after asking is not in it, even when the read runs later.
+class Readers
+{
+public:
+    /// What a read gives: the answer's text or what the work threw, and the milliseconds of a thread's time it took.
+    struct Outcome
+    {
+        std::string text;
+        std::exception_ptr error;
+        double milliseconds = 0;
+    };
+    using Work = std::function<std::string(TreeStore&)>;
+    /// Runs on the network thread.
+    using Then = std::function<void(Outcome&)>;
+
+    /// Connections beyond the threads hold the reads that wait for one.
+    static constexpr int SPARE_CONNECTIONS = 16;
+
+    Readers(Gateway& p_gateway, std::filesystem::path p_file, int p_threads);
+    ~Readers();
+
+    /// The most connections to the file that the readers may hold open.
+    int MaxConnections() const { return m_maxConnections; }
+    /// Call it on the network thread. Throws `TooManyRequests` when every connection is taken.
+    void Read(Work p_work, Then p_then);
+
+private:
+    struct Reader
+    {
+        explicit Reader(const std::filesystem::path& p_file) : database(p_file), tree(database) {}
+
+        Sqlite database;
+        TreeStore tree;
+    };
+
+    struct Job
+    {
+        std::unique_ptr<Reader> reader;
+        Work work;
+        Then then;
+    };
+
+    std::unique_ptr<Reader> Take();
+    void Serve(std::stop_token p_stop);
+
+    Gateway& m_gateway;
+    std::filesystem::path m_file;
+    int m_maxConnections;
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::deque<Job> m_jobs;
+    std::vector<std::unique_ptr<Reader>> m_idle;
+    int m_open = 0;
+    std::vector<std::jthread> m_threads;
+};
+
+} // namespace tg::server
