@@ -392,3 +392,32 @@ def test_a_flood_of_what_the_host_cannot_accept_costs_one_line_at_most(table, no
     host.order("r")
     finish(host, guest)
     assert len(host.seen("warning") + host.seen("error")) <= 1
+
+
+def test_repeated_requests_and_reconnections_leave_the_hosts_full_log_bounded(table):
+    host = table.host("Ann", players=3, humans=2, hold_at_step=20, game_log=True)
+    guest = table.seat("Bo")
+    host.wait("holding")
+    host.order("n")
+    before = host.wait("log")["lines"]
+
+    mallory = Seat(table.port, "Mo")
+    end = time.monotonic() + 2
+    try:
+        while not mallory.lost.is_set() and time.monotonic() < end:
+            mallory.send((message(READY) + introduction("Mo")) * 200)
+            time.sleep(0.005)
+    except OSError:
+        pass  # The host has closed the link in the meantime.
+    mallory.close()
+    host.wait_for_seat("Mo (IA)", human=False)
+    for _ in range(100):
+        Device().connect(table.port).close()
+    # The host has taken this one in, and so every link before it.
+    Device().connect(table.port).close()
+    host.order("n")
+    # A few lines an address in a minute, however the link misbehaves and however often it comes again.
+    assert host.wait("log")["lines"] - before <= 10
+
+    host.order("r")
+    finish(host, guest)
