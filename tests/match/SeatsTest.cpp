@@ -29,7 +29,6 @@ TEST_F(Seats, AGuestTakesAComputersSeatAndFreesItByLeavingTheLobby)
     TG_Player* guest = Join(1, "phone", "bo");
     ASSERT_TRUE(guest && !guest->isIA() && !guest->IsServer());
     EXPECT_EQ(Controller().CurrentLobbyState(), Lobby::PLAYERS_NOT_READY);
-    AskForSeat(1, "a second user");
     EXPECT_EQ(std::ranges::count(Game::Players(), false, &TG_Player::isIA), 2);
 
     m_wire.Disconnect(1);
@@ -37,6 +36,16 @@ TEST_F(Seats, AGuestTakesAComputersSeatAndFreesItByLeavingTheLobby)
     EXPECT_TRUE(guest->isIA() && guest->ID().empty() && guest->Name().empty() && guest->Holder().empty());
     EXPECT_EQ(Controller().CurrentLobbyState(), Lobby::READY);
     EXPECT_EQ(localPlayers, 1);
+}
+
+TEST_F(Seats, ASecondAskOnOneLinkEndsItAndFreesTheSeat)
+{
+    HostLocally(5);
+    TG_Player* guest = Join(1, "phone", "bo");
+    ASSERT_NE(guest, nullptr);
+    EXPECT_EQ(AskForSeat(1, "a second user"), nullptr);
+    EXPECT_TRUE(guest->isIA() && guest->Holder().empty());
+    EXPECT_EQ(std::ranges::count(Game::Players(), false, &TG_Player::isIA), 1);
 }
 
 TEST_F(Seats, ASeatGoesBackOnlyToItsDevice)
