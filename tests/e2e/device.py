@@ -143,14 +143,16 @@ class Device:
 
 
 class Seat:
-    """A device that holds a seat of the host's and keeps its link alive, reading what comes."""
+    """A device that holds a seat of the host's and keeps its link alive, reading what comes. Unless it asks, it only
+    keeps the link."""
 
-    def __init__(self, port, name):
+    def __init__(self, port, name, ask=True):
         self.device = Device()
         self.link = self.device.connect(port)
-        self.link.send(message(READY) + introduction(name))
+        if ask:
+            self.link.send(message(READY) + introduction(name))
         self.object_id = None
-        while self.object_id is None:
+        while ask and self.object_id is None:
             packet = self.link.receive(30)
             assert packet is not None, "the host gave no seat"
             for kind, body in messages(packet):

@@ -305,8 +305,8 @@ def test_a_proof_relayed_from_a_lured_device_takes_no_seat(table, greeting):
 class Squatter:
     """Keeps many links open to the host from addresses of its own, answers none and opens them again as they drop."""
 
-    def __init__(self, port, addresses, links=40):
-        self.port, self.links, self.addresses = port, links, addresses
+    def __init__(self, port, addresses, links=40, proven=False):
+        self.port, self.links, self.addresses, self.proven = port, links, addresses, proven
         self.crowded, self.stopping = threading.Event(), threading.Event()
         self.thread = threading.Thread(target=self._squat)
 
@@ -322,9 +322,8 @@ class Squatter:
     def _squat(self):
         held = []
         while not self.stopping.is_set():
-            while len(held) < self.links:
-                address = self.addresses[len(held) % len(self.addresses)]
-                held.append(socket.create_connection(("127.0.0.1", self.port), PATIENCE, (address, 0)))
+            while len(held) < self.links and (link := self._open(self.addresses[len(held) % len(self.addresses)])):
+                held.append(link)
             self.crowded.set()
             for dropped in select.select(held, [], [], 0.05)[0]:
                 try:
@@ -336,6 +335,15 @@ class Squatter:
                 held.remove(dropped)
         for link in held:
             link.close()
+
+    def _open(self, address):
+        """A link; when proven, by a device of its own that never asks for a seat, or None if the host refused it."""
+        if not self.proven:
+            return socket.create_connection(("127.0.0.1", self.port), PATIENCE, (address, 0))
+        try:
+            return Device().connect(self.port, address).socket
+        except (AssertionError, OSError):
+            return None
 
 
 @pytest.mark.parametrize("squatters", [1, 10], ids=["from one address", "from many"])
@@ -421,3 +429,21 @@ def test_repeated_requests_and_reconnections_leave_the_hosts_full_log_bounded(ta
 
     host.order("r")
     finish(host, guest)
+
+
+@pytest.mark.parametrize("squatters", [1, 10], ids=["from one address", "from many"])
+def test_proven_links_that_ask_for_nothing_keep_out_no_player_coming_back(table, squatters):
+    host = table.host("Ann", players=4, humans=2, hold_at_step=35)
+    first = table.seat("Bo", die_at_step=15, builder=True)
+    host.wait_for_seat("Bo (IA)", human=False)
+    host.wait("holding")
+    idle = Seat(table.port, "Mo", ask=False)
+    assert idle.lost.wait(PATIENCE)
+    idle.close()
+
+    with Squatter(table.port, [f"127.0.0.{2 + index}" for index in range(squatters)], proven=True):
+        again = table.seat("Bo", builder=True)
+    assert again.seat == first.seat
+    host.wait_for_seat("Bo", human=True)
+    host.order("r")
+    assert finish(host, again)[again.seat]["human"]

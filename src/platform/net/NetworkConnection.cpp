@@ -43,6 +43,7 @@ void NetworkConnection::Dispatch(PacketView p_packet, const Handlers& p_handlers
             try
             {
                 handler(*this, reader);
+                m_askedForSeat |= message.type == MsgType::AddPlayer || message.type == MsgType::ReconnectPlayer;
             }
             catch (const ProtocolError&)
             {

@@ -72,6 +72,9 @@ private:
     bool m_ready = false;
     /// A link asks for one player, once.
     bool m_askedForPlayer = false;
+    /// It has asked for a seat, or to take one back.
+    bool m_askedForSeat = false;
+    double m_openedAt = 0;
     bool m_open = true;
     NetworkError m_lastError = NetworkError::Ok;
 };
