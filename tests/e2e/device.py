@@ -16,7 +16,7 @@ NONCE = 32
 KEY = 32
 
 # Message types of the wire.
-COMMAND, AUTHORITY, READY, ADD_PLAYER, RECONNECT = 5, 15, 35, 37, 47
+COMMAND, PEER_LIST, AUTHORITY, READY, ADD_PLAYER, RECONNECT = 5, 11, 15, 35, 37, 47
 # Commands and remote calls of a player's seat.
 SET_READY, TIMER_START = 0xBF5F6594, 0x63DD940F
 

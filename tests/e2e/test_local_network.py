@@ -14,8 +14,8 @@ import time
 from pathlib import Path
 
 import pytest
-from device import (KEY, PROTOCOL, READY, RECONNECT, SET_READY, TIMER_START, Device, Link, Seat, command, frame,
-                    introduction, message, packed)
+from device import (KEY, PEER_LIST, PROTOCOL, READY, RECONNECT, SET_READY, TIMER_START, WELCOME, Device, Link, Seat,
+                    command, frame, introduction, message, packed)
 
 BUILD = Path(os.environ.get("TOLLGARD_BUILD_DIR", Path(__file__).resolve().parents[2] / "build" / "release"))
 PATIENCE = 120
@@ -246,21 +246,25 @@ def test_an_address_that_gives_no_match_leads_back_to_the_game_room(table):
             assert waiting.wait_for_refusal() == "Cannot join the match : the host did not answer in time."
 
 
-def test_a_successor_that_greets_and_falls_silent_is_passed_over(table):
+@pytest.mark.parametrize("stage", ["greeting", "welcome and one frame"])
+def test_a_successor_that_answers_and_falls_silent_is_passed_over(table, stage):
     host = table.host("Ann", players=5, humans=4, die_at_step=1)
     frozen = Seat(table.port, "Mo")
     frozen.send(command(SET_READY, frozen.object_id, b"\x01"))
     successor = table.seat("Bo")
     other = table.seat("Cy")
 
-    # First in line, it takes the host's port and answers each peer that tries it with a greeting, then nothing.
+    # First in line, it takes the host's port and answers each peer that tries it up to that stage, then nothing.
     assert frozen.lost.wait(PATIENCE)
     silent = []
     with socket.create_server(("127.0.0.1", table.port)) as listener:
         listener.settimeout(PATIENCE)
         while len(silent) < 2:
-            silent.append(listener.accept()[0])
-            silent[-1].sendall(frame(frozen.device.greeting()))
+            silent.append(Link(listener.accept()[0]))
+            silent[-1].send(frozen.device.greeting())
+            if stage == "welcome and one frame":
+                assert silent[-1].receive(PATIENCE)
+                silent[-1].send(WELCOME, message(PEER_LIST, packed(1) + struct.pack("<H", 0)))
 
     result = finish(successor, other)
     assert host.process.wait(PATIENCE) < 0

@@ -168,16 +168,19 @@ protected:
                     player->HA_SelectCardFromHand(CardAction::DefaultCardAction(player->PlayerHand().front()));
             Frames();
         }
-        const Packet recording = m_wire.TakeSent(1);
+        m_recording = m_wire.TakeSent(1);
 
         GameManager::Instance()->LeaveGame();
         Frames(4);
         GameManager::Instance()->JoinLocalGame();
         Frames(4);
         m_wire.Connect(1);
-        m_wire.Deliver(1, recording);
+        m_wire.Deliver(1, m_recording);
         Frames();
     }
+
+    /// What the host sent the guest, from its full state on.
+    Packet m_recording;
 
     /// The host's link is cut, and the one attempt at its address is refused.
     void LoseTheHost()
@@ -246,22 +249,28 @@ TEST_F(Migration, APeerCutOffFromALiveHostClaimsItsSeatThere)
 {
     FollowAHostUntil([] { return HostStep() == GameStepType::DISTRIBUTE_CARDS; });
     const NetId ownSeat = NetworkGameController::GetPlayerByUID("bo")->netId();
+    const auto claims = [&] {
+        std::vector<NetId> claimed;
+        const Packet sent = m_wire.TakeSent(1);
+        for (const Message& message : SplitPacket(sent))
+            if (message.type == MsgType::ReconnectPlayer)
+                claimed.push_back(NetworkReader(message.body).Read<ReconnectMessage>().netId);
+        return claimed;
+    };
     m_wire.TakeSent(1);
     m_wire.Disconnect(1);
     Frames();
     m_wire.Connect(1);
     Frames();
-    // Its mirrors stay until the host serves it again.
+    // Its mirrors stay until the host serves it again, with the full state: a frame before that is no answer.
     EXPECT_TRUE(NetworkGameController::GetPlayerByUID("bo"));
     m_wire.Deliver(1, MsgType::PeerList, Encode(1, std::vector<PeerInfo>{}));
     Frames(4);
+    EXPECT_THAT(claims(), IsEmpty());
+    m_wire.Deliver(1, m_recording);
+    Frames(4);
     EXPECT_FALSE(Controller().isServer());
-    std::vector<NetId> claims;
-    const Packet sent = m_wire.TakeSent(1);
-    for (const Message& message : SplitPacket(sent))
-        if (message.type == MsgType::ReconnectPlayer)
-            claims.push_back(NetworkReader(message.body).Read<ReconnectMessage>().netId);
-    EXPECT_THAT(claims, ElementsAre(ownSeat));
+    EXPECT_THAT(claims(), ElementsAre(ownSeat));
 }
 
 TEST_F(Migration, InTheLobbyTheSeatsOfPeersThatDoNotComeBackAreFreed)

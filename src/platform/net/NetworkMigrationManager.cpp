@@ -85,7 +85,7 @@ void NetworkMigrationManager::Update()
 {
     if (m_state == State::Syncing)
     {
-        if (m_manager->client()->HasHeldMessages())
+        if (m_manager->client()->HasHeldFullState())
             Commit();
         else if (Time::RealTime() >= m_fullStateDue)
         {
