@@ -157,8 +157,8 @@ protected:
     {
         m_wire = {};
         HostLocally(3);
-        Join(1, "phone", "bo");
-        m_tabletSeat = Join(2, "tablet", "cy")->netId();
+        Join(1, "phone", "bo", "10.0.0.2");
+        m_tabletSeat = Join(2, "tablet", "cy", "10.0.0.3")->netId();
         if (p_start)
             Controller().StartGame();
         for (int frames = 0; !p_condition() && frames < 1000; ++frames)
@@ -221,7 +221,10 @@ TEST_F(Migration, ASaleIsPaidOnceWhicheverFrameTheHostIsLostIn)
 TEST_F(Migration, OnlyItsHolderGetsASeatFromTheNewHost)
 {
     FollowAHostUntil([] { return HostStep() == GameStepType::DISTRIBUTE_CARDS; });
+    m_wire.TakeKept();
     LoseTheHost();
+    // Until the others come back, the new host keeps room for them where the old one saw them.
+    EXPECT_THAT(m_wire.TakeKept(), ElementsAre("10.0.0.3"));
     const TG_Player& seat = *NetworkGameController::GetPlayerByUID("cy");
     Claim(5, "impostor");
     EXPECT_TRUE(seat.isIA());

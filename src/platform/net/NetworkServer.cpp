@@ -119,11 +119,17 @@ void NetworkServer::KeepRoomForHolders()
         return std::ranges::none_of(
             Objects(), [&](const NetworkBehaviour* p_object) { return p_object->Holder() == p_entry.first; });
     });
-    std::vector<std::string> addresses;
+    std::vector<std::string> addresses = m_formerPeerAddresses;
     for (const auto& [identity, address] : m_holderAddresses)
         addresses.push_back(address);
     if (m_transport)
         m_transport->KeepRoomFor(std::move(addresses));
+}
+
+void NetworkServer::KeepRoomForFormerPeers(std::vector<std::string> p_addresses)
+{
+    m_formerPeerAddresses = std::move(p_addresses);
+    KeepRoomForHolders();
 }
 
 std::vector<NetworkConnection*> NetworkServer::Connections() const

@@ -63,6 +63,9 @@ public:
     Event<NetworkConnection&> OnDisconnected;
     Event<NetworkError> OnFailed;
     Event<> OnAuthorityChanged;
+    /// After a lost host, where the holders of its objects were seen under it: until they come back, nothing here
+    /// tells where they are.
+    void KeepRoomForFormerPeers(std::vector<std::string> p_addresses);
 
 private:
     friend class NetworkClient;
@@ -97,6 +100,7 @@ private:
     std::map<std::string, PeerLines> m_peerLines;
     /// By identity, the address of the last link that owned an object.
     std::map<std::string, std::string> m_holderAddresses;
+    std::vector<std::string> m_formerPeerAddresses;
     std::map<NetId, Ref<NetworkBehaviour>> m_objects;
     NetworkConnection::Handlers m_handlers;
     Ref<NetworkClient> m_localClient;
