@@ -350,16 +350,22 @@ class Squatter:
             return None
 
 
+@pytest.mark.parametrize("proven", [False, True], ids=["half-open", "proven by throwaway keys"])
 @pytest.mark.parametrize("squatters", [1, 10], ids=["from one address", "from many"])
-def test_links_held_open_keep_out_no_player_coming_back_nor_a_newcomer_while_there_is_room(table, squatters):
+def test_links_held_open_keep_out_no_player_coming_back_nor_a_newcomer_while_there_is_room(table, squatters, proven):
     host = table.host("Ann", players=4, humans=2, hold_at_step=35)
     first = table.seat("Bo", die_at_step=15, builder=True)
     host.wait_for_seat("Bo (IA)", human=False)
     host.wait("holding")
+    if proven:
+        # A proven link that asks for no seat is not kept for long, however alive.
+        idle = Seat(table.port, "Mo", ask=False)
+        assert idle.lost.wait(PATIENCE)
+        idle.close()
 
-    # From many addresses the room for handshakes is full, and only a device that holds a seat is sure of a place. On
-    # loopback a newcomer would share its address, so the newcomer is tried against one address only.
-    with Squatter(table.port, [f"127.0.0.{2 + index}" for index in range(squatters)]):
+    # From many addresses the room for handshakes, or for links, is full, and only a device that holds a seat is sure of
+    # a place. On loopback a newcomer would share its address, so the newcomer is tried against one address only.
+    with Squatter(table.port, [f"127.0.0.{2 + index}" for index in range(squatters)], proven=proven):
         again = table.seat("Bo", builder=True)
         newcomer = table.seat("Di") if squatters == 1 else None
     assert again.seat == first.seat
@@ -433,21 +439,3 @@ def test_repeated_requests_and_reconnections_leave_the_hosts_full_log_bounded(ta
 
     host.order("r")
     finish(host, guest)
-
-
-@pytest.mark.parametrize("squatters", [1, 10], ids=["from one address", "from many"])
-def test_proven_links_that_ask_for_nothing_keep_out_no_player_coming_back(table, squatters):
-    host = table.host("Ann", players=4, humans=2, hold_at_step=35)
-    first = table.seat("Bo", die_at_step=15, builder=True)
-    host.wait_for_seat("Bo (IA)", human=False)
-    host.wait("holding")
-    idle = Seat(table.port, "Mo", ask=False)
-    assert idle.lost.wait(PATIENCE)
-    idle.close()
-
-    with Squatter(table.port, [f"127.0.0.{2 + index}" for index in range(squatters)], proven=True):
-        again = table.seat("Bo", builder=True)
-    assert again.seat == first.seat
-    host.wait_for_seat("Bo", human=True)
-    host.order("r")
-    assert finish(host, again)[again.seat]["human"]
