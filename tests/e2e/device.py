@@ -16,7 +16,7 @@ NONCE = 32
 KEY = 32
 
 # Message types of the wire.
-COMMAND, AUTHORITY, READY, ADD_PLAYER, RECONNECT = 5, 15, 35, 37, 47
+COMMAND, PEER_LIST, AUTHORITY, READY, ADD_PLAYER, RECONNECT = 5, 11, 15, 35, 37, 47
 # Commands and remote calls of a player's seat.
 SET_READY, TIMER_START = 0xBF5F6594, 0x63DD940F
 
@@ -143,14 +143,16 @@ class Device:
 
 
 class Seat:
-    """A device that holds a seat of the host's and keeps its link alive, reading what comes."""
+    """A device that holds a seat of the host's and keeps its link alive, reading what comes. Unless it asks, it only
+    keeps the link."""
 
-    def __init__(self, port, name):
+    def __init__(self, port, name, ask=True):
         self.device = Device()
         self.link = self.device.connect(port)
-        self.link.send(message(READY) + introduction(name))
+        if ask:
+            self.link.send(message(READY) + introduction(name))
         self.object_id = None
-        while self.object_id is None:
+        while ask and self.object_id is None:
             packet = self.link.receive(30)
             assert packet is not None, "the host gave no seat"
             for kind, body in messages(packet):

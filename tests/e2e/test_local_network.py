@@ -14,8 +14,8 @@ import time
 from pathlib import Path
 
 import pytest
-from device import (KEY, PROTOCOL, READY, RECONNECT, SET_READY, TIMER_START, Device, Link, Seat, command, frame,
-                    introduction, message, packed)
+from device import (KEY, PEER_LIST, PROTOCOL, READY, RECONNECT, SET_READY, TIMER_START, WELCOME, Device, Link, Seat,
+                    command, frame, introduction, message, packed)
 
 BUILD = Path(os.environ.get("TOLLGARD_BUILD_DIR", Path(__file__).resolve().parents[2] / "build" / "release"))
 PATIENCE = 120
@@ -247,21 +247,25 @@ def test_an_address_that_gives_no_match_leads_back_to_the_game_room(table):
             assert waiting.wait_for_refusal() == "Cannot join the match : the host did not answer in time."
 
 
-def test_a_successor_that_greets_and_falls_silent_is_passed_over(table):
+@pytest.mark.parametrize("stage", ["greeting", "welcome and one frame"])
+def test_a_successor_that_answers_and_falls_silent_is_passed_over(table, stage):
     host = table.host("Ann", players=5, humans=4, die_at_step=1)
     frozen = Seat(table.port, "Mo")
     frozen.send(command(SET_READY, frozen.object_id, b"\x01"))
     successor = table.seat("Bo")
     other = table.seat("Cy")
 
-    # First in line, it takes the host's port and answers each peer that tries it with a greeting, then nothing.
+    # First in line, it takes the host's port and answers each peer that tries it up to that stage, then nothing.
     assert frozen.lost.wait(PATIENCE)
     silent = []
     with socket.create_server(("127.0.0.1", table.port)) as listener:
         listener.settimeout(PATIENCE)
         while len(silent) < 2:
-            silent.append(listener.accept()[0])
-            silent[-1].sendall(frame(frozen.device.greeting()))
+            silent.append(Link(listener.accept()[0]))
+            silent[-1].send(frozen.device.greeting())
+            if stage == "welcome and one frame":
+                assert silent[-1].receive(PATIENCE)
+                silent[-1].send(WELCOME, message(PEER_LIST, packed(1) + struct.pack("<H", 0)))
 
     result = finish(successor, other)
     assert host.process.wait(PATIENCE) < 0
@@ -306,8 +310,8 @@ def test_a_proof_relayed_from_a_lured_device_takes_no_seat(table, greeting):
 class Squatter:
     """Keeps many links open to the host from addresses of its own, answers none and opens them again as they drop."""
 
-    def __init__(self, port, addresses, links=40):
-        self.port, self.links, self.addresses = port, links, addresses
+    def __init__(self, port, addresses, links=40, proven=False):
+        self.port, self.links, self.addresses, self.proven = port, links, addresses, proven
         self.crowded, self.stopping = threading.Event(), threading.Event()
         self.thread = threading.Thread(target=self._squat)
 
@@ -323,9 +327,8 @@ class Squatter:
     def _squat(self):
         held = []
         while not self.stopping.is_set():
-            while len(held) < self.links:
-                address = self.addresses[len(held) % len(self.addresses)]
-                held.append(socket.create_connection(("127.0.0.1", self.port), PATIENCE, (address, 0)))
+            while len(held) < self.links and (link := self._open(self.addresses[len(held) % len(self.addresses)])):
+                held.append(link)
             self.crowded.set()
             for dropped in select.select(held, [], [], 0.05)[0]:
                 try:
@@ -338,17 +341,32 @@ class Squatter:
         for link in held:
             link.close()
 
+    def _open(self, address):
+        """A link; when proven, by a device of its own that never asks for a seat, or None if the host refused it."""
+        if not self.proven:
+            return socket.create_connection(("127.0.0.1", self.port), PATIENCE, (address, 0))
+        try:
+            return Device().connect(self.port, address).socket
+        except (AssertionError, OSError):
+            return None
 
+
+@pytest.mark.parametrize("proven", [False, True], ids=["half-open", "proven by throwaway keys"])
 @pytest.mark.parametrize("squatters", [1, 10], ids=["from one address", "from many"])
-def test_links_held_open_keep_out_no_player_coming_back_nor_a_newcomer_while_there_is_room(table, squatters):
+def test_links_held_open_keep_out_no_player_coming_back_nor_a_newcomer_while_there_is_room(table, squatters, proven):
     host = table.host("Ann", players=4, humans=2, hold_at_step=35)
     first = table.seat("Bo", die_at_step=15, builder=True)
     host.wait_for_seat("Bo (IA)", human=False)
     host.wait("holding")
+    if proven:
+        # A proven link that asks for no seat is not kept for long, however alive.
+        idle = Seat(table.port, "Mo", ask=False)
+        assert idle.lost.wait(PATIENCE)
+        idle.close()
 
-    # From many addresses the room for handshakes is full, and only a device that holds a seat is sure of a place. On
-    # loopback a newcomer would share its address, so the newcomer is tried against one address only.
-    with Squatter(table.port, [f"127.0.0.{2 + index}" for index in range(squatters)]):
+    # From many addresses the room for handshakes, or for links, is full, and only a device that holds a seat is sure of
+    # a place. On loopback a newcomer would share its address, so the newcomer is tried against one address only.
+    with Squatter(table.port, [f"127.0.0.{2 + index}" for index in range(squatters)], proven=proven):
         again = table.seat("Bo", builder=True)
         newcomer = table.seat("Di") if squatters == 1 else None
     assert again.seat == first.seat
@@ -393,3 +411,32 @@ def test_a_flood_of_what_the_host_cannot_accept_costs_one_line_at_most(table, no
     host.order("r")
     finish(host, guest)
     assert len(host.seen("warning") + host.seen("error")) <= 1
+
+
+def test_repeated_requests_and_reconnections_leave_the_hosts_full_log_bounded(table):
+    host = table.host("Ann", players=3, humans=2, hold_at_step=20, game_log=True)
+    guest = table.seat("Bo")
+    host.wait("holding")
+    host.order("n")
+    before = host.wait("log")["lines"]
+
+    mallory = Seat(table.port, "Mo")
+    end = time.monotonic() + 2
+    try:
+        while not mallory.lost.is_set() and time.monotonic() < end:
+            mallory.send((message(READY) + introduction("Mo")) * 200)
+            time.sleep(0.005)
+    except OSError:
+        pass  # The host has closed the link in the meantime.
+    mallory.close()
+    host.wait_for_seat("Mo (IA)", human=False)
+    for _ in range(100):
+        Device().connect(table.port).close()
+    # The host has taken this one in, and so every link before it.
+    Device().connect(table.port).close()
+    host.order("n")
+    # A few lines an address in a minute, however the link misbehaves and however often it comes again.
+    assert host.wait("log")["lines"] - before <= 10
+
+    host.order("r")
+    finish(host, guest)

@@ -110,9 +110,10 @@ protected:
     }
 
     /// The seat that the connection gets, if any.
-    TG_Player* Join(LinkId p_link, const std::string& p_identity, const std::string& p_userId)
+    TG_Player* Join(LinkId p_link, const std::string& p_identity, const std::string& p_userId,
+                    const std::string& p_address = {})
     {
-        m_wire.Connect(p_link, p_identity);
+        m_wire.Connect(p_link, p_identity, p_address);
         m_wire.Deliver(p_link, MsgType::Ready);
         return AskForSeat(p_link, p_userId);
     }

@@ -29,7 +29,6 @@ TEST_F(Seats, AGuestTakesAComputersSeatAndFreesItByLeavingTheLobby)
     TG_Player* guest = Join(1, "phone", "bo");
     ASSERT_TRUE(guest && !guest->isIA() && !guest->IsServer());
     EXPECT_EQ(Controller().CurrentLobbyState(), Lobby::PLAYERS_NOT_READY);
-    AskForSeat(1, "a second user");
     EXPECT_EQ(std::ranges::count(Game::Players(), false, &TG_Player::isIA), 2);
 
     m_wire.Disconnect(1);
@@ -37,6 +36,16 @@ TEST_F(Seats, AGuestTakesAComputersSeatAndFreesItByLeavingTheLobby)
     EXPECT_TRUE(guest->isIA() && guest->ID().empty() && guest->Name().empty() && guest->Holder().empty());
     EXPECT_EQ(Controller().CurrentLobbyState(), Lobby::READY);
     EXPECT_EQ(localPlayers, 1);
+}
+
+TEST_F(Seats, ASecondAskOnOneLinkEndsItAndFreesTheSeat)
+{
+    HostLocally(5);
+    TG_Player* guest = Join(1, "phone", "bo");
+    ASSERT_NE(guest, nullptr);
+    EXPECT_EQ(AskForSeat(1, "a second user"), nullptr);
+    EXPECT_TRUE(guest->isIA() && guest->Holder().empty());
+    EXPECT_EQ(std::ranges::count(Game::Players(), false, &TG_Player::isIA), 1);
 }
 
 TEST_F(Seats, ASeatGoesBackOnlyToItsDevice)
@@ -148,8 +157,8 @@ protected:
     {
         m_wire = {};
         HostLocally(3);
-        Join(1, "phone", "bo");
-        m_tabletSeat = Join(2, "tablet", "cy")->netId();
+        Join(1, "phone", "bo", "10.0.0.2");
+        m_tabletSeat = Join(2, "tablet", "cy", "10.0.0.3")->netId();
         if (p_start)
             Controller().StartGame();
         for (int frames = 0; !p_condition() && frames < 1000; ++frames)
@@ -159,16 +168,19 @@ protected:
                     player->HA_SelectCardFromHand(CardAction::DefaultCardAction(player->PlayerHand().front()));
             Frames();
         }
-        const Packet recording = m_wire.TakeSent(1);
+        m_recording = m_wire.TakeSent(1);
 
         GameManager::Instance()->LeaveGame();
         Frames(4);
         GameManager::Instance()->JoinLocalGame();
         Frames(4);
         m_wire.Connect(1);
-        m_wire.Deliver(1, recording);
+        m_wire.Deliver(1, m_recording);
         Frames();
     }
+
+    /// What the host sent the guest, from its full state on.
+    Packet m_recording;
 
     /// The host's link is cut, and the one attempt at its address is refused.
     void LoseTheHost()
@@ -209,7 +221,10 @@ TEST_F(Migration, ASaleIsPaidOnceWhicheverFrameTheHostIsLostIn)
 TEST_F(Migration, OnlyItsHolderGetsASeatFromTheNewHost)
 {
     FollowAHostUntil([] { return HostStep() == GameStepType::DISTRIBUTE_CARDS; });
+    m_wire.TakeKept();
     LoseTheHost();
+    // Until the others come back, the new host keeps room for them where the old one saw them.
+    EXPECT_THAT(m_wire.TakeKept(), ElementsAre("10.0.0.3"));
     const TG_Player& seat = *NetworkGameController::GetPlayerByUID("cy");
     Claim(5, "impostor");
     EXPECT_TRUE(seat.isIA());
@@ -237,22 +252,28 @@ TEST_F(Migration, APeerCutOffFromALiveHostClaimsItsSeatThere)
 {
     FollowAHostUntil([] { return HostStep() == GameStepType::DISTRIBUTE_CARDS; });
     const NetId ownSeat = NetworkGameController::GetPlayerByUID("bo")->netId();
+    const auto claims = [&] {
+        std::vector<NetId> claimed;
+        const Packet sent = m_wire.TakeSent(1);
+        for (const Message& message : SplitPacket(sent))
+            if (message.type == MsgType::ReconnectPlayer)
+                claimed.push_back(NetworkReader(message.body).Read<ReconnectMessage>().netId);
+        return claimed;
+    };
     m_wire.TakeSent(1);
     m_wire.Disconnect(1);
     Frames();
     m_wire.Connect(1);
     Frames();
-    // Its mirrors stay until the host serves it again.
+    // Its mirrors stay until the host serves it again, with the full state: a frame before that is no answer.
     EXPECT_TRUE(NetworkGameController::GetPlayerByUID("bo"));
     m_wire.Deliver(1, MsgType::PeerList, Encode(1, std::vector<PeerInfo>{}));
     Frames(4);
+    EXPECT_THAT(claims(), IsEmpty());
+    m_wire.Deliver(1, m_recording);
+    Frames(4);
     EXPECT_FALSE(Controller().isServer());
-    std::vector<NetId> claims;
-    const Packet sent = m_wire.TakeSent(1);
-    for (const Message& message : SplitPacket(sent))
-        if (message.type == MsgType::ReconnectPlayer)
-            claims.push_back(NetworkReader(message.body).Read<ReconnectMessage>().netId);
-    EXPECT_THAT(claims, ElementsAre(ownSeat));
+    EXPECT_THAT(claims(), ElementsAre(ownSeat));
 }
 
 TEST_F(Migration, InTheLobbyTheSeatsOfPeersThatDoNotComeBackAreFreed)

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <iostream>
 
 #include <poll.h>
@@ -12,6 +13,9 @@
 
 namespace
 {
+
+/// The lines logged so far, of every level that passes.
+std::atomic<long> s_lines = 0;
 
 /// Waits a moment for a one-letter order on standard input. False once that has closed.
 bool ObeyInput(tg::ScriptedPeer& p_peer)
@@ -27,6 +31,8 @@ bool ObeyInput(tg::ScriptedPeer& p_peer)
         p_peer.Resume();
     else if (order == 'l')
         tg::ScriptedPeer::Leave();
+    else if (order == 'n')
+        tg::ScriptedPeer::Report("log", {{"lines", s_lines.load()}});
     return true;
 }
 
@@ -38,7 +44,7 @@ try
     using namespace tg;
 
     CLI::App app("Plays one seat of a local match, without a window, until standard input closes. There, 'r' resumes "
-                 "after --hold-at-step and 'l' leaves the match.");
+                 "after --hold-at-step, 'l' leaves the match and 'n' reports how many lines were logged.");
     EngineOptions options;
     ScriptedPeer::Script script;
     app.add_option("--data-dir", options.dataFolder, "Holds the device's key")
@@ -58,14 +64,17 @@ try
     app.add_option("--die-at-step", script.dieAtStep, "Be killed at this step");
     app.add_option("--die-after-frames", script.dieAfterFrames, "...and this many frames");
     app.add_flag("--builder", script.builder, "Build a Monument step whenever possible");
+    bool gameLog = false;
+    app.add_flag("--game-log", gameLog, "Log every line that the game logs, into the data folder");
     CLI11_PARSE(app, p_argc, p_argv);
 
     Engine engine(options);
     // Warnings too, so that a test can count the lines that a hostile peer makes this one write.
     auto trace = TraceConfig::ErrorsOnly();
     trace->m_maxFiltersLevel = LogLevel::Info;
-    Trace::Configure(trace);
+    Trace::Configure(gameLog ? TraceConfig::ForGame() : trace);
     Trace::SetObserver([](LogLevel p_level, std::string_view, const std::string& p_message) {
+        ++s_lines;
         if (p_level <= LogLevel::Warning)
             ScriptedPeer::Report(p_level <= LogLevel::Error ? "error" : "warning", {{"message", p_message}});
     });

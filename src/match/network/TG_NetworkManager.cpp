@@ -75,27 +75,31 @@ void TG_NetworkManager::OnStartServer()
 
 void TG_NetworkManager::OnServerConnect(NetworkConnection& p_connection)
 {
-    Trace::TLogInfo(TAG, "New client connected (id:{0})", p_connection.connectionId());
+    if (p_connection.MayNote())
+        Trace::TLogInfo(TAG, "New client connected (id:{0})", p_connection.connectionId());
     OnServerReceiveNewConnectionDelegate.Raise(p_connection);
 }
 
 void TG_NetworkManager::OnServerDisconnect(NetworkConnection& p_connection)
 {
-    Trace::TLogInfo(TAG, "Client disconnect from server (id:{0})", p_connection.connectionId());
+    if (p_connection.MayNote())
+        Trace::TLogInfo(TAG, "Client disconnect from server (id:{0})", p_connection.connectionId());
     OnServerLostConnectionClientDelegate.Raise(p_connection);
 }
 
 void TG_NetworkManager::OnServerReady(NetworkConnection& p_connection)
 {
     NetworkManager::OnServerReady(p_connection);
-    Trace::TLogInfo(TAG, "Client ready (id:{0})", p_connection.connectionId());
+    if (p_connection.MayNote())
+        Trace::TLogInfo(TAG, "Client ready (id:{0})", p_connection.connectionId());
     OnServerIsReadyDelegate.Raise();
 }
 
 void TG_NetworkManager::OnServerAddPlayer(NetworkConnection& p_connection, short p_controllerId,
                                           NetworkReader& p_extraData)
 {
-    Trace::TLogInfo(TAG, "Player {0} asked for (id:{1})", p_controllerId, p_connection.connectionId());
+    if (p_connection.MayNote())
+        Trace::TLogInfo(TAG, "Player {0} asked for (id:{1})", p_controllerId, p_connection.connectionId());
     OnServerAddNewPlayerDelegate.Raise(p_connection, p_controllerId, p_extraData);
 }
 

@@ -11,6 +11,19 @@ namespace
 /// A client knows its host by no number.
 constexpr int HOST_CONNECTION_ID = 1;
 
+bool HoldsSpawn(PacketView p_packet)
+{
+    try
+    {
+        return std::ranges::count(SplitPacket(p_packet), MsgType::ObjectSpawn, &Message::type) > 0;
+    }
+    catch (const ProtocolError&)
+    {
+        // Left for the dispatch to find, once the messages are released.
+        return false;
+    }
+}
+
 } // namespace
 
 NetworkClient::NetworkClient(std::unique_ptr<Transport> p_transport, const SpawnHandlers& p_spawnHandlers)
@@ -130,7 +143,10 @@ void NetworkClient::Handle(const TransportEvent& p_event)
         else if ((m_heldBytes += p_event.packet.size()) > MAX_HELD_BYTES)
             m_connection.Close(NetworkError::NoResources);
         else
+        {
+            m_heldFullState = m_heldFullState || HoldsSpawn(p_event.packet);
             m_held.push_back(p_event.packet);
+        }
         break;
     case TransportEvent::Kind::Disconnected:
     case TransportEvent::Kind::Failed: m_connection.Close(p_event.error); break;

@@ -34,7 +34,8 @@ public:
     /// What arrives from now on waits, unread, for `ReleaseMessages`; then it is handled in order at the next receive.
     /// A host that sends more than a full state and a few frames in the meantime is dropped.
     void HoldMessages() { m_holding = true; }
-    bool HasHeldMessages() const { return !m_held.empty(); }
+    /// Among what waits are the host's objects, as a host sends them to a client that is ready.
+    bool HasHeldFullState() const { return m_heldFullState; }
     void ReleaseMessages() { m_holding = false; }
     void AddPlayer(short p_controllerId, PacketView p_extraData);
     void RegisterHandler(MessageType p_type, NetworkConnection::Handler p_handler);
@@ -75,6 +76,7 @@ private:
     std::map<NetId, Ref<NetworkBehaviour>> m_objects;
     std::vector<Packet> m_held;
     std::size_t m_heldBytes = 0;
+    bool m_heldFullState = false;
     bool m_holding = false;
     bool m_active = true;
     bool m_connected = false;

@@ -24,7 +24,7 @@ void NetworkConnection::WarnOnce(std::string_view p_message)
         Diagnostics::Warning(NETWORK_TAG, p_message);
 }
 
-bool NetworkConnection::MayLog() { return !std::exchange(m_warned, true) && (!m_mayLog || m_mayLog()); }
+bool NetworkConnection::MayLog() { return !std::exchange(m_warned, true) && MayNote(); }
 
 void NetworkConnection::Dispatch(PacketView p_packet, const Handlers& p_handlers)
 {
@@ -43,6 +43,7 @@ void NetworkConnection::Dispatch(PacketView p_packet, const Handlers& p_handlers
             try
             {
                 handler(*this, reader);
+                m_askedForSeat |= message.type == MsgType::AddPlayer || message.type == MsgType::ReconnectPlayer;
             }
             catch (const ProtocolError&)
             {

@@ -43,6 +43,9 @@ public:
     /// A warning about what the peer did, logged the first time only, so that no peer makes the log grow by repeating
     /// itself. The owner may hold it back too.
     void WarnOnce(std::string_view p_message);
+    /// Whether a line about this peer, however ordinary, still fits in what the host writes about the peers of its
+    /// address. Each yes counts as one line.
+    bool MayNote() { return !m_mayLog || m_mayLog(); }
     /// Takes effect at the next flush, after what was sent; nothing more is received. A client whose connection
     /// the host closes is told so, with the error, and knows that its host is not lost.
     void Close(NetworkError p_error = NetworkError::Ok);
@@ -50,6 +53,7 @@ public:
 private:
     friend class NetworkClient;
     friend class NetworkServer;
+    friend class NetworkManager;
 
     /// A malformed packet closes the connection.
     void Dispatch(PacketView p_packet, const Handlers& p_handlers);
@@ -66,6 +70,11 @@ private:
     Packet m_outgoing;
     std::size_t m_receivedThisFrame = 0;
     bool m_ready = false;
+    /// A link asks for one player, once.
+    bool m_askedForPlayer = false;
+    /// It has asked for a seat, or to take one back.
+    bool m_askedForSeat = false;
+    double m_openedAt = 0;
     bool m_open = true;
     NetworkError m_lastError = NetworkError::Ok;
 };

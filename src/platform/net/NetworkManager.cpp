@@ -146,11 +146,17 @@ void NetworkManager::CreateHost(std::unique_ptr<Transport> p_transport, std::str
     m_server->OnConnected.Add(this, &NetworkManager::OnServerConnect);
     m_server->OnDisconnected.Add(this, &NetworkManager::OnServerDisconnect);
     m_server->OnFailed.Add(this, &NetworkManager::OnServerError);
-    m_server->RegisterHandler(MsgType::Ready,
-                              [this](NetworkConnection& p_sender, NetworkReader&) { OnServerReady(p_sender); });
+    // A sound client says each of these once a link; a repeat would only make the host work and write for nothing.
+    m_server->RegisterHandler(MsgType::Ready, [this](NetworkConnection& p_sender, NetworkReader&) {
+        if (p_sender.IsReady())
+            throw ProtocolError("A client is ready a second time");
+        OnServerReady(p_sender);
+    });
     m_server->RegisterHandler(MsgType::AddPlayer, [this](NetworkConnection& p_sender, NetworkReader& p_message) {
         if (!p_sender.IsReady())
             throw ProtocolError("A player is asked for before the client is ready");
+        if (std::exchange(p_sender.m_askedForPlayer, true))
+            throw ProtocolError("A client asks for a player a second time");
         const auto controllerId = static_cast<short>(p_message.ReadUInt16());
         OnServerAddPlayer(p_sender, controllerId, p_message);
     });

@@ -85,7 +85,7 @@ void NetworkMigrationManager::Update()
 {
     if (m_state == State::Syncing)
     {
-        if (m_manager->client()->HasHeldMessages())
+        if (m_manager->client()->HasHeldFullState())
             Commit();
         else if (Time::RealTime() >= m_fullStateDue)
         {
@@ -123,6 +123,11 @@ bool NetworkMigrationManager::BecomeNewHost()
     }
     m_manager->CreateHost(std::move(transport), m_manager->Key().Identity());
     m_manager->client()->TakeOverFrom(*m_orphan);
+    std::vector<std::string> formerPeers;
+    for (const PeerInfo& peer : m_peers)
+        if (peer.connectionId != m_oldServerConnectionId)
+            formerPeers.push_back(peer.address);
+    m_manager->server()->KeepRoomForFormerPeers(std::move(formerPeers));
     Reset();
     return true;
 }

@@ -119,11 +119,17 @@ void NetworkServer::KeepRoomForHolders()
         return std::ranges::none_of(
             Objects(), [&](const NetworkBehaviour* p_object) { return p_object->Holder() == p_entry.first; });
     });
-    std::vector<std::string> addresses;
+    std::vector<std::string> addresses = m_formerPeerAddresses;
     for (const auto& [identity, address] : m_holderAddresses)
         addresses.push_back(address);
     if (m_transport)
         m_transport->KeepRoomFor(std::move(addresses));
+}
+
+void NetworkServer::KeepRoomForFormerPeers(std::vector<std::string> p_addresses)
+{
+    m_formerPeerAddresses = std::move(p_addresses);
+    KeepRoomForHolders();
 }
 
 std::vector<NetworkConnection*> NetworkServer::Connections() const
@@ -203,6 +209,7 @@ void NetworkServer::Receive()
     for (TransportEvent& event : m_transport->Poll())
         if (m_active)
             Handle(event);
+    CloseIdleConnections();
     DropClosedConnections();
 }
 
@@ -217,6 +224,7 @@ void NetworkServer::Handle(TransportEvent& p_event)
         if (!added)
             return;
         entry->second->m_mayLog = [this, address = p_event.address] { return MayLogAbout(address); };
+        entry->second->m_openedAt = Time::RealTime();
         OnConnected.Raise(*entry->second);
         return;
     }
@@ -236,6 +244,17 @@ void NetworkServer::Handle(TransportEvent& p_event)
         connection.Close(NetworkError::MessageToLong);
     else
         connection.Dispatch(p_event.packet, m_handlers);
+}
+
+void NetworkServer::CloseIdleConnections()
+{
+    const double now = Time::RealTime();
+    const auto objects = Objects();
+    for (const auto& [id, connection] : m_connections)
+        if (!connection->IsLocal() && !connection->m_askedForSeat &&
+            now - connection->m_openedAt > SEAT_REQUEST_SECONDS &&
+            std::ranges::count(objects, connection.get(), &NetworkBehaviour::Owner) == 0)
+            connection->Close(NetworkError::Timeout);
 }
 
 bool NetworkServer::MayLogAbout(const std::string& p_address)

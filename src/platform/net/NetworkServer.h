@@ -16,6 +16,10 @@ public:
     /// others.
     static constexpr std::size_t MAX_CLIENT_BYTES_A_FRAME = std::size_t{16} * 1024;
 
+    /// For a client to ask for a seat, or to claim one back, before its link is closed: a link that plays no part
+    /// would only keep out those who do.
+    static constexpr double SEAT_REQUEST_SECONDS = 5;
+
     /// Lines about the peers of one address that the log takes in a while, however often they connect again.
     static constexpr int MAX_PEER_LINES = 5;
     static constexpr double PEER_LINES_SECONDS = 60;
@@ -59,6 +63,9 @@ public:
     Event<NetworkConnection&> OnDisconnected;
     Event<NetworkError> OnFailed;
     Event<> OnAuthorityChanged;
+    /// After a lost host, where the holders of its objects were seen under it: until they come back, nothing here
+    /// tells where they are.
+    void KeepRoomForFormerPeers(std::vector<std::string> p_addresses);
 
 private:
     friend class NetworkClient;
@@ -78,6 +85,8 @@ private:
     void HandleCommand(NetworkConnection& p_sender, NetworkReader& p_message);
     void HandleListChange(NetworkReader& p_message) const;
 
+    /// Closes the links that have let the time for asking for a seat go by.
+    void CloseIdleConnections();
     bool MayLogAbout(const std::string& p_address);
 
     struct PeerLines
@@ -91,6 +100,7 @@ private:
     std::map<std::string, PeerLines> m_peerLines;
     /// By identity, the address of the last link that owned an object.
     std::map<std::string, std::string> m_holderAddresses;
+    std::vector<std::string> m_formerPeerAddresses;
     std::map<NetId, Ref<NetworkBehaviour>> m_objects;
     NetworkConnection::Handlers m_handlers;
     Ref<NetworkClient> m_localClient;

@@ -231,9 +231,29 @@ private:
                 ++pending;
                 fromAddress += link.socket.Address() == p_address ? 1 : 0;
             }
-        const bool kept = std::ranges::find(m_keptAddresses, p_address) != m_keptAddresses.end();
-        return (pending < MAX_HANDSHAKES || kept) && fromAddress < MAX_HANDSHAKES_AN_ADDRESS &&
+        return (pending < MAX_HANDSHAKES || IsKept(p_address)) && fromAddress < MAX_HANDSHAKES_AN_ADDRESS &&
                m_links.size() - pending < MAX_LINKS;
+    }
+
+    bool IsKept(const std::string& p_address) const
+    {
+        return std::ranges::find(m_keptAddresses, p_address) != m_keptAddresses.end();
+    }
+
+    bool HasRoomForLink(const std::string& p_address) const
+    {
+        std::size_t links = 0;
+        std::size_t fromAddress = 0;
+        std::size_t notKept = 0;
+        for (const auto& [id, link] : m_links)
+            if (link.socket.IsEstablished())
+            {
+                ++links;
+                fromAddress += link.socket.Address() == p_address ? 1 : 0;
+                notKept += IsKept(link.socket.Address()) ? 0 : 1;
+            }
+        return links < MAX_LINKS && fromAddress < MAX_LINKS_AN_ADDRESS &&
+               (IsKept(p_address) || notKept < MAX_LINKS - LINKS_KEPT_FOR_HOLDERS);
     }
 
     void CheckProof(LinkId p_id, Link& p_link, std::vector<TransportEvent>& p_events) const
@@ -243,11 +263,9 @@ private:
             return;
         const auto identity =
             DeviceKey::Verify({m_key.PublicKey(), p_link.nonce, p_link.socket.LocalEndpoint()}, *proof);
-        const auto established =
-            std::ranges::count_if(m_links, [](const auto& p_entry) { return p_entry.second.socket.IsEstablished(); });
         if (!identity)
             return p_link.socket.Fail(NetworkError::BadMessage);
-        if (static_cast<std::size_t>(established) >= MAX_LINKS)
+        if (!HasRoomForLink(p_link.socket.Address()))
             return p_link.socket.Fail(NetworkError::NoResources);
         p_link.socket.Send(Packet(WELCOME.begin(), WELCOME.end()));
         p_link.socket.Establish();

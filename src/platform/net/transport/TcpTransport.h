@@ -22,6 +22,10 @@ constexpr double HANDSHAKE_SECONDS = 2;
 constexpr std::size_t MAX_BACKLOG = std::size_t{1024} * 1024;
 /// Proven links. Those still shaking hands have room of their own, so they never crowd out a device that comes back.
 constexpr std::size_t MAX_LINKS = 32;
+/// Of those, what the devices of one address may hold, a whole table's worth...
+constexpr std::size_t MAX_LINKS_AN_ADDRESS = 8;
+/// ...and what only the addresses where the devices that hold the host's objects were last seen may take.
+constexpr std::size_t LINKS_KEPT_FOR_HOLDERS = 8;
 constexpr std::size_t MAX_HANDSHAKES = 16;
 constexpr std::size_t MAX_HANDSHAKES_AN_ADDRESS = 4;
 
