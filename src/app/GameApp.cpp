@@ -4,6 +4,7 @@
 #include "framework/Configuration.h"
 #include "framework/trace/Trace.h"
 #include "match/MatchShell.h"
+#include "match/network/TG_NetworkManager.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/kit/Elements.h"
 
@@ -38,6 +39,10 @@ constexpr std::array REQUIRED_ASSETS{"config/defaults.json",
                                      "LocalDatabase/MonumentNames_en.bfd",
                                      "LocalDatabase/PowerTexts_en.bfd",
                                      "LocalDatabase/UIStrings_en.bfd"};
+
+/// A peer's messages and the match's steps come in no SDL event, so that a long rest would hold them back: while a
+/// match's network runs, whether as host or client, the game rests one frame at most.
+bool WaitsOnTheNetwork() { return TG_NetworkManager::Instancied() && TG_NetworkManager::Instance()->IsNetworkActive(); }
 
 bool IsReadableFile(const std::filesystem::path& p_file)
 {
@@ -102,9 +107,10 @@ void GameApp::Frame()
 
 void GameApp::Run()
 {
-    // While nothing shows anything new, a few frames a second keep the network and the clock going, and the user's
-    // first move wakes the game at once. Small motion while nobody touches anything is drawn at half the rate.
+    // While nothing shows anything new, a few frames a second keep the clock going, and the user's first move wakes the
+    // game at once. Small motion while nobody touches anything is drawn at half the rate.
     constexpr std::chrono::milliseconds RESTING_FRAME{100};
+    constexpr std::chrono::milliseconds NETWORK_RESTING_FRAME{16};
     while (!m_engine.IsQuitRequested())
     {
         const auto start = std::chrono::steady_clock::now();
@@ -112,7 +118,8 @@ void GameApp::Run()
         std::this_thread::sleep_until(start + ShortestFrame() * (m_window->IsIdling() ? 2 : 1));
         if (m_window->IsAtRest())
             m_window->WaitForInput(std::chrono::duration_cast<std::chrono::milliseconds>(
-                start + RESTING_FRAME - std::chrono::steady_clock::now()));
+                start + (WaitsOnTheNetwork() ? NETWORK_RESTING_FRAME : RESTING_FRAME) -
+                std::chrono::steady_clock::now()));
     }
 }
 

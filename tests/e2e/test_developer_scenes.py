@@ -109,6 +109,11 @@ def test_a_player_deletes_the_account_after_a_question(launch, server):
     game = online(launch, server)
     sign_up(game, ROOK)
     game.tap("TXT_DeleteAccount")
+    game.wait("DeleteAccount")
+    game.advance(0.4)
+    game.key("Enter")  # Enter answers no question that cannot be undone.
+    game.advance(0.6)
+    assert game.sees("DeleteAccount") and len(server.read("users")) == 1
     game.tap("DeleteAccount/TXT_Cancel")
     game.tap("TXT_DeleteAccount")
     game.tap("TXT_DeleteForGood")

@@ -297,3 +297,15 @@ def test_a_quick_match_search_shows_its_progress_and_can_be_left(launch, tmp_pat
     game.wait("GameConfig")
     game.advance(20)
     assert game.scene() == "GameRoom" and not game.sees("Toast")
+
+
+@pytest.mark.parametrize("size", ["1024x768", "1600x900"])
+def test_the_home_backdrop_moves_on_to_the_next_picture_after_each_pass(launch, size):
+    game = launch("--size", size)
+    game.wait("Picture1")
+    seen = {game.node("Picture1")["sprite"]}
+    for _ in range(2):
+        game.advance(16)  # A pass and its fade.
+        shown = {game.node(name).get("sprite") for name in ("Picture1", "Picture2")}
+        assert shown - seen - {None}, (size, seen, shown)
+        seen |= shown

@@ -40,6 +40,18 @@ TEST_F(ScreenLayoutTest, ZonesFollowTheRatioThatTheScreenHadAtFirst)
     }
 }
 
+TEST_F(ScreenLayoutTest, EachSceneTakesTheRatioOfTheWindowWhenItLoads)
+{
+    LoadScene("Table");
+    Scenes().SetCanvasRatio(16.f / 9);
+    EXPECT_TRUE(ScreenType::IsSmartPhone());
+    Scenes().SetCanvasRatio(4.f / 3); // The window is resized during the match: its form stays.
+    EXPECT_TRUE(ScreenType::IsSmartPhone());
+    LoadScene("NextTable");
+    EXPECT_FALSE(ScreenType::IsSmartPhone());
+    EXPECT_EQ(ScreenType::NeighborBoardColumnsCount(), 2);
+}
+
 TEST_F(ScreenLayoutTest, ADropDownBoardSpreadsOverItsNeighboursButStaysOnScreen)
 {
     struct Case

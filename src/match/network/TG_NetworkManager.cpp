@@ -48,7 +48,8 @@ std::string TG_NetworkManager::LocalHostAddress() const
 {
     if (!server() || m_networkPort <= 0)
         return {};
-    return TcpTransport::LocalNetworkAddress() + ":" + std::to_string(m_networkPort);
+    const std::string address = TcpTransport::LocalNetworkAddress();
+    return address.empty() ? address : address + ":" + std::to_string(m_networkPort);
 }
 
 bool TG_NetworkManager::JoinLocalGame(std::string p_address, int p_port)

@@ -64,9 +64,12 @@ void HomeView::Travel()
     const float pixels =
         std::max({std::abs(to.min.x - from.min.x) * parent.x, std::abs(to.max.x - from.max.x) * parent.x,
                   std::abs(to.min.y - from.min.y) * parent.y, std::abs(to.max.y - from.max.y) * parent.y, 1.f});
-    const float progress = std::floor(std::min(m_elapsedTravelingTime / m_travelingDuration, 1.f) * pixels) / pixels;
+    // The pass ends on the time itself: the rounded progress only reaches 1 when the distance is a whole number of
+    // pixels.
+    const bool arrived = m_elapsedTravelingTime >= m_travelingDuration;
+    const float progress = arrived ? 1 : std::floor(m_elapsedTravelingTime / m_travelingDuration * pixels) / pixels;
     m_foregroundImage->node().Anchors(Lerp(from.min, to.min, progress), Lerp(from.max, to.max, progress));
-    if (progress == 1)
+    if (arrived)
     {
         m_elapsedTravelingTime = 0;
         Fade();

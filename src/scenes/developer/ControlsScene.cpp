@@ -110,7 +110,7 @@ void ControlsScene(Node& p_root)
     PlainLabel(dialog.body, "Message", theme::Body,
                "A dialog is as high as what it has to say, and keeps the pointer from everything beneath it.");
     SecondaryButton(dialog.buttons, "TXT_Cancel").OnClick(dialogs, &ScreenManager::CloseCurrent);
-    PrimaryButton(dialog.buttons, "TXT_OK").OnClick(dialogs, &ScreenManager::CloseCurrent);
+    dialog.Main(PrimaryButton(dialog.buttons, "TXT_OK")).OnClick(dialogs, &ScreenManager::CloseCurrent);
     CloseButton(dialog.frame).OnClick(dialogs, &ScreenManager::CloseCurrent);
 
     Buttons(Section(sections, "Buttons"), dialogs, PopPanel(dialog.root));

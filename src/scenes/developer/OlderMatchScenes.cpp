@@ -26,7 +26,7 @@ Node& PasswordPopUp(Node& p_parent)
     auto& popUp = dialog.root.Add<PNL_PasswordGameJoin>();
     popUp.m_pwdInput = TextField(dialog.body, "Password", {}, InputField::ContentType::Password);
     SecondaryButton(dialog.buttons, "TXT_Cancel").OnClick(popUp, &PNL_PasswordGameJoin::DestroyThis);
-    PrimaryButton(dialog.buttons, "TXT_OK").OnClick(popUp, &PNL_PasswordGameJoin::JoinOnlineMatch);
+    dialog.Main(PrimaryButton(dialog.buttons, "TXT_OK")).OnClick(popUp, &PNL_PasswordGameJoin::JoinOnlineMatch);
     return dialog.root;
 }
 

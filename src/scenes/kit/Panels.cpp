@@ -88,8 +88,14 @@ DialogParts Dialog(Node& p_parent, std::string p_name, const std::string& p_titl
     if (p_size.y > 0)
         body.Flex();
     const auto buttons = Row(frame, "Buttons");
-    root.Add<DialogEnterKey>().m_buttons = buttons;
+    root.Add<DialogEnterKey>();
     return {root, frame.node(), body, buttons};
+}
+
+Widget<Button> DialogParts::Main(Widget<Button> p_button) const
+{
+    root.Get<DialogEnterKey>().m_main = p_button;
+    return p_button;
 }
 
 Widget<Button> CloseButton(Node& p_frame)
@@ -122,7 +128,7 @@ Node& KeyboardDialog(Node& p_parent)
     box.m_prompt = PlainLabel(dialog.body, "Prompt", theme::Heading);
     box.m_field = TextField(dialog.body, "KeyboardField");
     SecondaryButton(dialog.buttons, "TXT_Cancel").OnClick(box, &KeyboardBox::Cancel);
-    PrimaryButton(dialog.buttons, "TXT_OK").OnClick(box, &KeyboardBox::Confirm);
+    dialog.Main(dialog.Main(PrimaryButton(dialog.buttons, "TXT_OK"))).OnClick(box, &KeyboardBox::Confirm);
     return dialog.root;
 }
 

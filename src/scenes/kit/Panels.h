@@ -32,6 +32,9 @@ struct DialogParts
     Widget<LinearLayoutGroup> body;
     /// A row beneath the body.
     Widget<LinearLayoutGroup> buttons;
+
+    /// Names the button Enter presses, and returns it. A dialog that confirms what cannot be undone names none.
+    Widget<Button> Main(Widget<Button> p_button) const;
 };
 
 /// A modal box in the middle of its parent. With a height of 0 it is as high as its content; with an empty key it has

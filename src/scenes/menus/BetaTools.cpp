@@ -81,7 +81,7 @@ Node& EditPage(PNL_Report& p_report)
     Label(page.body, "MSG_ReportContents", theme::Small);
     p_report.m_failure = Label(page.body, "", theme::Body.Sized(27).Bold().Tinted(WARNING)).Named("Failure");
     SecondaryButton(page.buttons, "TXT_Cancel").OnClick(p_report, Showing(p_report.node(), false));
-    PrimaryButton(page.buttons, "TXT_ReportSend", "Send").OnClick(p_report, &PNL_Report::SendIfRegistered);
+    page.Main(PrimaryButton(page.buttons, "TXT_ReportSend", "Send")).OnClick(p_report, &PNL_Report::SendIfRegistered);
     return page.root;
 }
 
@@ -93,7 +93,7 @@ Node& NotRegisteredPage(PNL_Report& p_report)
     p_report.emailField = TextField(page.body, "Email", "TXT_EmailExample", InputField::ContentType::EmailAddress);
     p_report.emailField->OnSubmit.Add(&p_report, &PNL_Report::SendMail);
     SecondaryButton(page.buttons, "TXT_Cancel").OnClick(p_report, &PNL_Report::ShowEditPage);
-    PrimaryButton(page.buttons, "TXT_ReportSend", "Send").OnClick(p_report, &PNL_Report::SendMail);
+    page.Main(PrimaryButton(page.buttons, "TXT_ReportSend", "Send")).OnClick(p_report, &PNL_Report::SendMail);
     return page.root;
 }
 
@@ -114,7 +114,7 @@ PNL_Report& ReportPanel(Node& p_parent)
     Closable(thanks, report, Showing(report.node(), false));
     Icon(thanks.body, "Mail", 96, theme::Gold);
     Label(thanks.body, "MSG_ReportThanks");
-    PrimaryButton(thanks.buttons, "TXT_OK").OnClick(report, Showing(report.node(), false));
+    thanks.Main(PrimaryButton(thanks.buttons, "TXT_OK")).OnClick(report, Showing(report.node(), false));
     report.m_ThankyouPanel = thanks.root;
     return report;
 }
@@ -125,7 +125,7 @@ Node& WelcomePanel(PNL_BetaTools& p_tools)
     Closable(page, p_tools, Showing(page.root, false));
     Picture(page.body, "Emblem").Height(150);
     Label(page.body, "MSG_BetaWelcome");
-    PrimaryButton(page.buttons, "TXT_OK").OnClick(p_tools, Showing(page.root, false));
+    page.Main(PrimaryButton(page.buttons, "TXT_OK")).OnClick(p_tools, Showing(page.root, false));
     return page.root.Hidden();
 }
 
@@ -144,7 +144,7 @@ Node& AdvancedPanel(PNL_BetaTools& p_tools, FirstPage& p_first, SendMeLog& p_log
     SecondaryButton(OptionRow(page.body, "Scroll", "TXT_BetaLogs", "TXT_BetaLogsHint"), "TXT_ReportSend", "Send")
         .Size(260, 68)
         .OnClick(p_logs, &SendMeLog::SendLogs);
-    PrimaryButton(page.buttons, "TXT_MenuDone").OnClick(p_tools, Showing(page.root, false));
+    page.Main(PrimaryButton(page.buttons, "TXT_MenuDone")).OnClick(p_tools, Showing(page.root, false));
     return page.root.Hidden();
 }
 

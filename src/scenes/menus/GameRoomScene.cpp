@@ -183,7 +183,7 @@ Node& ExtensionPopUp(Node& p_parent)
     SecondaryButton(dialog.buttons, "TXT_TryTutorial", "Cap")
         .Width(420)
         .OnClick(view, &PopUpExtensionView::GoToTutorial);
-    PrimaryButton(dialog.buttons, "TXT_OK").OnClick(view, &PopUpExtensionView::ClosePopUp);
+    dialog.Main(PrimaryButton(dialog.buttons, "TXT_OK")).OnClick(view, &PopUpExtensionView::ClosePopUp);
     CloseButton(dialog.frame).OnClick(view, &PopUpExtensionView::ClosePopUp);
     auto& backKey = dialog.root.Add<AndroidBackButton>();
     backKey.m_modal = true;

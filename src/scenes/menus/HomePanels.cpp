@@ -72,7 +72,7 @@ Node& ParametersPanel(MainMenuView& p_menu)
 {
     const auto dialog = HomeDialog(p_menu, "Settings", "TXT_Settings", {960, 0});
     MakeSettingsView(dialog.body);
-    PrimaryButton(dialog.buttons, "TXT_MenuDone").OnClick(p_menu, &MainMenuView::ShowMainContent);
+    dialog.Main(PrimaryButton(dialog.buttons, "TXT_MenuDone")).OnClick(p_menu, &MainMenuView::ShowMainContent);
     return dialog.root;
 }
 
@@ -92,7 +92,7 @@ Node& BotNamesPanel(MainMenuView& p_menu)
     view.m_relativeHeight = BOT_ROW.y / LIST_HEIGHT;
     view.m_keyboard = holder.Add<TouchScreenKeyboardController>();
     SecondaryButton(dialog.buttons, "TXT_AddBotName", "Plus").OnClick(view, &BotNamesListView::HandleAddBotName);
-    PrimaryButton(dialog.buttons, "TXT_MenuDone").OnClick(p_menu, &MainMenuView::ShowMainContent);
+    dialog.Main(PrimaryButton(dialog.buttons, "TXT_MenuDone")).OnClick(p_menu, &MainMenuView::ShowMainContent);
     return dialog.root;
 }
 
@@ -109,7 +109,7 @@ Node& CreditsPanel(MainMenuView& p_menu)
     }
     const auto licence = LinkButton(*dialog.body.node().Find("Fonts"), "TXT_ReadFontLicence").Height(44);
     licence.OnClick(licence.Add<GotoUrlFromUIStringDB>("URL_FontLicence"), &GotoUrlFromUIStringDB::GotoURL);
-    PrimaryButton(dialog.buttons, "TXT_MenuDone").OnClick(p_menu, &MainMenuView::ShowMainContent);
+    dialog.Main(PrimaryButton(dialog.buttons, "TXT_MenuDone")).OnClick(p_menu, &MainMenuView::ShowMainContent);
     return dialog.root;
 }
 

@@ -35,7 +35,9 @@ void UpdateGameScene(Node& p_root)
     Picture(dialog.body, "Emblem").Size(200);
     Label(dialog.body, "TXT_UpdateMessage");
     PlainLabel(dialog.body, "Version", theme::Small).Add<ApplicationVersionView>();
-    PrimaryButton(dialog.buttons, "TXT_QuitGame", "Exit").OnClick(p_root, [] { Engine::Current().RequestQuit(); });
+    dialog.Main(PrimaryButton(dialog.buttons, "TXT_QuitGame", "Exit")).OnClick(p_root, [] {
+        Engine::Current().RequestQuit();
+    });
 }
 
 } // namespace tg

@@ -45,7 +45,7 @@ Animator& SettingsPage(InGameMenuView& p_view)
 {
     const auto page = Page(p_view.node(), "SettingsPage", "TXT_Settings", 900);
     MakeSettingsView(page.body);
-    PrimaryButton(page.buttons, "TXT_OK").OnClick(p_view, [&p_view] {
+    page.Main(PrimaryButton(page.buttons, "TXT_OK")).OnClick(p_view, [&p_view] {
         p_view.m_screenManager->OpenPanel(p_view.m_mainMenu);
     });
     return PopPanel(page.root);

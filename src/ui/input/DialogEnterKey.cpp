@@ -1,6 +1,7 @@
 #include "ui/input/DialogEnterKey.h"
 
 #include "platform/engine/controls/Button.h"
+#include "platform/engine/draw/Visual.h"
 #include "platform/engine/input/Input.h"
 #include "ui/input/KeyTakers.h"
 
@@ -17,19 +18,26 @@ void DialogEnterKey::OnEnable() { s_dialogs->open.push_back(this); }
 
 void DialogEnterKey::OnDisable() { std::erase(s_dialogs->open, this); }
 
+bool DialogEnterKey::TakesInput() const
+{
+    for (const Node* above = &m_main->node(); above; above = above->Parent())
+    {
+        if (const auto* group = above->Get<CanvasGroup>(); group && group->IsEnabled() && !group->m_blocksRaycasts)
+            return false;
+        if (above == &node())
+            break;
+    }
+    return true;
+}
+
 void DialogEnterKey::Update()
 {
-    if (!Input::WasKeyReleased(Key::Enter) || s_dialogs->open.back() != this || !m_buttons ||
-        s_dialogs->TakenThisFrame())
+    if (!Input::WasKeyReleased(Key::Enter) || s_dialogs->open.back() != this || s_dialogs->TakenThisFrame())
         return;
+    // The dialog on top takes Enter even when it does nothing with it: a dialog beneath must not answer.
     s_dialogs->Take();
-    const auto buttons = m_buttons->GetAllInChildren<Button>();
-    for (auto button = buttons.rbegin(); button != buttons.rend(); ++button)
-        if ((*button)->IsInteractable())
-        {
-            (*button)->OnClick.Raise();
-            return;
-        }
+    if (m_main && m_main->node().IsActiveInHierarchy() && m_main->IsInteractable() && TakesInput())
+        m_main->OnClick.Raise();
 }
 
 } // namespace tg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/controls/Button.h"
 #include "platform/engine/scene/Component.h"
 
 namespace tg
@@ -9,13 +10,16 @@ namespace tg
 class DialogEnterKey final : public Component
 {
 public:
-    /// The dialog's row of buttons; the main one comes last.
-    Ref<Node> m_buttons;
+    /// The button Enter presses. A dialog that names none, such as one confirming what cannot be undone, leaves Enter
+    /// alone.
+    Ref<Button> m_main;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    /// False while the dialog plays its closing clip, which stops it from taking the pointer.
+    bool TakesInput() const;
 };
 
 } // namespace tg

@@ -41,7 +41,15 @@ constexpr NeighborGrid LiteNeighborBoard{2, 15};
 /// Between the columns of a drop-down board.
 constexpr float COLUMN_GAP = 4;
 
-PerEngine<std::optional<float>> s_screenRatio;
+/// Taken when a scene first asks, and kept for that scene: a table laid out for one form keeps it until the next scene,
+/// which takes the window's ratio anew.
+struct Ratio
+{
+    std::optional<float> value;
+    bool watchesScenes = false;
+};
+
+PerEngine<Ratio> s_screenRatio;
 
 const Zones& Device() { return IsSmartPhone() ? Smartphone : Tablet; }
 
@@ -73,9 +81,11 @@ float OpponentBoardDrop() { return OpponentZoneMinY * (1 - NeighborBoardAnchorMi
 
 float screenRatio()
 {
-    if (!*s_screenRatio)
-        *s_screenRatio = float(Screen::Width()) / float(Screen::Height());
-    return **s_screenRatio;
+    if (!std::exchange(s_screenRatio->watchesScenes, true))
+        Scenes().OnSceneUnloaded.Add([] { s_screenRatio->value.reset(); });
+    if (!s_screenRatio->value)
+        s_screenRatio->value = float(Screen::Width()) / float(Screen::Height());
+    return *s_screenRatio->value;
 }
 
 bool IsSmartPhone() { return screenRatio() >= ReferenceRatio; }

@@ -2,7 +2,10 @@
 
 #include "support/EngineTest.h"
 
+#include <arpa/inet.h>
 #include <fstream>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 namespace tg
 {
@@ -134,6 +137,44 @@ TEST(DeviceKeys, AProofHoldsOnlyOnTheTermsItWasMadeFor)
     std::ofstream(file) << "damaged";
     const DeviceKey replacement = DeviceKey::LoadOrCreate(file);
     EXPECT_EQ(DeviceKey::LoadOrCreate(file).Identity(), replacement.Identity());
+}
+
+TEST(LocalNetworkAddress, FriendsAreShownOnlyAnAddressTheyCanReach)
+{
+    struct Interface
+    {
+        const char* name;
+        unsigned flags;
+        const char* address;
+    };
+    constexpr unsigned LIVE = IFF_UP | IFF_RUNNING;
+    // Listed in the system's order; each case gives what the lobby shows.
+    const std::vector<std::pair<std::vector<Interface>, std::string>> cases{
+        {{{"lo", LIVE | IFF_LOOPBACK, "127.0.0.1"},
+          {"docker0", LIVE, "172.17.0.1"},
+          {"virbr0", LIVE, "192.168.122.1"},
+          {"veth1a2b", LIVE, "169.254.3.4"},
+          {"br-5e6f", LIVE, "172.18.0.1"},
+          {"eth0", IFF_UP, "10.0.0.7"},
+          {"wlan0", LIVE, "192.168.1.20"}},
+         "192.168.1.20"},
+        {{{"lo", LIVE | IFF_LOOPBACK, "127.0.0.1"}, {"docker0", LIVE, "172.17.0.1"}, {"eth0", IFF_UP, "10.0.0.7"}}, ""},
+        {{}, ""}};
+    for (const auto& [interfaces, shown] : cases)
+    {
+        std::vector<sockaddr_in> addresses(interfaces.size());
+        std::vector<ifaddrs> entries(interfaces.size());
+        for (std::size_t i = 0; i < interfaces.size(); ++i)
+        {
+            addresses[i].sin_family = AF_INET;
+            inet_pton(AF_INET, interfaces[i].address, &addresses[i].sin_addr);
+            entries[i].ifa_name = const_cast<char*>(interfaces[i].name);
+            entries[i].ifa_flags = interfaces[i].flags;
+            entries[i].ifa_addr = reinterpret_cast<sockaddr*>(&addresses[i]);
+            entries[i].ifa_next = i + 1 < entries.size() ? &entries[i + 1] : nullptr;
+        }
+        EXPECT_EQ(TcpTransport::LocalNetworkAddress(entries.empty() ? nullptr : entries.data()), shown);
+    }
 }
 
 } // namespace

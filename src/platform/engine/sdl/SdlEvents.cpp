@@ -66,7 +66,7 @@ void SdlEvents::Poll(SDL_Window* p_window, Vec2 p_windowSize, const Affine& p_to
         case SDL_RENDER_DEVICE_RESET: m_targetsLost = true; break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!IsFullscreenToggle(event.key))
+            if (!TakesForFullscreen(event.key))
                 PostKey(event.key);
             else if (event.type == SDL_KEYDOWN && !event.key.repeat)
                 ToggleFullscreen(p_window);
@@ -93,6 +93,18 @@ void SdlEvents::Poll(SDL_Window* p_window, Vec2 p_windowSize, const Affine& p_to
             break;
         }
     }
+}
+
+bool SdlEvents::TakesForFullscreen(const SDL_KeyboardEvent& p_event)
+{
+    if (p_event.type == SDL_KEYUP)
+        return m_fullscreenKeys.erase(p_event.keysym.sym) > 0 || IsFullscreenToggle(p_event);
+    if (m_fullscreenKeys.contains(p_event.keysym.sym))
+        return true; // Repeats, with or without Alt.
+    if (!IsFullscreenToggle(p_event))
+        return false;
+    m_fullscreenKeys.insert(p_event.keysym.sym);
+    return true;
 }
 
 void SdlEvents::OnWindowEvent(const SDL_WindowEvent& p_event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "platform/engine/core/Geometry.h"
 #include "platform/engine/sdl/Handles.h"
 
@@ -25,6 +27,9 @@ public:
 private:
     void OnWindowEvent(const SDL_WindowEvent& p_event);
     void SetMinimised(bool p_minimised);
+    /// True when the key is, or was when pressed, the full-screen switch: its release is swallowed as well, even when
+    /// Alt went up first.
+    bool TakesForFullscreen(const SDL_KeyboardEvent& p_event);
 
     bool m_minimised = false;
     bool m_targetsLost = false;
@@ -32,6 +37,8 @@ private:
     bool m_exposed = false;
     bool m_userInput = false;
     Vec2 m_mouse;
+    /// The keys pressed for full screen and not yet released.
+    std::set<SDL_Keycode> m_fullscreenKeys;
 };
 
 } // namespace tg

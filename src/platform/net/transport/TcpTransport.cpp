@@ -400,23 +400,33 @@ std::unique_ptr<Transport> Listen(int& p_port, const DeviceKey& p_key, std::shar
     return std::make_unique<Host>(p_port, p_key, std::move(p_clock));
 }
 
-std::string LocalNetworkAddress()
+std::string LocalNetworkAddress(const ifaddrs* p_interfaces)
 {
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0)
-        return "localhost";
-    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owned(interfaces, freeifaddrs);
-    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next)
+    // The links a container or a virtual machine gets from this one lead nowhere a friend could be.
+    constexpr std::array VIRTUAL{"docker", "virbr", "veth", "br-", "vmnet", "vboxnet", "lxcbr", "lxdbr"};
+    constexpr unsigned WANTED = IFF_UP | IFF_RUNNING;
+    for (const ifaddrs* entry = p_interfaces; entry; entry = entry->ifa_next)
     {
-        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET || !(entry->ifa_flags & IFF_UP) ||
-            (entry->ifa_flags & IFF_LOOPBACK))
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET || (entry->ifa_flags & WANTED) != WANTED ||
+            (entry->ifa_flags & IFF_LOOPBACK) || !entry->ifa_name ||
+            std::ranges::any_of(
+                VIRTUAL, [&](const char* p_prefix) { return std::string_view(entry->ifa_name).starts_with(p_prefix); }))
             continue;
         std::array<char, INET_ADDRSTRLEN> text{};
         const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
         if (inet_ntop(AF_INET, &address->sin_addr, text.data(), text.size()))
             return text.data();
     }
-    return "localhost";
+    return {};
+}
+
+std::string LocalNetworkAddress()
+{
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
+        return {};
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owned(interfaces, freeifaddrs);
+    return LocalNetworkAddress(interfaces);
 }
 
 std::unique_ptr<Transport> Connect(const std::string& p_address, int p_port, const DeviceKey& p_key,

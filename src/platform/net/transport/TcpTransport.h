@@ -6,6 +6,8 @@
 
 #include <memory>
 
+struct ifaddrs;
+
 /// The local network's transport. A frame is a UInt32 length and that many bytes; an empty one keeps the link alive.
 /// The host's first frame is the protocol's name, its `DeviceKey`'s public key and a nonce; the client's first is its
 /// own key's proof on those terms, which the host answers with a welcome before anything else.
@@ -33,9 +35,11 @@ constexpr std::size_t MAX_HANDSHAKES_AN_ADDRESS = 4;
 std::unique_ptr<Transport> Listen(int& p_port, const DeviceKey& p_key,
                                   std::shared_ptr<const Clock> p_clock = std::make_shared<SystemClock>());
 
-/// This machine's address on the local network, as its neighbours reach it: the first interface that is up and not a
-/// loopback, or "localhost" when there is none.
+/// This machine's address on the local network, as its neighbours reach it: the first interface that is up, running,
+/// and neither a loopback nor a virtual bridge. Empty when there is none, since "localhost" is of no use to a friend.
 std::string LocalNetworkAddress();
+/// The same, among these interfaces.
+std::string LocalNetworkAddress(const ifaddrs* p_interfaces);
 
 std::unique_ptr<Transport> Connect(const std::string& p_address, int p_port, const DeviceKey& p_key,
                                    std::shared_ptr<const Clock> p_clock = std::make_shared<SystemClock>());
