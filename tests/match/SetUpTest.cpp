@@ -35,7 +35,9 @@ TEST_F(SetUps, ALocalHostWhosePortIsTakenListensOnAFreeOneAndFailsOnlyWithoutAny
     };
     ASSERT_TRUE(network.StartLocalHost(7777));
     EXPECT_THAT(network.m_networkPort, AllOf(Gt(0), Ne(7777)));
-    EXPECT_THAT(network.LocalHostAddress(), EndsWith(Format(":{0}", network.m_networkPort)));
+    // A machine with no local network has no address to show.
+    const std::string lan = TcpTransport::LocalNetworkAddress();
+    EXPECT_EQ(network.LocalHostAddress(), lan.empty() ? "" : Format("{0}:{1}", lan, network.m_networkPort));
 
     network.m_listen = [](int&) -> std::unique_ptr<Transport> { throw std::runtime_error("none left"); };
     EXPECT_FALSE(network.StartLocalHost(7777));
