@@ -28,11 +28,19 @@ TEST_F(Reads, AReadIsAnsweredInTurnWithTheNodeAsItStoodWhenItWasAsked)
         before[std::to_string(part)] = children;
     }
 
+    // A listener's notice of the write comes after the read that was asked before it, never between.
+    client.Call(method::Listen, {{"path", heap + "/0/0"}, {"listener", 1}});
+    const auto heardOf = [&](int p_round) {
+        return std::ranges::any_of(client.notices, [&](const Json& p_notice) {
+            return p_notice.dump().find(Format("\"value\":{0}", p_round)) != std::string::npos;
+        });
+    };
     for (int round = 0; round < 20; ++round)
     {
         client.Send(method::Get, {{"path", heap}});
         client.Send(method::Set, {{"path", heap + "/0/0"}, {"value", round}});
         const Json read = client.Answer();
+        ASSERT_FALSE(heardOf(round)) << "round " << round;
         const Json written = client.Answer();
         ASSERT_LT(read["id"], written["id"]) << "round " << round;
         ASSERT_EQ(read["result"], before) << "round " << round;

@@ -75,7 +75,11 @@ void Peer::Answer(std::optional<std::int64_t> p_held, std::optional<std::string>
             SendText(std::move(**m_held.front()));
 }
 
-void Peer::Notify(const char* p_notice, Json p_args) { Send({{"notice", p_notice}, {"args", std::move(p_args)}}); }
+void Peer::Notify(const char* p_notice, Json p_args)
+{
+    // Behind any answer that is still being read, which shows the node as it stood before this change.
+    Answer(std::nullopt, cloud::Serialize({{"notice", p_notice}, {"args", std::move(p_args)}}));
+}
 
 void Peer::OnMessage(std::string_view p_message)
 {

@@ -133,6 +133,10 @@ private:
         {
             if (!finished && p_waitError)
                 Finish(p_waitError);
+            // A wait that completed before the socket was closed still arrives as a success; by then its descriptor's
+            // number may belong to another client or to a database file, which OpenSSL must not touch.
+            if (!finished && !tls.m_socket.is_open())
+                Finish(asio::error::operation_aborted);
             while (!finished)
             {
                 ERR_clear_error();
