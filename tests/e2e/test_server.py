@@ -179,7 +179,9 @@ def test_one_address_gets_only_so_many_connections(server):
 TOO_MANY_REQUESTS = 205
 
 
-def test_an_address_that_floods_with_large_reads_is_refused_and_nobody_else_waits(server):
+@pytest.mark.parametrize("way", [{"method": "db.get"}, {"method": "db.swap", "expected": "other", "value": 1}],
+                         ids=["get", "swap"])
+def test_an_address_that_floods_with_large_reads_is_refused_and_nobody_else_waits(server, way):
     server.start(ownNodeKiB=4096)
     hoarder = Client(server)
     uid = hoarder.sign_up()
@@ -193,7 +195,7 @@ def test_an_address_that_floods_with_large_reads_is_refused_and_nobody_else_wait
         client.resume(hoarder.token)
     for client in flood:
         for _ in range(5):
-            client.send("db.get", path=f"users/{uid}/heap")
+            client.send(path=f"users/{uid}/heap", **way)
 
     bystander = Client(server, source="127.0.0.2")
     own = bystander.sign_up("bishop@example.org")
@@ -202,7 +204,8 @@ def test_an_address_that_floods_with_large_reads_is_refused_and_nobody_else_wait
     assert server.visit("/health") == (200, "ok\n")
 
     answers = [client.answer() for client in flood for _ in range(5)]
-    assert any("result" in answer for answer in answers)
+    # Each answer is paid for by its size, whichever way it was read: a few saved-up seconds buy only a few.
+    assert 1 <= sum("result" in answer for answer in answers) <= 4
     refused = [answer for answer in answers if "error" in answer]
     assert refused and all(answer["error"] == TOO_MANY_REQUESTS for answer in refused)
     # The account is held back wherever it asks from.

@@ -3,7 +3,7 @@
 namespace tg::server
 {
 
-void Listeners::Add(Peer& p_peer, std::int64_t p_id, const std::string& p_path, const cloud::Query& p_query)
+std::size_t Listeners::Add(Peer& p_peer, std::int64_t p_id, const std::string& p_path, const cloud::Query& p_query)
 {
     Remove(p_peer, p_id);
     Json value = m_tree.Read(p_path, p_query, m_maxReadBytes);
@@ -11,7 +11,9 @@ void Listeners::Add(Peer& p_peer, std::int64_t p_id, const std::string& p_path, 
     if (own.size() >= MAX_PER_PEER)
         throw Error(Code::TooManyRequests, "Too many listeners");
     m_byPath[p_path].insert(&(own[p_id] = {&p_peer, p_id, p_path, p_query}));
+    const std::size_t bytes = value.dump().size();
     p_peer.Notify(cloud::notice::Changed, {{"listener", p_id}, {"value", std::move(value)}});
+    return bytes;
 }
 
 void Listeners::Remove(const Peer& p_peer, std::int64_t p_id)

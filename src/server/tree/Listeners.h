@@ -17,7 +17,8 @@ public:
     Listeners(TreeStore& p_tree, std::size_t p_maxReadBytes) : m_tree(p_tree), m_maxReadBytes(p_maxReadBytes) {}
 
     /// Sends the current value. The id is the peer's own choice.
-    void Add(Peer& p_peer, std::int64_t p_id, const std::string& p_path, const cloud::Query& p_query);
+    /// The size of the first value it was told, in bytes.
+    std::size_t Add(Peer& p_peer, std::int64_t p_id, const std::string& p_path, const cloud::Query& p_query);
     void Remove(const Peer& p_peer, std::int64_t p_id);
     void RemoveIf(const Peer& p_peer, const std::function<bool(const std::string& p_path)>& p_condition);
 

@@ -156,8 +156,11 @@ void TreeService::Read(const Reply& p_reply, const std::shared_ptr<void>& p_slot
 
 Json TreeService::Listen(Peer& p_peer, const Json& p_args)
 {
-    m_listeners.Add(p_peer, cloud::AsInteger(p_args.at("listener")).value_or(0), ReadablePath(p_peer, p_args),
-                    cloud::Query::FromJson(p_args.value("query", Json())));
+    // What it reads here is paid for as a read of that size is.
+    const std::size_t bytes =
+        m_listeners.Add(p_peer, cloud::AsInteger(p_args.at("listener")).value_or(0), ReadablePath(p_peer, p_args),
+                        cloud::Query::FromJson(p_args.value("query", Json())));
+    m_api.Charge(p_peer, bytes / 1024.0);
     return {};
 }
 
@@ -198,7 +201,9 @@ Json TreeService::Swap(Peer& p_peer, const Json& p_args)
     const bool unchanged = m_store.tree.Read(path, {}, m_maxReadBytes) == p_args.at("expected");
     if (unchanged)
         Write(p_peer, {{path, p_args.at("value")}});
-    return {{"swapped", unchanged}, {"value", m_store.tree.Read(path)}};
+    Json value = m_store.tree.Read(path, {}, m_maxReadBytes);
+    m_api.Charge(p_peer, value.dump().size() / 1024.0);
+    return {{"swapped", unchanged}, {"value", std::move(value)}};
 }
 
 void TreeService::Write(const Peer& p_peer, Edits p_edits)
