@@ -13,11 +13,12 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings, publicAddress, certificateFile, key
                                    failedSignInsFromAnywhere, signInDelaySeconds, longestSignInDelaySeconds,
                                    newAccountsPerAddress, mailsPerAddress, connectionsPerAddress, openingSeconds,
                                    silenceSeconds, requestsPerSecond, unsentKiB, readKiB, eventsKept, eventsKiB,
-                                   eventsPerAccount, eventsPerAddress, ownNodeKiB, writesPerAccount, writesPerAddress,
-                                   chatLineBytes, chatLinesPerAccount, chatLinesPerAddress, chatLinesKept,
-                                   chatSweepSeconds, admissionSeconds, unconnectedJoinsPerAccount,
-                                   unconnectedJoinsPerAddress, newMatchesPerAccount, wrongMatchPasswords,
-                                   hostPacketsPerSecond, guestPacketsPerSecond)
+                                   eventsPerAccount, eventsPerAddress, ownNodeKiB, statsRecordKiB, statsRecordsKept,
+                                   namesPerAccount, roomsPerAccount, writesPerAccount, writesPerAddress, chatLineBytes,
+                                   chatLinesPerAccount, chatLinesPerAddress, chatLinesKept, chatSweepSeconds,
+                                   admissionSeconds, unconnectedJoinsPerAccount, unconnectedJoinsPerAddress,
+                                   newMatchesPerAccount, wrongMatchPasswords, hostPacketsPerSecond,
+                                   guestPacketsPerSecond)
 
 Settings Settings::Load(const std::filesystem::path& p_dataFolder)
 {
