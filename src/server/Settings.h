@@ -80,8 +80,15 @@ struct Settings
     int eventsPerAccount = 1000;
     int eventsPerAddress = 5000;
 
-    /// The most that one account keeps under each node of its own: users/<uid> and stats/<uid>.
+    /// The most that one account keeps in users/<uid>.
     int ownNodeKiB = 256;
+    /// stats/<uid> keeps the account's newest records, one for each match, each within its size; older ones go.
+    int statsRecordKiB = 16;
+    int statsRecordsKept = 100;
+    /// Names that one account holds at once: the game claims its new name before it gives up the old one.
+    int namesPerAccount = 3;
+    /// Chat rooms that one account is a member of at once.
+    int roomsPerAccount = 8;
     /// Writes to the database in a minute, from one account and from one address.
     int writesPerAccount = 600;
     int writesPerAddress = 3000;

@@ -220,6 +220,8 @@ def test_only_the_last_member_to_leave_empties_a_room(server):
 
 
 def test_nobody_makes_the_server_forget_who_left_a_room_last(server):
+    # Leaving is what is tried here, so the account may be in as many rooms at once as it leaves.
+    server.start(roomsPerAccount=1000)
     rook, crow = (signed_up(server, {**ROOK, "email": f"{name}@example.org"}) for name in ("rk", "cw"))
     room, members = "chat/z/messages/match", "chat/z/members/match"
     rook.call("db.set", path=f"{members}/{rook.uid}", value="NewPlayer1")

@@ -42,21 +42,22 @@ TEST_F(Leaving, TheHostOfARelayMatchTellsItsClientsAndDestroysIt)
     EXPECT_EQ(S_CurrentGame::Instance()->MatchID, 0u);
 }
 
-TEST_F(Leaving, ARefusedJoinSaysWhyAndOnlyAFullTableKeepsTheRecord)
+TEST_F(Leaving, ARefusedJoinSaysWhyAndOnlyAFullTableOrAWaitKeepsTheRecord)
 {
-    const std::pair<std::string_view, const char*> refusals[] = {
-        {MatchMaker::MATCH_FULL, "MSG_NoSlotAvailable"},
-        {MatchMaker::MATCH_UNAVAILABLE, "MSG_MatchNotAvailable"},
-        {MatchMaker::WRONG_PASSWORD, "MSG_WrongPassword"},
-        {"time-out", nullptr}};
-    for (const auto& [marker, key] : refusals)
+    const std::tuple<std::string_view, const char*, bool> refusals[] = {
+        {MatchMaker::MATCH_FULL, "MSG_NoSlotAvailable", true},
+        {MatchMaker::TRY_LATER, nullptr, true},
+        {MatchMaker::MATCH_UNAVAILABLE, "MSG_MatchNotAvailable", false},
+        {MatchMaker::WRONG_PASSWORD, "MSG_WrongPassword", false},
+        {"time-out", nullptr, false}};
+    for (const auto& [marker, key, keeps] : refusals)
     {
         S_CurrentGame::Instance()->MatchID = 42;
         AskToJoin();
         Answer(false, Format("Failed: {0}.", marker));
         EXPECT_TRUE(IsInGameRoom());
         EXPECT_THAT(m_toasts, ElementsAre(Toast("MSG_CantJoinMatch", key)));
-        EXPECT_EQ(S_CurrentGame::Instance()->MatchID != 0, marker == MatchMaker::MATCH_FULL);
+        EXPECT_EQ(S_CurrentGame::Instance()->MatchID != 0, keeps) << marker;
     }
 
     AskToJoin(0);

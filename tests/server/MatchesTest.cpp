@@ -232,7 +232,8 @@ TEST_F(MatchMaking, ATokenOpensOneDoorOnce)
 TEST_F(MatchMaking, APlaceThatIsNeverTakenIsFreedHoweverOftenItIsAskedFor)
 {
     constexpr double ADMISSION_SECONDS = 1;
-    m_server.Start({{"admissionSeconds", ADMISSION_SECONDS}});
+    // Without the limit on joins that never connect, which would end the squatter's joins by itself.
+    m_server.Start({{"admissionSeconds", ADMISSION_SECONDS}, {"unconnectedJoinsPerAccount", 100'000}});
     Player& host = NewHost({{"size", 2}});
     Player& squatter = NewPlayer();
     squatter.Call(method::JoinMatch, MatchOf(host));

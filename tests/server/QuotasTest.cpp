@@ -82,6 +82,60 @@ TEST_F(Quotas, AnAccountsOwnNodesAreBoundedInSizeAndItsWritesInRate)
     EXPECT_EQ(set(wren, "users/" + wren.uid + "/a", 3), Code::TooManyRequests);
 }
 
+TEST_F(Quotas, TheStatisticsKeepTheNewestRecordsOfManyMatchesAndRefuseNone)
+{
+    m_server.Start({{"ownNodeKiB", 8}, {"statsRecordKiB", 2}, {"statsRecordsKept", 5}});
+    RawClient& rook = NewAccount();
+    const std::string stats = "stats/" + rook.uid;
+    const Json record = {{"gameMode", 0}, {"cards", std::string(1500, 'c')}};
+    // The game's own keys sort by the time they were made.
+    const auto key = [](int p_match) {
+        const std::string digits = std::to_string(p_match);
+        return std::string(10 - digits.size(), '0') + digits;
+    };
+    for (int match = 0; match < 300; ++match)
+        ASSERT_EQ(rook.Refusal(method::Set, {{"path", stats + '/' + key(match)}, {"value", record}}), std::nullopt)
+            << match;
+    const Json records = rook.Get(stats);
+    std::vector<std::string> kept;
+    for (const auto& [match, value] : records.items())
+        kept.push_back(match);
+    EXPECT_THAT(kept, ElementsAre(key(295), key(296), key(297), key(298), key(299)));
+
+    // One record still has its bound, however it is written.
+    const Json huge = {{"cards", std::string(3000, 'c')}};
+    EXPECT_EQ(rook.Refusal(method::Set, {{"path", stats + "/zz"}, {"value", huge}}), Code::TooLarge);
+    EXPECT_EQ(rook.Refusal(method::Set, {{"path", stats}, {"value", {{"a", huge}}}}), Code::TooLarge);
+    EXPECT_EQ(rook.Refusal(method::Set, {{"path", stats + '/' + key(299) + "/more"}, {"value", huge.at("cards")}}),
+              Code::TooLarge);
+    EXPECT_EQ(rook.Get(stats).size(), 5);
+}
+
+TEST_F(Quotas, AnAccountHoldsAFewNamesAndIsInAFewChatRoomsAtOnce)
+{
+    m_server.Start({{"namesPerAccount", 2}, {"roomsPerAccount", 3}});
+    RawClient& rook = NewAccount();
+    const auto set = [&](const std::string& p_path, const Json& p_value) {
+        return rook.Refusal(method::Set, {{"path", p_path}, {"value", p_value}});
+    };
+    EXPECT_EQ(set("usernames/rook", rook.uid), std::nullopt);
+    EXPECT_EQ(set("usernames/castle", rook.uid), std::nullopt);
+    EXPECT_EQ(set("usernames/tower", rook.uid), Code::TooManyRequests);
+    EXPECT_EQ(rook.Get("usernames/tower"), Json());
+    // Giving up one lets it claim another, as the game does on a change of name.
+    EXPECT_EQ(set("usernames/rook", nullptr), std::nullopt);
+    EXPECT_EQ(set("usernames/tower", rook.uid), std::nullopt);
+
+    for (const char* room : {"z/members/general", "z/members/lobby", "y/members/match"})
+        EXPECT_EQ(set("chat/" + std::string(room) + '/' + rook.uid, "Tower"), std::nullopt) << room;
+    EXPECT_EQ(set("chat/x/members/made-up/" + rook.uid, "Tower"), Code::TooManyRequests);
+    EXPECT_EQ(rook.Get("chat/x/members_count/made-up"), Json());
+    // Staying in a room is no new place.
+    EXPECT_EQ(set("chat/z/members/general/" + rook.uid, "Tower"), std::nullopt);
+    EXPECT_EQ(set("chat/z/members/lobby/" + rook.uid, nullptr), std::nullopt);
+    EXPECT_EQ(set("chat/x/members/made-up/" + rook.uid, "Tower"), std::nullopt);
+}
+
 TEST_F(Quotas, ChatLinesAreShortFewAndOnlyTheNewestAreKept)
 {
     m_server.Start({{"chatLinesPerAccount", 3}, {"chatLinesPerAddress", 5}, {"chatLinesKept", 4}});

@@ -163,6 +163,44 @@ TEST_F(ConnectivityOfAServer, AServerThatSpeaksPlainHttpIsTriedLessAndLessOftenU
     EXPECT_TRUE(Await([&] { return closed == opened; }));
 }
 
+TEST_F(ConnectivityOfAServer, AServerThatAnswersAndThenDropsTheLinkIsTriedLessAndLessOftenUntilALinkLasts)
+{
+    // Its allowance covers the time check that opens a link, and not one request more.
+    m_server.Start({{"requestsPerSecond", 0.15}});
+    cloud::Link& link = Cloud::cloudApp().link;
+    int opened = 0;
+    int closed = 0;
+    link.OnOpening.Add([&] { ++opened; });
+    link.OnClosed.Add([&](const cloud::Error&) { ++closed; });
+    const auto answered = [&] {
+        return Await([&] { return link.IsConnected() || closed == opened; }) && link.IsConnected();
+    };
+    const auto dropped = [&] {
+        [[maybe_unused]] const auto ignored = Finish(link.Call(cloud::method::Time));
+        return Await([&] { return closed == opened; });
+    };
+
+    for (const double end = m_clock->Seconds() + 60; m_clock->Seconds() < end && opened < 30;)
+    {
+        Frames();
+        if (opened > closed && answered())
+        {
+            ASSERT_TRUE(dropped());
+        }
+    }
+    // About 0, 0.5, 1, 2, 4, 8, 16 and 30 seconds apart, spread by up to half.
+    EXPECT_THAT(opened, AllOf(Ge(6), Le(10)));
+
+    // A link that lasted is dialled again at once when it drops.
+    ASSERT_TRUE(RunUntil([&] { return opened > closed; }, 31));
+    ASSERT_TRUE(answered());
+    RunFor(11);
+    ASSERT_TRUE(dropped());
+    const int before = opened;
+    Frames();
+    EXPECT_EQ(opened, before + 1);
+}
+
 TEST_F(ConnectivityOfAServer, FollowsItGoingAwayAndComingBack)
 {
     Node::Create("Connectivity").Add<Connectivity>();

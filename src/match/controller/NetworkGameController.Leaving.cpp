@@ -164,7 +164,8 @@ void NetworkGameController::OnJoinOnlineMatch(bool p_success, const std::string&
     const char* reason = nullptr;
     if (says(MatchMaker::MATCH_FULL))
         reason = "MSG_NoSlotAvailable";
-    else
+    // Refused for now, as when the table is full: the player may still rejoin later.
+    else if (!says(MatchMaker::TRY_LATER))
     {
         if (IsOnlineMatch())
             S_CurrentGame::Instance()->LeaveGame();

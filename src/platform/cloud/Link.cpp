@@ -15,6 +15,9 @@ using namespace std::chrono_literals;
 /// In seconds. The first attempt after a lost connection is made at once.
 constexpr double FIRST_BACK_OFF = 0.5;
 constexpr double LONGEST_BACK_OFF = 30;
+/// A link that lasted this long was a good one: when it drops, the next attempt is made at once. A server that
+/// answers and then hangs up is redialled less and less often, like one that never answers.
+constexpr double LASTING_LINK = 10;
 
 } // namespace
 
@@ -93,7 +96,8 @@ void Link::Open()
             return;
         m_timeSample = {m_lastArrival, p_time.Result()};
         m_connected = true;
-        m_backOff = 0;
+        m_connectedAt = m_clock.Seconds();
+        m_connectedAtByMachine = MachineClock::now();
         OnConnected.Raise();
     });
     OnOpening.Raise();
@@ -102,7 +106,10 @@ void Link::Open()
 void Link::Close(const Error& p_error)
 {
     m_channel.reset();
-    m_connected = false;
+    const bool lasted = m_clock.Seconds() - m_connectedAt >= LASTING_LINK ||
+                        MachineClock::now() - m_connectedAtByMachine >= std::chrono::duration<double>(LASTING_LINK);
+    if (std::exchange(m_connected, false) && lasted)
+        m_backOff = 0;
     // Spread out, so that a restarted server does not meet all its players in the same instant.
     const double wait = m_backOff * (50 + randombytes_uniform(51)) / 100;
     m_nextAttempt = m_clock.Seconds() + wait;

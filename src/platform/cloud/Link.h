@@ -89,8 +89,11 @@ private:
     /// A wait ends by either clock: the engine's may stand still (a paused game, a test) or run ahead of the machine's.
     double m_nextAttempt = 0;
     MachineClock::time_point m_nextAttemptByMachine;
-    /// In seconds: the wait after the next failure. None after a connection.
+    /// In seconds: the wait after the next failure. None after a connection that lasted.
     double m_backOff = 0;
+    /// By either clock, as the waits.
+    double m_connectedAt = 0;
+    MachineClock::time_point m_connectedAtByMachine;
     /// The server's time keeps to the machine's own clock: the server does not follow the engine's.
     MachineClock::time_point m_lastArrival;
     std::optional<std::pair<MachineClock::time_point, double>> m_timeSample;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cloud/protocol/Error.h"
 #include "platform/cloud/protocol/Matches.h"
 #include "platform/net/transport/Transport.h"
 
@@ -37,6 +38,7 @@ public:
     static constexpr std::string_view MATCH_FULL = cloud::refusal::MATCH_FULL;
     static constexpr std::string_view MATCH_UNAVAILABLE = cloud::refusal::MATCH_UNAVAILABLE;
     static constexpr std::string_view WRONG_PASSWORD = cloud::refusal::WRONG_PASSWORD;
+    static constexpr std::string_view TRY_LATER = cloud::refusal::TRY_LATER;
 
     template <class... Results>
     using Answer = std::function<void(bool p_success, const std::string& p_extendedInfo, const Results&...)>;

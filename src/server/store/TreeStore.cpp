@@ -129,6 +129,24 @@ std::vector<std::pair<std::string, Json>> TreeStore::Leaves(const std::string& p
     return leaves;
 }
 
+std::vector<std::string> TreeStore::Children(const std::string& p_path)
+{
+    const Range range(p_path);
+    std::vector<std::string> keys;
+    for (auto row = m_database.Query("SELECT path FROM leaves WHERE path >= ? AND path < ?", range.first, range.end);
+         row.Next();)
+    {
+        const std::string_view below = row.View(0).substr(range.first.size());
+        if (const std::string_view key = below.substr(0, below.find('/'));
+            !key.empty() && (keys.empty() || keys.back() != key))
+            keys.emplace_back(key);
+    }
+    // The rows sort a key that is the start of another's after it: "a-" before "a".
+    std::ranges::sort(keys);
+    keys.erase(std::ranges::unique(keys).begin(), keys.end());
+    return keys;
+}
+
 std::vector<std::string> TreeStore::ChildrenHolding(const std::string& p_path, const Json& p_value)
 {
     const Range range(p_path);

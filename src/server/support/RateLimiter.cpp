@@ -18,7 +18,8 @@ void RateLimiter::Take(const std::string& p_key)
     if (window.end <= now)
         window = {now + m_period};
     if (window.used >= m_tries)
-        throw cloud::Error(cloud::Code::TooManyRequests, "Too many attempts; try again later");
+        throw cloud::Error(cloud::Code::TooManyRequests,
+                           std::string("Too many attempts; ") + cloud::refusal::TRY_LATER);
     ++window.used;
 }
 

@@ -46,11 +46,11 @@ void Normalize(const std::string& p_path, Json& p_value, std::int64_t p_now, int
     p_value = std::move(kept);
 }
 
-/// users/<uid> or stats/<uid>, where the path lies in one.
+/// users/<uid>, where the path lies in one.
 std::optional<std::string> OwnNode(const std::string& p_path)
 {
     const std::vector<std::string> keys = cloud::SplitPath(p_path);
-    if (keys.size() < 2 || (keys[0] != "users" && keys[0] != "stats"))
+    if (keys.size() < 2 || keys[0] != "users")
         return std::nullopt;
     return keys[0] + '/' + keys[1];
 }
@@ -79,7 +79,8 @@ TreeService::TreeService(const Context& p_context)
       m_maxReadBytes(p_context.settings.readKiB * std::size_t(1024)),
       m_maxOwnNodeBytes(p_context.settings.ownNodeKiB * std::int64_t(1024)), m_listeners(m_store.tree, m_maxReadBytes),
       m_writesByAccount(p_context.settings.writesPerAccount, 1min),
-      m_writesByAddress(p_context.settings.writesPerAddress, 1min), m_chat(m_store, p_context.settings)
+      m_writesByAddress(p_context.settings.writesPerAddress, 1min), m_chat(m_store, p_context.settings),
+      m_holdings(m_store, p_context.settings)
 {
     for (const std::int64_t peer : m_store.tree.PeersWithRemovals())
         RunRemovals(peer);
@@ -228,7 +229,9 @@ void TreeService::Write(const Peer& p_peer, Edits p_edits)
     const std::vector<std::string> left = RoomsLeft(p_edits);
     Commit(p_edits, [&] {
         CheckOwnNodes(p_edits);
+        m_holdings.CheckWritten(p_peer.uid(), p_edits);
         trimmed = m_chat.Trimmed(p_edits);
+        trimmed.merge(m_holdings.Trimmed(p_edits));
     });
     if (!trimmed.empty())
         Commit(std::move(trimmed));

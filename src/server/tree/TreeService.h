@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/tree/AccountLimits.h"
 #include "server/tree/ChatLimits.h"
 #include "server/tree/Listeners.h"
 
@@ -52,6 +53,7 @@ private:
     RateLimiter m_writesByAccount;
     RateLimiter m_writesByAddress;
     ChatLimits m_chat;
+    AccountLimits m_holdings;
 };
 
 } // namespace tg::server

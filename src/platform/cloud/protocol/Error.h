@@ -52,4 +52,12 @@ private:
     Code m_code;
 };
 
+namespace refusal
+{
+
+/// What the text of every refusal of too many requests ends with: the same request may succeed later.
+inline constexpr const char* TRY_LATER = "try again later";
+
+} // namespace refusal
+
 } // namespace tg::cloud
