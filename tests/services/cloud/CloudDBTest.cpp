@@ -225,6 +225,8 @@ TEST_F(RealtimeDatabase, AcknowledgedWritesOutliveKillsAndListenersComeBackByThe
         }
         ASSERT_TRUE(Await([&] { return last.IsCompleted() && !m_db->IsConnected(); }));
         m_server.Start();
+        // A server that keeps falling over is tried less and less often; this one is back, as a player may say.
+        Cloud::cloudApp().link.TryNow();
         ASSERT_TRUE(Await([&] { return m_db->IsConnected(); }));
     }
 
