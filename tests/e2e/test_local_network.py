@@ -247,6 +247,18 @@ def test_an_address_that_gives_no_match_leads_back_to_the_game_room(table):
             assert waiting.wait_for_refusal() == "Cannot join the match : the host did not answer in time."
 
 
+def listen_when_free(port):
+    """The dead host's port, once whatever held it has let go: a dying process, or a peer's attempt that met itself."""
+    deadline = time.monotonic() + PATIENCE
+    while True:
+        try:
+            return socket.create_server(("127.0.0.1", port))
+        except OSError:
+            if time.monotonic() > deadline:
+                raise
+            time.sleep(0.01)
+
+
 @pytest.mark.parametrize("stage", ["greeting", "welcome and one frame"])
 def test_a_successor_that_answers_and_falls_silent_is_passed_over(table, stage):
     host = table.host("Ann", players=5, humans=4, die_at_step=1)
@@ -258,7 +270,7 @@ def test_a_successor_that_answers_and_falls_silent_is_passed_over(table, stage):
     # First in line, it takes the host's port and answers each peer that tries it up to that stage, then nothing.
     assert frozen.lost.wait(PATIENCE)
     silent = []
-    with socket.create_server(("127.0.0.1", table.port)) as listener:
+    with listen_when_free(table.port) as listener:
         listener.settimeout(PATIENCE)
         while len(silent) < 2:
             silent.append(Link(listener.accept()[0]))
