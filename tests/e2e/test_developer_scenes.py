@@ -26,6 +26,8 @@ def signed_in_at_the_relay(launch, server, address, data_dir):
     account(launch, server, address, data_dir).close()
     game = connected(launch, server, "Relay", data_dir)
     game.wait("Account", text=address, **WAIT)
+    # The match maker's address comes with the remote settings, which may follow the sign-in.
+    eventually(lambda: game.sees("Status", text="Match maker: "), game)
     return game
 
 

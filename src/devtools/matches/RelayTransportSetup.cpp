@@ -31,8 +31,14 @@ std::string RelayAddress()
 MatchMaker& RelayTransportSetup::matchMaker()
 {
     const TG_NetworkManager& network = *TG_NetworkManager::Instance();
-    if (!m_matchMakerClient)
-        m_matchMakerClient = network.m_makeMatchMaker(network.m_matchHost, network.m_matchPort);
+    // The address comes with the remote configuration, which may arrive after the first press; a client made before
+    // it would ask nowhere for as long as the bench lives.
+    std::pair address{network.m_matchHost, network.m_matchPort};
+    if (!m_matchMakerClient || (address != m_matchMakerAddress && !m_transport))
+    {
+        m_matchMakerClient = network.m_makeMatchMaker(address.first, address.second);
+        m_matchMakerAddress = std::move(address);
+    }
     return *m_matchMakerClient;
 }
 
@@ -170,6 +176,9 @@ std::string RelayTransportSetup::Status() const
 {
     const std::string backEnd = Cloud::cloudApp().StorageBucket();
     std::string text = backEnd.empty() ? "No server is set: start with --server." : "Back end: " + backEnd;
+    const TG_NetworkManager& network = *TG_NetworkManager::Instance();
+    text += network.m_matchHost.empty() ? "\nThe match maker's address has not come yet."
+                                        : Format("\nMatch maker: {0}:{1}", network.m_matchHost, network.m_matchPort);
     if (m_MatchInfo)
         text += '\n' + Format(m_MatchCreated ? "Match '{0}' created on Matchmaker server"
                                              : "Match joined '{0}' on Matchmaker server",

@@ -33,7 +33,7 @@ public:
 private:
     void Update() override;
 
-    /// Made on first use: its address comes with the remote configuration.
+    /// Made on first use, and made again outside a match when the remote configuration moves the match maker.
     MatchMaker& matchMaker();
     void Enter(const MatchInfo& p_match, bool p_isHost);
     void Handle(const TransportEvent& p_event);
@@ -41,6 +41,7 @@ private:
     void Leave();
 
     std::unique_ptr<MatchMaker> m_matchMakerClient;
+    std::pair<std::string, int> m_matchMakerAddress;
     std::unique_ptr<Transport> m_transport;
     std::optional<MatchInfo> m_MatchInfo;
     std::vector<LinkId> m_ConnectionIds;
