@@ -1,6 +1,7 @@
 """Each developer scene opens and does its main job."""
 
 import json
+import re
 
 from accounts import PASSWORD, WAIT, eventually, online, open_chat, say, sign_up
 
@@ -199,6 +200,16 @@ def test_the_small_tools(launch, server, tmp_path):
     game.tap("Record frames")
     frames = sorted(path.name for path in (tmp_path / "Assets" / "Export").iterdir())
     assert frames[:2] == ["img000001.png", "img000002.png"]
+
+
+def test_a_result_that_the_server_refuses_is_not_lost_unheard(launch, server, tmp_path):
+    account(launch, server, ROOK, tmp_path).close()
+    server.start(statsRecordKiB=0)
+    game = connected(launch, server, "SmallTools", tmp_path)
+    log = tmp_path / "output.log"
+    refused = re.compile(r"Set value '[^']+' failed")
+    eventually(lambda: game.tap("Save a sample result") or refused.search(log.read_text(errors="replace")), game)
+    assert server.read("stats") is None
 
 
 def test_two_benches_talk_through_the_relay_and_the_guest_takes_over(launch, server, tmp_path):

@@ -100,9 +100,11 @@ bool SaveGameStats(const PlayerStats& p_stats)
     const S_User& user = *S_User::Instance();
     if (!user.IsConnected() || !user.DataBase())
         return false;
-    const CloudDB::Reference records = user.DataBase()->GetReference(Format("{0}/{1}", gameStatsKey, user.UserUID()));
+    CloudDB& database = *user.DataBase();
+    const CloudDB::Reference records = database.GetReference(Format("{0}/{1}", gameStatsKey, user.UserUID()));
+    // Through the wrapper, so that a write that fails is logged and tried again rather than lost unheard.
     if (records)
-        records->Push().SetValue(p_stats.ToDictionary());
+        database.SetValue(records->Push(), p_stats.ToDictionary());
     return records.has_value();
 }
 
