@@ -17,8 +17,8 @@ public:
     }
     void OnPointerUp(const PointerEventData&) override
     {
-        m_held = false;
-        OnBouttonUp.Raise();
+        if (std::exchange(m_held, false))
+            OnBouttonUp.Raise();
     }
     bool IsHeld() const { return m_held; }
 
