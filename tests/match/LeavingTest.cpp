@@ -1,4 +1,5 @@
 #include "MatchFixture.h"
+#include "match/controller/GameStatusDebug.h"
 #include "match/online/S_CurrentGame.h"
 
 namespace tg
@@ -101,6 +102,21 @@ TEST_F(Leaving, OnlyAnOnlineHostEndsTheMatchByBeingPutAway)
     Answer(true);
     EXPECT_TRUE(IsInGameRoom());
     EXPECT_THAT(m_toasts, Contains(Toast("MSG_LostConnection", "MSG_LeaveWhileHost")));
+}
+
+TEST_F(Leaving, TheStateOfTheMatchIsToldWithoutASeatWhosePlayerIsGone)
+{
+    // A problem report written just as someone leaves the table still carries the others.
+    HostLocally(3);
+    Seat(2).node().Destroy();
+    Frames();
+    std::string status;
+    ASSERT_NO_THROW(status = GameStatusDebug::GetStringGameStatus());
+    EXPECT_THAT(status, HasSubstr("Nombre d'objets joueurs dans la scène : 2"));
+    int seats = 0;
+    for (auto at = status.find("### Joueur : "); at != std::string::npos; at = status.find("### Joueur : ", at + 1))
+        ++seats;
+    EXPECT_EQ(seats, 2);
 }
 
 } // namespace

@@ -104,11 +104,15 @@ std::string GetStringGameStatus()
         return "Not ingame";
 
     std::string text = Configuration(*game) + State(*game) + "\n\n<b>----- ETATS DES JOUEURS ------</b>\n";
-    const auto& players = NetworkGameController::Players();
+    // A seat whose player left in the last frame reads null: a report written then still tells of the others.
+    std::vector<const TG_Player*> players;
+    for (const TG_Player* player : NetworkGameController::Players())
+        if (player)
+            players.push_back(player);
     if (players.empty())
         return text + "\n!!!!! NO PLAYERS FOUND";
     text += Format("\nNombre d'objets joueurs dans la scène : {0}", players.size());
-    for (const Ref<TG_Player>& player : players)
+    for (const TG_Player* player : players)
         text += Seat(*player, *game);
     return text;
 }

@@ -16,6 +16,7 @@
 #include "ui/panels/ScreenManager.h"
 #include "views/screen/GameView.h"
 #include "views/screen/PaymentChoices.h"
+#include "views/screen/controls/QuickAccessBar.h"
 #include "views/screen/gold/GoldTransactionsView.h"
 #include "views/screen/panels/ActionValitationView.h"
 #include "views/screen/panels/ChoiceDebtView.h"
@@ -290,6 +291,23 @@ TEST_F(PlayerViewTest, TheTimerBarDrainsThroughTheAlert)
     EXPECT_NEAR(bar.value(), 0.5, 0.02);
     me().OnTimerStop.Raise();
     EXPECT_EQ(bar.value(), 0);
+}
+
+TEST_F(PlayerViewTest, AHeldScoreButtonLetsGoOfTheSheetWhenTheBarIsTakenAway)
+{
+    // A lesson may put the bar away while the button is held: the release then never reaches it.
+    const Node& sheet = *screen().m_showScoresObject;
+    Node& bar = screen().quickAccessBar().node();
+    Press(screen().quickAccessBar().showScoresBtn().node().WorldRect().Center());
+    ASSERT_TRUE(sheet.IsActiveSelf());
+    bar.SetActive(false);
+    Release();
+    EXPECT_FALSE(sheet.IsActiveSelf());
+
+    bar.SetActive(true);
+    Press(screen().quickAccessBar().showScoresBtn().node().WorldRect().Center());
+    Release();
+    EXPECT_FALSE(sheet.IsActiveSelf());
 }
 
 TEST_F(PlayerViewTest, GoldLinesShowSignedAmountsAndUnknownCausesStayShut)

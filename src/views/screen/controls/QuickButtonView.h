@@ -17,8 +17,8 @@ public:
     }
     void OnPointerUp(const PointerEventData&) override
     {
-        m_held = false;
-        OnBouttonUp.Raise();
+        if (std::exchange(m_held, false))
+            OnBouttonUp.Raise();
     }
     bool IsHeld() const { return m_held; }
 
@@ -26,7 +26,12 @@ public:
     Event<> OnBouttonUp;
 
 private:
-    void OnDisable() override { m_held = false; }
+    /// A hidden button hears no release, so it lets go itself: what it shows while held must not stay up.
+    void OnDisable() override
+    {
+        if (std::exchange(m_held, false))
+            OnBouttonUp.Raise();
+    }
 
     bool m_held = false;
 };
