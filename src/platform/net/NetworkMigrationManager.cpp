@@ -64,10 +64,15 @@ bool NetworkMigrationManager::HandleDisconnected()
 void NetworkMigrationManager::PassOver(bool p_stalled)
 {
     m_state = State::Searching;
-    if (std::exchange(m_askingOldHost, false))
-        m_patienceEnd = Time::RealTime() + PATIENCE_SECONDS;
-    else if (p_stalled)
+    const bool askedOldHost = std::exchange(m_askingOldHost, false);
+    // A successor beside the old host listens where that one did, so whatever answered there and stalled was the
+    // successor. Trying it again would only keep the peers after it waiting, for less time than they give it.
+    const auto successor = FindNewHost();
+    const bool successorAsked = successor && !successor->isThisPeer && successor->address == m_oldHostAddress;
+    if (p_stalled && (!askedOldHost || successorAsked))
         DropCandidate();
+    else if (askedOldHost)
+        m_patienceEnd = Time::RealTime() + PATIENCE_SECONDS;
     else
         return ScheduleRetry();
     const auto orphan = m_orphan;
