@@ -424,7 +424,7 @@ def test_a_flood_of_what_the_host_cannot_accept_costs_one_line_at_most(table, no
     # A sound peer's command may cross the loss of its seat, so such a command alone costs no link; but a flood of
     # them may, by its size, on a host that is slow to read.
     if closes:
-        assert mallory.lost.wait(10)
+        assert mallory.lost.wait(PATIENCE)
     mallory.close()
 
     host.wait_for_seat("Mo (IA)", human=False)
