@@ -16,7 +16,7 @@ NONCE = 32
 KEY = 32
 
 # Message types of the wire.
-COMMAND, PEER_LIST, AUTHORITY, READY, ADD_PLAYER, RECONNECT = 5, 11, 15, 35, 37, 47
+SPAWN, COMMAND, PEER_LIST, AUTHORITY, READY, ADD_PLAYER, RECONNECT = 3, 5, 11, 15, 35, 37, 47
 # Commands and remote calls of a player's seat.
 SET_READY, TIMER_START = 0xBF5F6594, 0x63DD940F
 
@@ -143,7 +143,7 @@ class Device:
 
 
 class Seat:
-    """A device that holds a seat of the host's and keeps its link alive, reading what comes. Unless it asks, it only
+    """A device that holds a seat of the host's and keeps its link alive, keeping what comes. Unless it asks, it only
     keeps the link."""
 
     def __init__(self, port, name, ask=True):
@@ -152,9 +152,11 @@ class Seat:
         if ask:
             self.link.send(message(READY) + introduction(name))
         self.object_id = None
+        self.received = []
         while ask and self.object_id is None:
             packet = self.link.receive(30)
             assert packet is not None, "the host gave no seat"
+            self.received.append(packet)
             for kind, body in messages(packet):
                 if kind == AUTHORITY and body[read_packed(body, 0)[1]] == 1:
                     self.object_id = read_packed(body, 0)[0]
@@ -172,7 +174,10 @@ class Seat:
                 self.link.socket.sendall(frame(b""))
             except OSError:
                 break
-            if self.link.receive(0.2) is None and not self._open():
+            packet = self.link.receive(0.2)
+            if packet is not None:
+                self.received.append(packet)
+            elif not self._open():
                 break
         self.lost.set()
 

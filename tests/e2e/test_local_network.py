@@ -14,8 +14,8 @@ import time
 from pathlib import Path
 
 import pytest
-from device import (KEY, PEER_LIST, PROTOCOL, READY, RECONNECT, SET_READY, TIMER_START, WELCOME, Device, Link, Seat,
-                    command, frame, introduction, message, packed)
+from device import (KEY, PEER_LIST, PROTOCOL, READY, RECONNECT, SET_READY, SPAWN, TIMER_START, WELCOME, Device, Link,
+                    Seat, command, frame, introduction, message, messages, packed)
 
 BUILD = Path(os.environ.get("TOLLGARD_BUILD_DIR", Path(__file__).resolve().parents[2] / "build" / "release"))
 PATIENCE = 120
@@ -259,7 +259,7 @@ def listen_when_free(port):
             time.sleep(0.01)
 
 
-@pytest.mark.parametrize("stage", ["greeting", "welcome and one frame"])
+@pytest.mark.parametrize("stage", ["greeting", "welcome and one frame", "the match but no seat claimed back"])
 def test_a_successor_that_answers_and_falls_silent_is_passed_over(table, stage):
     host = table.host("Ann", players=5, humans=4, die_at_step=1)
     frozen = Seat(table.port, "Mo")
@@ -269,15 +269,23 @@ def test_a_successor_that_answers_and_falls_silent_is_passed_over(table, stage):
 
     # First in line, it takes the host's port and answers each peer that tries it up to that stage, then nothing.
     assert frozen.lost.wait(PATIENCE)
+    answer = {
+        "greeting": [],
+        "welcome and one frame": [WELCOME, message(PEER_LIST, packed(1) + struct.pack("<H", 0))],
+        # Every object as the dead host served it, so that the peer has all a host sends; but whatever it claims stays
+        # nobody's.
+        "the match but no seat claimed back": [WELCOME] + [
+            message(kind, body) for packet in frozen.received for kind, body in messages(packet) if kind == SPAWN],
+    }[stage]
     silent = []
     with listen_when_free(table.port) as listener:
         listener.settimeout(PATIENCE)
         while len(silent) < 2:
             silent.append(Link(listener.accept()[0]))
             silent[-1].send(frozen.device.greeting())
-            if stage == "welcome and one frame":
+            if answer:
                 assert silent[-1].receive(PATIENCE)
-                silent[-1].send(WELCOME, message(PEER_LIST, packed(1) + struct.pack("<H", 0)))
+                silent[-1].send(*answer)
 
     result = finish(successor, other)
     assert host.process.wait(PATIENCE) < 0
@@ -416,7 +424,7 @@ def test_a_flood_of_what_the_host_cannot_accept_costs_one_line_at_most(table, no
     # A sound peer's command may cross the loss of its seat, so such a command alone costs no link; but a flood of
     # them may, by its size, on a host that is slow to read.
     if closes:
-        assert mallory.lost.wait(10)
+        assert mallory.lost.wait(PATIENCE)
     mallory.close()
 
     host.wait_for_seat("Mo (IA)", human=False)

@@ -265,15 +265,24 @@ TEST_F(Migration, APeerCutOffFromALiveHostClaimsItsSeatThere)
     Frames();
     m_wire.Connect(1);
     Frames();
-    // Its mirrors stay until the host serves it again, with the full state: a frame before that is no answer.
-    EXPECT_TRUE(NetworkGameController::GetPlayerByUID("bo"));
-    m_wire.Deliver(1, MsgType::PeerList, Encode(1, std::vector<PeerInfo>{}));
-    Frames(4);
-    EXPECT_THAT(claims(), IsEmpty());
-    m_wire.Deliver(1, m_recording);
-    Frames(4);
-    EXPECT_FALSE(Controller().isServer());
     EXPECT_THAT(claims(), ElementsAre(ownSeat));
+
+    // Its mirrors stay until the host has served it the full state and given its seat back: a frame, or the objects
+    // alone, are no answer.
+    Packet state;
+    Packet grants;
+    for (const Message& message : SplitPacket(m_recording))
+        AppendMessage(message.type == MsgType::Authority ? grants : state, message.type, message.body);
+    const HostMigrationController& migration = TG_NetworkManager::Instance()->HostMigration();
+    m_wire.Deliver(1, MsgType::PeerList, Encode(1, std::vector<PeerInfo>{}));
+    m_wire.Deliver(1, state);
+    Frames(4);
+    EXPECT_TRUE(migration.IsMigrating() && NetworkGameController::GetPlayerByUID("bo"));
+    m_wire.Deliver(1, grants);
+    Frames(4);
+    EXPECT_FALSE(migration.IsMigrating() || Controller().isServer());
+    EXPECT_TRUE(NetworkGameController::GetPlayerByUID("bo")->hasAuthority());
+    EXPECT_THAT(claims(), IsEmpty());
 }
 
 TEST_F(Migration, InTheLobbyTheSeatsOfPeersThatDoNotComeBackAreFreed)

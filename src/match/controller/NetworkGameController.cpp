@@ -169,7 +169,7 @@ void NetworkGameController::Launch()
     if (!migration.HasReachedNewHost())
         return GameManager::Instance()->LaunchGame();
     OnStartClient();
-    migration.SendReconnectRequests(Encode(Introduction()));
+    migration.FollowNewHost();
 }
 
 // Joining
@@ -182,7 +182,12 @@ void NetworkGameController::OnStartClient()
     Invoke(&NetworkGameController::OnTimeOutSyncGame, TIME_OUT_GAME_SYNC);
 }
 
-void NetworkGameController::OnClientConnect() { TGNetworkManager().client()->AddPlayer(0, Encode(Introduction())); }
+void NetworkGameController::OnClientConnect()
+{
+    // Should the host be lost, its successor is told the same when the seat is claimed back.
+    TGNetworkManager().HostMigration().SetClaimData(Encode(Introduction()));
+    TGNetworkManager().client()->AddPlayer(0, Encode(Introduction()));
+}
 
 TG_MessagePlayerConnection NetworkGameController::Introduction() const
 {

@@ -25,7 +25,8 @@ public:
     Event<NetworkConnection* /*to the lost host*/> OnBecomeNewHostDelegate;
     /// On any host: a returning peer has its seat again. The extra data are those of its request.
     Event<TG_Player&, NetworkReader& /*extra data*/> OnPlayerReconnectedDelegate;
-    /// The old objects are of no more use; `SendReconnectRequests` fetches the new host's.
+    /// The new host has given back this peer's objects, and the old ones are of no more use; `FollowNewHost` lets in
+    /// the new host's.
     Event<> OnNewHostReachedDelegate;
     Event<> OnNoHostFoundDelegate;
 

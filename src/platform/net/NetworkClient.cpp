@@ -11,16 +11,27 @@ namespace
 /// A client knows its host by no number.
 constexpr int HOST_CONNECTION_ID = 1;
 
-bool HoldsSpawn(PacketView p_packet)
+/// Notes what a held packet holds: a spawn, and the objects that it gives to this client.
+void NoteHeld(PacketView p_packet, bool& p_fullState, std::set<NetId>& p_granted)
 {
     try
     {
-        return std::ranges::count(SplitPacket(p_packet), MsgType::ObjectSpawn, &Message::type) > 0;
+        for (const Message& message : SplitPacket(p_packet))
+        {
+            p_fullState = p_fullState || message.type == MsgType::ObjectSpawn;
+            if (message.type != MsgType::Authority)
+                continue;
+            NetworkReader reader(message.body);
+            const NetId id = reader.ReadPacked();
+            if (reader.ReadBool())
+                p_granted.insert(id);
+            else
+                p_granted.erase(id);
+        }
     }
     catch (const ProtocolError&)
     {
         // Left for the dispatch to find, once the messages are released.
-        return false;
     }
 }
 
@@ -144,7 +155,7 @@ void NetworkClient::Handle(const TransportEvent& p_event)
             m_connection.Close(NetworkError::NoResources);
         else
         {
-            m_heldFullState = m_heldFullState || HoldsSpawn(p_event.packet);
+            NoteHeld(p_event.packet, m_heldFullState, m_heldGrants);
             m_held.push_back(p_event.packet);
         }
         break;

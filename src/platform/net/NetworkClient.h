@@ -4,6 +4,8 @@
 #include "platform/net/NetworkConnection.h"
 #include "platform/net/replication/NetworkBehaviour.h"
 
+#include <set>
+
 namespace tg
 {
 
@@ -36,6 +38,8 @@ public:
     void HoldMessages() { m_holding = true; }
     /// Among what waits are the host's objects, as a host sends them to a client that is ready.
     bool HasHeldFullState() const { return m_heldFullState; }
+    /// Among what waits, the host has made this client the owner of that object.
+    bool HasHeldGrantOf(NetId p_id) const { return m_heldGrants.contains(p_id); }
     void ReleaseMessages() { m_holding = false; }
     void AddPlayer(short p_controllerId, PacketView p_extraData);
     void RegisterHandler(MessageType p_type, NetworkConnection::Handler p_handler);
@@ -77,6 +81,7 @@ private:
     std::vector<Packet> m_held;
     std::size_t m_heldBytes = 0;
     bool m_heldFullState = false;
+    std::set<NetId> m_heldGrants;
     bool m_holding = false;
     bool m_active = true;
     bool m_connected = false;

@@ -51,6 +51,9 @@ bool NetworkMigrationManager::HandleDisconnected()
 
     m_state = State::Searching;
     m_orphan = m_manager->m_client;
+    for (const NetworkBehaviour* object : m_orphan->Objects())
+        if (object->hasAuthority())
+            m_claims.push_back(object->netId());
     m_oldHostAddress = m_manager->m_networkAddress;
     // Only this link may have failed. If nothing answers there, the line of successors is tried.
     m_askingOldHost = true;
@@ -61,10 +64,15 @@ bool NetworkMigrationManager::HandleDisconnected()
 void NetworkMigrationManager::PassOver(bool p_stalled)
 {
     m_state = State::Searching;
-    if (std::exchange(m_askingOldHost, false))
-        m_patienceEnd = Time::RealTime() + PATIENCE_SECONDS;
-    else if (p_stalled)
+    const bool askedOldHost = std::exchange(m_askingOldHost, false);
+    // A successor beside the old host listens where that one did, so whatever answered there and stalled was the
+    // successor. Trying it again would only keep the peers after it waiting, for less time than they give it.
+    const auto successor = FindNewHost();
+    const bool successorAsked = successor && !successor->isThisPeer && successor->address == m_oldHostAddress;
+    if (p_stalled && (!askedOldHost || successorAsked))
         DropCandidate();
+    else if (askedOldHost)
+        m_patienceEnd = Time::RealTime() + PATIENCE_SECONDS;
     else
         return ScheduleRetry();
     const auto orphan = m_orphan;
@@ -85,7 +93,7 @@ void NetworkMigrationManager::Update()
 {
     if (m_state == State::Syncing)
     {
-        if (m_manager->client()->HasHeldFullState())
+        if (HasAnswered())
             Commit();
         else if (Time::RealTime() >= m_fullStateDue)
         {
@@ -142,14 +150,28 @@ bool NetworkMigrationManager::HandleConnected()
 {
     if (m_state != State::Searching)
         return false;
-    // Shaking hands proves little: a candidate is the host once it answers with the full state. Until then its
-    // messages wait, and the mirrors stay as they are.
+    // Shaking hands proves little: a candidate is the host once it has served the full state and given back what
+    // this peer owned. Until then its messages wait, and the mirrors stay as they are.
     m_state = State::Syncing;
-    m_fullStateDue = Time::RealTime() + FULL_STATE_SECONDS;
+    m_fullStateDue = Time::RealTime() + SYNC_SECONDS;
     NetworkClient& client = *m_manager->client();
     client.HoldMessages();
     client.Ready();
+    for (const NetId id : m_claims)
+    {
+        NetworkWriter message;
+        message.Write(ReconnectMessage{.oldConnectionId = m_oldServerConnectionId, .netId = id});
+        message.WriteBytes(m_claimData);
+        client.Connection().Send(MsgType::ReconnectPlayer, message.Bytes());
+    }
     return true;
+}
+
+bool NetworkMigrationManager::HasAnswered() const
+{
+    const NetworkClient& client = *m_manager->client();
+    return client.HasHeldFullState() &&
+           std::ranges::all_of(m_claims, [&client](NetId p_id) { return client.HasHeldGrantOf(p_id); });
 }
 
 void NetworkMigrationManager::Commit()
@@ -157,25 +179,13 @@ void NetworkMigrationManager::Commit()
     m_state = State::Reached;
     m_peers.clear();
     for (NetworkBehaviour* object : m_orphan->Objects())
-    {
-        if (object->hasAuthority())
-            m_claims.push_back(object->netId());
         object->KeepInScene();
-    }
     OnNewHostReached();
 }
 
-void NetworkMigrationManager::SendReconnectRequests(PacketView p_extraData)
+void NetworkMigrationManager::FollowNewHost()
 {
-    NetworkClient& client = *m_manager->client();
-    client.ReleaseMessages();
-    for (const NetId id : m_claims)
-    {
-        NetworkWriter message;
-        message.Write(ReconnectMessage{.oldConnectionId = m_oldServerConnectionId, .netId = id});
-        message.WriteBytes(p_extraData);
-        client.Connection().Send(MsgType::ReconnectPlayer, message.Bytes());
-    }
+    m_manager->client()->ReleaseMessages();
     Reset();
 }
 

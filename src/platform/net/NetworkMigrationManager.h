@@ -30,16 +30,17 @@ inline constexpr auto WIRE_FIELDS<ReconnectMessage> = std::tuple(&ReconnectMessa
 /// Keeps a match alive when its host is lost. The host tells every client who the peers are; the one connected longest
 /// succeeds it, and the next one if that one cannot be reached or stalls. A client that has lost its link first tries
 /// the host's own address once: a host that is still there gives it back its objects as a new host would. A client
-/// keeps its mirrors until a host has served it the full state, since it may yet be called on to be the host itself.
+/// claims its objects as soon as it has shaken hands, and keeps its mirrors until a host has served it the full state
+/// and given back what it claimed, since it may yet be called on to be the host itself.
 class NetworkMigrationManager : public Component
 {
 public:
     /// For how long a successor is tried: it may notice the loss later than this peer.
     static constexpr double PATIENCE_SECONDS = 5;
     static constexpr double RETRY_SECONDS = 0.1;
-    /// For a successor that has shaken hands to serve the full state. One that answered and then stalls is passed
-    /// over at once, since it has noticed the loss.
-    static constexpr double FULL_STATE_SECONDS = 3;
+    /// For a successor that has shaken hands to serve the full state and give back what this peer claims. One that
+    /// answered and then stalls is passed over at once, since it has noticed the loss.
+    static constexpr double SYNC_SECONDS = 3;
 
     struct NewHost
     {
@@ -52,10 +53,12 @@ public:
 
     /// From the loss of the host until this peer is the host or has sent its claims.
     bool IsMigrating() const { return m_state != State::Idle; }
-    /// The new host has answered, and waits for `SendReconnectRequests`.
+    /// What follows the object's id in each claim: the application's introduction of its player.
+    void SetClaimData(Packet p_data) { m_claimData = std::move(p_data); }
+    /// The new host has served its objects and given back this peer's, and waits for `FollowNewHost`.
     bool HasReachedNewHost() const { return m_state == State::Reached; }
-    /// Asks the new host for its objects and claims those that this peer owned.
-    void SendReconnectRequests(PacketView p_extraData);
+    /// Lets the new host's messages in, for objects that are bound to them as they arrive.
+    void FollowNewHost();
 
 protected:
     void Update() override;
@@ -83,7 +86,7 @@ private:
     {
         Idle,
         Searching,
-        /// A candidate has shaken hands; its full state is awaited.
+        /// A candidate has shaken hands; its full state, and the answer to the claims, are awaited.
         Syncing,
         Reached
     };
@@ -99,7 +102,8 @@ private:
     /// run out, at the next in line.
     void PassOver(bool p_stalled);
     void DropCandidate();
-    /// The candidate has served the full state.
+    /// The candidate has served the full state and given back every object claimed.
+    bool HasAnswered() const;
     void Commit();
     void ScheduleRetry();
     void Reset();
@@ -112,7 +116,9 @@ private:
     bool m_askingOldHost = false;
     /// The client of the lost host, which still holds the mirrors.
     std::shared_ptr<NetworkClient> m_orphan;
+    /// The objects this peer owned under the lost host.
     std::vector<NetId> m_claims;
+    Packet m_claimData;
     double m_patienceEnd = 0;
     double m_fullStateDue = 0;
     std::optional<double> m_retryTime;
