@@ -2,6 +2,7 @@
 
 #include "server/transport/Gateway.h"
 
+#include "server/support/Addresses.h"
 #include "server/support/Log.h"
 #include "server/support/Time.h"
 
@@ -442,7 +443,7 @@ void Gateway::Core::Accept()
             return After(100ms, [this] { Accept(); });
         Accept();
         if (const tcp::endpoint peer = p_socket.remote_endpoint(p_error); !p_error)
-            std::make_shared<Connection>(*this, std::move(p_socket), peer.address().to_string())->Start();
+            std::make_shared<Connection>(*this, std::move(p_socket), AddressKey(peer.address().to_string()))->Start();
     });
 }
 
