@@ -260,7 +260,8 @@ Json AccountService::Delete(Peer& p_peer, const Json&)
         for (const auto& action : m_deleted)
             action(uid);
     });
-    m_homes.erase(uid);
+    if (const auto homes = m_homes.find(std::string_view(uid)); homes != m_homes.end())
+        m_homes.erase(homes);
     EnforceRevocations(uid);
     return {};
 }
@@ -318,8 +319,9 @@ AccountService::Tries AccountService::TriesOf(const std::string& p_address, cons
     if (!p_account)
         return tries;
     tries.emplace_back(&m_failuresPerAccount, p_address + ' ' + p_account->passwordHash);
-    const auto homes = m_homes.find(p_account->uid);
-    if (p_fromAnywhere || homes == m_homes.end() || std::ranges::find(homes->second, p_address) == homes->second.end())
+    const auto homes = m_homes.find(std::string_view(p_account->uid));
+    if (p_fromAnywhere || homes == m_homes.end() ||
+        std::ranges::find(homes->second, std::string_view(p_address)) == homes->second.end())
         tries.emplace_back(&m_failuresFromAnywhere, p_account->passwordHash);
     return tries;
 }
@@ -345,11 +347,14 @@ void AccountService::Succeed(const Tries& p_tries)
 
 void AccountService::NoteHome(const std::string& p_uid, const std::string& p_address)
 {
-    std::vector<std::string>& homes = m_homes[p_uid];
-    std::erase(homes, p_address);
+    auto found = m_homes.find(std::string_view(p_uid));
+    if (found == m_homes.end())
+        found = m_homes.emplace(std::piecewise_construct, std::forward_as_tuple(p_uid), std::forward_as_tuple()).first;
+    auto& homes = found->second;
+    std::erase_if(homes, [&](const auto& p_home) { return p_home == std::string_view(p_address); });
     if (homes.size() >= HOMES_KEPT)
         homes.erase(homes.begin());
-    homes.push_back(p_address);
+    homes.emplace_back(p_address);
 }
 
 void AccountService::Reauthenticate(const Reply& p_reply, const Json& p_args)

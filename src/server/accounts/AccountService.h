@@ -5,6 +5,8 @@
 #include "server/support/Backoff.h"
 #include "server/support/RateLimiter.h"
 
+#include <memory_resource>
+
 namespace tg::server
 {
 
@@ -85,8 +87,11 @@ private:
     /// By device ticket: a device that has signed in before is slowed by its own failures only.
     Backoff m_failuresPerDevice;
     /// The addresses that each account has lately signed in from, the latest last. Their tries are not slowed by
-    /// what other addresses do, so that the owner is not shut out by someone else's guesses.
-    std::map<std::string, std::vector<std::string>> m_homes;
+    /// what other addresses do, so that the owner is not shut out by someone else's guesses. They are made while
+    /// players crowd the server and outlive them: kept in blocks of their own, rather than strewn among what the
+    /// players held, they let the allocator give that back once the players have gone.
+    std::pmr::unsynchronized_pool_resource m_homesMemory;
+    std::pmr::map<std::pmr::string, std::pmr::vector<std::pmr::string>, std::less<>> m_homes{&m_homesMemory};
     std::vector<std::function<void(const std::string&)>> m_deleted;
     RateLimiter m_newAccounts;
     RateLimiter m_mails;

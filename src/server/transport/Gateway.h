@@ -17,6 +17,7 @@ public:
     virtual void Send(std::string p_message) = 0;
     /// What was sent is still delivered.
     virtual void Close() = 0;
+    /// The peer's address as the limits by address count it (`AddressKey`): an IPv6 peer by its /64.
     virtual const std::string& Address() const = 0;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "server/transport/Gateway.h"
 
+#include "server/support/Addresses.h"
 #include "server/support/Log.h"
 #include "server/support/Time.h"
 
@@ -209,6 +210,7 @@ struct Gateway::Core
     explicit Core(Options p_options) : options(std::move(p_options)) {}
 
     void Accept();
+    void ReserveSocketRecords();
     void After(std::chrono::milliseconds p_delay, std::function<void()> p_action);
     void GiveMemoryBack();
 
@@ -221,6 +223,8 @@ struct Gateway::Core
     int sockets = 0;
     /// The most sockets since memory was last given back.
     int peakSockets = 0;
+    /// How many sockets Asio has kept a record for, made ahead of the connections that use them.
+    int socketRecords = 0;
     asio::io_context io{1};
     tcp::acceptor acceptor{io};
     asio::signal_set signals{io, SIGINT, SIGTERM};
@@ -441,9 +445,27 @@ void Gateway::Core::Accept()
         if (p_error)
             return After(100ms, [this] { Accept(); });
         Accept();
+        ReserveSocketRecords();
         if (const tcp::endpoint peer = p_socket.remote_endpoint(p_error); !p_error)
-            std::make_shared<Connection>(*this, std::move(p_socket), peer.address().to_string())->Start();
+            std::make_shared<Connection>(*this, std::move(p_socket), AddressKey(peer.address().to_string()))->Start();
     });
+}
+
+void Gateway::Core::ReserveSocketRecords()
+{
+    // Asio keeps a record for each socket that was ever open at once, and never frees it. Made one at a time as the
+    // players come, those records lie strewn among what the players held and keep it from being given back after they
+    // leave; made ahead, a batch at a time, they lie together. Within the descriptors kept for the connections.
+    constexpr int BATCH = 1024;
+    if (connections < socketRecords)
+        return;
+    std::vector<tcp::socket> batch;
+    batch.reserve(BATCH);
+    for (error_code error; !error && int(batch.size()) < BATCH &&
+                           connections + int(batch.size()) + 1 < options.maxSockets + OPENING_RESERVE;)
+        if (batch.emplace_back(io).open(tcp::v4(), error); error)
+            batch.pop_back();
+    socketRecords = connections + int(batch.size());
 }
 
 void Gateway::Core::GiveMemoryBack()
