@@ -50,6 +50,8 @@ bool NetworkMigrationManager::HandleDisconnected()
         return false;
 
     m_state = State::Searching;
+    m_lostAt = Time::RealTime();
+    m_passedOver = 0;
     m_orphan = m_manager->m_client;
     m_oldHostAddress = m_manager->m_networkAddress;
     // Only this link may have failed. If nothing answers there, the line of successors is tried.
@@ -62,7 +64,7 @@ void NetworkMigrationManager::PassOver(bool p_stalled)
 {
     m_state = State::Searching;
     if (std::exchange(m_askingOldHost, false))
-        m_patienceEnd = Time::RealTime() + PATIENCE_SECONDS;
+        AwaitCandidate();
     else if (p_stalled)
         DropCandidate();
     else
@@ -76,7 +78,16 @@ void NetworkMigrationManager::DropCandidate()
     // Those after it in the line go on without it, and so does the candidate itself if it was this peer.
     if (!m_peers.empty())
         m_peers.erase(m_peers.begin());
-    m_patienceEnd = Time::RealTime() + PATIENCE_SECONDS;
+    ++m_passedOver;
+    AwaitCandidate();
+}
+
+void NetworkMigrationManager::AwaitCandidate()
+{
+    // Its turn ends no sooner than this peer's own turn would if it stood there: a peer that has passed over those
+    // before it quickly must not give up on one that was held up by them, or both would end up hosting.
+    const double turnEnd = m_lostAt + (m_passedOver + 1) * TURN_SECONDS;
+    m_patienceEnd = std::max(Time::RealTime() + PATIENCE_SECONDS, turnEnd);
 }
 
 void NetworkMigrationManager::ScheduleRetry() { m_retryTime = Time::RealTime() + RETRY_SECONDS; }
