@@ -8,6 +8,7 @@ import json
 
 from accounts import rename, sign_up
 from driver import Game, Unmet
+from ports import unclaimed_port
 from player import HAND, SCORE_SHEET, Player
 
 SLICE = 0.5  # Game seconds.
@@ -56,7 +57,7 @@ class Table:
     """A name stands for a device: its data folder, and so its key, is kept from one start to the next."""
 
     def __init__(self, folder):
-        self.folder, self.devices, self.port, self.time = folder, [], 0, 0
+        self.folder, self.devices, self.port, self.time = folder, [], unclaimed_port(), 0
 
     def close(self):
         for device in self.devices:

@@ -16,6 +16,7 @@ from pathlib import Path
 import pytest
 from device import (KEY, PEER_LIST, PROTOCOL, READY, RECONNECT, SET_READY, SPAWN, TIMER_START, WELCOME, Device, Link,
                     Seat, command, frame, introduction, message, messages, packed)
+from ports import unclaimed_port
 
 BUILD = Path(os.environ.get("TOLLGARD_BUILD_DIR", Path(__file__).resolve().parents[2] / "build" / "release"))
 PATIENCE = 120
@@ -85,7 +86,7 @@ class Table:
     """Starts peers. A name is a device: its data folder, and so its key, is kept from one start to the next."""
 
     def __init__(self, program, folder):
-        self.program, self.folder, self.peers, self.port = program, folder, [], 0
+        self.program, self.folder, self.peers, self.port = program, folder, [], unclaimed_port()
 
     def start(self, name, **options):
         (self.folder / name).mkdir(exist_ok=True)
@@ -268,6 +269,8 @@ def test_a_successor_that_answers_and_falls_silent_is_passed_over(table, stage):
     other = table.seat("Cy")
 
     # First in line, it takes the host's port and answers each peer that tries it up to that stage, then nothing.
+    # On one machine every candidate's address is the dead host's, so it lets the port go once each peer has tried
+    # it, as its proof shows: a peer's later tries then meet only honest peers, whichever candidate they are meant for.
     assert frozen.lost.wait(PATIENCE)
     answer = {
         "greeting": [],
@@ -277,19 +280,23 @@ def test_a_successor_that_answers_and_falls_silent_is_passed_over(table, stage):
         "the match but no seat claimed back": [WELCOME] + [
             message(kind, body) for packet in frozen.received for kind, body in messages(packet) if kind == SPAWN],
     }[stage]
-    silent = []
+    silent, tried = [], set()
     with listen_when_free(table.port) as listener:
         listener.settimeout(PATIENCE)
-        while len(silent) < 2:
+        while len(tried) < 2:
             silent.append(Link(listener.accept()[0]))
             silent[-1].send(frozen.device.greeting())
+            proof = silent[-1].receive(PATIENCE)
+            assert proof
+            tried.add(proof[:KEY])
             if answer:
-                assert silent[-1].receive(PATIENCE)
                 silent[-1].send(*answer)
 
+    # Whether a peer's first try, at the lost host's own address, met the silent one or found the port free is a
+    # matter of timing, so either honest peer may end up hosting; but only one does, and the others join it.
     result = finish(successor, other)
     assert host.process.wait(PATIENCE) < 0
-    assert successor.seen("hosting") and not other.seen("hosting")
+    assert [bool(peer.seen("hosting")) for peer in (successor, other)].count(True) == 1
     assert [seat for seat, player in enumerate(result) if player["human"]] == sorted([successor.seat, other.seat])
     for link in silent:
         link.close()

@@ -239,13 +239,41 @@ TEST_F(Migration, APeerThatCannotBecomeTheHostLeavesWithAToast)
         throw std::runtime_error("in use");
     };
     LoseTheHost();
-    RunFor(NetworkMigrationManager::PATIENCE_SECONDS + 1);
+    RunFor(NetworkMigrationManager::TURN_SECONDS + 1);
     // Past its own turn it tries the next in line, which answers and then stalls.
     m_wire.Disconnect(1, NetworkError::Timeout);
     Frames(4);
     EXPECT_EQ(Scenes().ActiveSceneName(), "GameRoom");
     EXPECT_THAT(m_toasts, ElementsAre(Toast("MSG_LostHostConnection")));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nouvel host")));
+}
+
+TEST_F(Migration, ASuccessorHeldUpByThoseBeforeItIsAwaitedAsLongAsItMayNeed)
+{
+    FollowAHostUntil([] { return HostStep() == GameStepType::DISTRIBUTE_CARDS; });
+    // Two come before this peer: the first answers and then stalls; the second may have been held up on the first,
+    // and on the lost host before that, for longer than this peer was.
+    m_wire.Deliver(1, MsgType::PeerList,
+                   Encode(1, std::vector<PeerInfo>{{7, "10.0.0.7"}, {8, "10.0.0.8"}, {1, "10.0.0.2"}}));
+    Frames();
+    LoseTheHost();
+    m_wire.Connect(1);
+    RunFor(NetworkMigrationManager::SYNC_SECONDS + 1);
+    const auto refuseFor = [&](double p_seconds) {
+        for (int frame = 0; frame < static_cast<int>(p_seconds / FRAME_TIME); ++frame)
+        {
+            m_wire.Disconnect(1);
+            Frames();
+        }
+    };
+    refuseFor(2 * NetworkMigrationManager::TURN_SECONDS - NetworkMigrationManager::SYNC_SECONDS - 2);
+    EXPECT_FALSE(Controller().isServer());
+
+    m_wire.Connect(1);
+    m_wire.Deliver(1, m_recording);
+    Frames(4);
+    EXPECT_FALSE(Controller().isServer());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(Migration, APeerCutOffFromALiveHostClaimsItsSeatThere)

@@ -50,6 +50,8 @@ bool NetworkMigrationManager::HandleDisconnected()
         return false;
 
     m_state = State::Searching;
+    m_lostAt = Time::RealTime();
+    m_passedOver = 0;
     m_orphan = m_manager->m_client;
     for (const NetworkBehaviour* object : m_orphan->Objects())
         if (object->hasAuthority())
@@ -66,13 +68,13 @@ void NetworkMigrationManager::PassOver(bool p_stalled)
     m_state = State::Searching;
     const bool askedOldHost = std::exchange(m_askingOldHost, false);
     // A successor beside the old host listens where that one did, so whatever answered there and stalled was the
-    // successor. Trying it again would only keep the peers after it waiting, for less time than they give it.
+    // successor. Trying it again would only hold up the peers after it.
     const auto successor = FindNewHost();
     const bool successorAsked = successor && !successor->isThisPeer && successor->address == m_oldHostAddress;
     if (p_stalled && (!askedOldHost || successorAsked))
         DropCandidate();
     else if (askedOldHost)
-        m_patienceEnd = Time::RealTime() + PATIENCE_SECONDS;
+        AwaitCandidate();
     else
         return ScheduleRetry();
     const auto orphan = m_orphan;
@@ -84,7 +86,16 @@ void NetworkMigrationManager::DropCandidate()
     // Those after it in the line go on without it, and so does the candidate itself if it was this peer.
     if (!m_peers.empty())
         m_peers.erase(m_peers.begin());
-    m_patienceEnd = Time::RealTime() + PATIENCE_SECONDS;
+    ++m_passedOver;
+    AwaitCandidate();
+}
+
+void NetworkMigrationManager::AwaitCandidate()
+{
+    // Its turn ends no sooner than this peer's own turn would if it stood there: a peer that has passed over those
+    // before it quickly must not give up on one that was held up by them, or both would end up hosting.
+    const double turnEnd = m_lostAt + (m_passedOver + 1) * TURN_SECONDS;
+    m_patienceEnd = std::max(Time::RealTime() + PATIENCE_SECONDS, turnEnd);
 }
 
 void NetworkMigrationManager::ScheduleRetry() { m_retryTime = Time::RealTime() + RETRY_SECONDS; }

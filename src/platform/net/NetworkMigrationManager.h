@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/NetworkManager.h"
+#include "platform/net/transport/TcpTransport.h"
 
 namespace tg
 {
@@ -35,12 +36,20 @@ inline constexpr auto WIRE_FIELDS<ReconnectMessage> = std::tuple(&ReconnectMessa
 class NetworkMigrationManager : public Component
 {
 public:
-    /// For how long a successor is tried: it may notice the loss later than this peer.
+    /// For how long a successor is tried at least: it may notice the loss later than this peer.
     static constexpr double PATIENCE_SECONDS = 5;
     static constexpr double RETRY_SECONDS = 0.1;
     /// For a successor that has shaken hands to serve the full state and give back what this peer claims. One that
     /// answered and then stalls is passed over at once, since it has noticed the loss.
     static constexpr double SYNC_SECONDS = 3;
+    /// The longest that one attempt at a host lasts, each of its stages taking all its time: connecting, the
+    /// greeting, the welcome and the full state.
+    static constexpr double ATTEMPT_SECONDS =
+        TcpTransport::CONNECT_SECONDS + 2 * TcpTransport::HANDSHAKE_SECONDS + SYNC_SECONDS;
+    /// A turn of the line: one whole attempt, and patience for a peer that noticed the loss later. A successor listens
+    /// at most one attempt after the end of the turn before its own, since an attempt begun just before that end may
+    /// take all its time. So the n-th in line is tried until n turns after the loss, and never for less than patience.
+    static constexpr double TURN_SECONDS = ATTEMPT_SECONDS + PATIENCE_SECONDS;
 
     struct NewHost
     {
@@ -102,6 +111,8 @@ private:
     /// run out, at the next in line.
     void PassOver(bool p_stalled);
     void DropCandidate();
+    /// Patience with the candidate now first in line.
+    void AwaitCandidate();
     /// The candidate has served the full state and given back every object claimed.
     bool HasAnswered() const;
     void Commit();
@@ -119,6 +130,9 @@ private:
     /// The objects this peer owned under the lost host.
     std::vector<NetId> m_claims;
     Packet m_claimData;
+    /// When this peer missed its host, and how many candidates it has passed over since.
+    double m_lostAt = 0;
+    int m_passedOver = 0;
     double m_patienceEnd = 0;
     double m_fullStateDue = 0;
     std::optional<double> m_retryTime;
