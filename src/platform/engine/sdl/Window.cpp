@@ -1,6 +1,7 @@
 #include "platform/engine/sdl/Window.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/core/Wakeup.h"
 #include "platform/engine/draw/Painter.h"
 #include "platform/engine/sdl/SdlEvents.h"
 #include "platform/engine/sdl/SdlGraphics.h"
@@ -32,6 +33,16 @@ using IgnoreLeaks = __lsan::ScopedDisabler;
 #else
 using IgnoreLeaks = std::monostate;
 #endif
+
+/// The event by which another thread ends the loop's rest. SDL numbers it.
+Uint32 g_wakeEvent = 0;
+
+void PushWakeEvent()
+{
+    SDL_Event event{};
+    event.type = g_wakeEvent;
+    SDL_PushEvent(&event);
+}
 
 [[noreturn]] void Fail(const std::string& p_reason) { throw std::runtime_error("Cannot open a window: " + p_reason); }
 
@@ -121,6 +132,10 @@ Window::Window(WindowOptions p_options) : m_options(std::move(p_options))
     Screen::SetDisplay(this);
     if (m_options.offscreen)
         return;
+    if (g_wakeEvent == 0)
+        g_wakeEvent = SDL_RegisterEvents(1);
+    if (g_wakeEvent != Uint32(-1))
+        Wakeup::SetHandler(&PushWakeEvent);
     Engine::Current().On(FrameStage::Draw).Add(this, [this] {
         const std::int64_t presented = m_presentedFrames;
         if (!m_backend->events.IsMinimised())
@@ -129,7 +144,11 @@ Window::Window(WindowOptions p_options) : m_options(std::move(p_options))
     });
 }
 
-Window::~Window() { Screen::SetDisplay(nullptr); }
+Window::~Window()
+{
+    Wakeup::SetHandler(nullptr);
+    Screen::SetDisplay(nullptr);
+}
 
 void Window::FitCanvas(Vec2 p_pixels)
 {
@@ -149,6 +168,8 @@ void Window::PollEvents()
 {
     if (m_options.offscreen)
         return;
+    // Whatever wakes the loop from now on finds it resting, or comes with this frame's events.
+    Wakeup::Rearm();
     SDL_Rect window{};
     SDL_GetWindowSize(m_backend->window.get(), &window.w, &window.h);
     const SDL_Rect canvas = Letterbox(SizeOf(window));
