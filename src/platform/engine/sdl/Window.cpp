@@ -21,8 +21,6 @@ constexpr Vec2 DEFAULT_SIZE{1600, 900};
 /// A quarter of a second of frames that showed nothing new.
 constexpr std::int64_t FRAMES_BEFORE_REST = 15;
 constexpr std::chrono::seconds UNATTENDED_AFTER{1};
-/// Of the canvas, in a frame: a glint or a blinking mark, as opposed to a panel or a card on its way.
-constexpr float SMALL_CHANGE = 0.05f;
 /// The screens are laid out for these; a window beyond them gets bars.
 constexpr float MIN_RATIO = 4.f / 3;
 constexpr float MAX_RATIO = 2.2f;
@@ -203,7 +201,8 @@ bool Window::IsAtRest() const { return m_framesAtRest >= FRAMES_BEFORE_REST; }
 
 bool Window::IsIdling() const
 {
-    return std::chrono::steady_clock::now() - m_lastUserInput > UNATTENDED_AFTER && RedrawnShare() < SMALL_CHANGE;
+    // However small, an animation keeps the full rate: only what is marked ambient may move less smoothly.
+    return std::chrono::steady_clock::now() - m_lastUserInput > UNATTENDED_AFTER && ChangedOnlyAmbient();
 }
 
 void Window::WaitForInput(std::chrono::milliseconds p_longest)
@@ -217,6 +216,8 @@ void Window::KeepScreenAwake(bool p_awake)
     if (!m_options.offscreen)
         p_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
+
+bool Window::ChangedOnlyAmbient() const { return !m_backend || m_backend->painter.ChangedOnlyAmbient(); }
 
 float Window::RedrawnShare() const { return m_backend ? m_backend->painter.RedrawnShare() : 1; }
 
