@@ -4,9 +4,9 @@
 #include "framework/Configuration.h"
 #include "framework/trace/Trace.h"
 #include "match/MatchShell.h"
-#include "match/network/TG_NetworkManager.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/kit/Elements.h"
+#include "ui/pictures/ImageProxy.h"
 
 #include <array>
 #include <fstream>
@@ -27,6 +27,7 @@ std::chrono::microseconds ShortestFrame()
 }
 
 /// What the game cannot do without: without them it would show blank labels or wait forever on the loading screen.
+/// The pictures' bundles are asked of `ImageProxy`.
 constexpr std::array REQUIRED_ASSETS{"config/defaults.json",
                                      "fonts/Body.ttf",
                                      "fonts/Digits.ttf",
@@ -40,10 +41,6 @@ constexpr std::array REQUIRED_ASSETS{"config/defaults.json",
                                      "LocalDatabase/PowerTexts_en.bfd",
                                      "LocalDatabase/UIStrings_en.bfd"};
 
-/// A peer's messages and the match's steps come in no SDL event, so that a long rest would hold them back: while a
-/// match's network runs, whether as host or client, the game rests one frame at most.
-bool WaitsOnTheNetwork() { return TG_NetworkManager::Instancied() && TG_NetworkManager::Instance()->IsNetworkActive(); }
-
 bool IsReadableFile(const std::filesystem::path& p_file)
 {
     std::error_code error;
@@ -56,7 +53,10 @@ EngineOptions CheckedEngineOptions(const GameOptions& p_options, const GameHost&
     std::error_code error;
     if (!std::filesystem::is_directory(assets / "bundles", error))
         throw std::runtime_error("The game's assets are missing from " + assets.string());
-    for (const char* asset : REQUIRED_ASSETS)
+    std::vector<std::string> required(REQUIRED_ASSETS.begin(), REQUIRED_ASSETS.end());
+    for (const std::string& bundle : ImageProxy::BundleFiles())
+        required.push_back("bundles/" + bundle);
+    for (const std::string& asset : required)
         if (!IsReadableFile(assets / asset))
             throw std::runtime_error("The game's file " + (assets / asset).string() + " is missing or unreadable");
     std::filesystem::create_directories(p_options.dataFolder, error);
@@ -107,19 +107,19 @@ void GameApp::Frame()
 
 void GameApp::Run()
 {
-    // While nothing shows anything new, a few frames a second keep the clock going, and the user's first move wakes the
-    // game at once. Small motion while nobody touches anything is drawn at half the rate.
-    constexpr std::chrono::milliseconds RESTING_FRAME{100};
-    constexpr std::chrono::milliseconds NETWORK_RESTING_FRAME{16};
+    // While nothing shows anything new, a few frames a second keep the clock going. The user's first move wakes the
+    // game at once, and so does what a peer or the server sends; a match's next step keeps it awake. Small motion while
+    // nobody touches anything is drawn at half the rate.
+    constexpr std::chrono::milliseconds RESTING_FRAME{250};
     while (!m_engine.IsQuitRequested())
     {
         const auto start = std::chrono::steady_clock::now();
         Frame();
-        std::this_thread::sleep_until(start + ShortestFrame() * (m_window->IsIdling() ? 2 : 1));
-        if (m_window->IsAtRest())
+        const bool busy = m_engine.TakeKeepAwake();
+        std::this_thread::sleep_until(start + ShortestFrame() * (m_window->IsIdling() && !busy ? 2 : 1));
+        if (m_window->IsAtRest() && !busy)
             m_window->WaitForInput(std::chrono::duration_cast<std::chrono::milliseconds>(
-                start + (WaitsOnTheNetwork() ? NETWORK_RESTING_FRAME : RESTING_FRAME) -
-                std::chrono::steady_clock::now()));
+                start + RESTING_FRAME - std::chrono::steady_clock::now()));
     }
 }
 

@@ -154,6 +154,10 @@ def test_a_right_click_explains_as_a_held_finger_does_until_the_next_click(launc
     game.right_click(centre(first["rect"]))
     game.advance(1)
     assert game.sees("HelpPopup") and game.problems() == []
+    # The click that closes it is not also one on the card under it.
+    game.right_click(centre(second["rect"]))
+    game.advance(1)
+    assert not game.sees("HelpPopup")
     game.right_click(centre(second["rect"]))
     game.advance(1)
     assert game.sees("HelpPopup")

@@ -245,6 +245,17 @@ def test_joining_a_friend_by_address(launch):
     guest.wait("LeaveLobby")
 
 
+@pytest.mark.parametrize("address", ["127.0.0.1:abc", "127.0.0.1:99999", "127.0.0.1:0", "127.0.0.1:", ":7777"])
+def test_an_address_whose_port_is_no_port_is_refused_at_once(launch, address):
+    guest = launch()
+    to_room(guest)
+    guest.fill("HostAddress", address)
+    guest.tap("TXT_JoinLocal")
+    guest.wait("ToastText", text="No connection to the host: that address cannot be found.")
+    # Before anything loads or goes out: the room, with what was typed, stays.
+    assert guest.scene() == "GameRoom" and address in guest.texts("HostAddress")
+
+
 def test_an_outdated_game_gets_the_update_notice(launch, server):
     server.command("set", "product_version", "999.0")
     launch(*server.options, "--pace", "1").wait("UpdateNotice")

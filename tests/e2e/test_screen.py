@@ -180,23 +180,25 @@ def a_prefix_without(tmp_path, asset, damaged):
     prefix = tmp_path / "prefix"
     (prefix / "bin").mkdir(parents=True)
     shutil.copy(BIN / "tollgard", prefix / "bin")
-    folder, name = asset.split("/")
-    for entry in share.iterdir():
-        (prefix / "share/tollgard" / entry.name).parent.mkdir(parents=True, exist_ok=True)
-        if entry.name != folder:
-            (prefix / "share/tollgard" / entry.name).symlink_to(entry)
-    (prefix / "share/tollgard" / folder).mkdir()
-    for file in (share / folder).iterdir():
-        if file.name != name:
-            (prefix / "share/tollgard" / folder / file.name).symlink_to(file)
+    for file in share.rglob("*"):
+        relative = file.relative_to(share)
+        if file.is_file() and relative.as_posix() != asset:
+            (prefix / "share/tollgard" / relative).parent.mkdir(parents=True, exist_ok=True)
+            (prefix / "share/tollgard" / relative).symlink_to(file)
     if damaged:
+        (prefix / "share/tollgard" / asset).parent.mkdir(parents=True, exist_ok=True)
         (prefix / "share/tollgard" / asset).write_bytes(b"")
     return prefix / "bin" / "tollgard"
 
 
 @pytest.mark.parametrize("damaged", [False, True])
-@pytest.mark.parametrize("asset", ["fonts/Body.ttf", "LocalDatabase/DBCards.bfd", "config/defaults.json"])
+@pytest.mark.parametrize(
+    "asset", ["fonts/Body.ttf", "LocalDatabase/DBCards.bfd", "config/defaults.json", "bundles/card/illustration"]
+)
 def test_a_missing_or_damaged_asset_gives_one_clear_line(tmp_path, asset, damaged):
+    # A bundle is read in one quality or the other, as the device's memory decides.
+    if asset.startswith("bundles/"):
+        asset += ".hd" if os.sysconf("SC_PHYS_PAGES") * os.sysconf("SC_PAGE_SIZE") >> 20 > 1024 else ".sd"
     game = a_prefix_without(tmp_path, asset, damaged)
     result = subprocess.run([game, "--data-dir", tmp_path / "data"], capture_output=True, text=True, timeout=120,
                             env={**os.environ, "DISPLAY": "", "SDL_VIDEODRIVER": "offscreen"})

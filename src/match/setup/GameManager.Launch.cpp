@@ -6,6 +6,7 @@
 #include "match/online/S_CurrentGame.h"
 #include "match/scenes/SceneProxy.h"
 #include "platform/engine/core/Format.h"
+#include "rules/database/S_DataBase.h"
 #include "services/account/S_User.h"
 
 namespace tg
@@ -17,20 +18,20 @@ constexpr int TUTORIAL_PLAYERS = 4;
 
 TG_NetworkManager& Network() { return *TG_NetworkManager::Instance(); }
 
-/// "address" or "address:port", as a host's lobby shows it. A port that is no number leaves the text whole, and the
-/// connection then fails as for any unknown address.
-std::pair<std::string, int> SplitHostAddress(const std::string& p_text, int p_defaultPort)
+} // namespace
+
+std::optional<std::pair<std::string, int>> GameManager::SplitHostAddress(const std::string& p_text, int p_defaultPort)
 {
     const std::size_t colon = p_text.rfind(':');
+    // More than one colon would be an address of the newer kind, which the connection refuses by itself.
     if (colon == std::string::npos || p_text.find(':') != colon)
-        return {p_text, p_defaultPort};
+        return std::pair{p_text, p_defaultPort};
     const auto port = Strings::ParseInt(p_text.substr(colon + 1));
-    if (!port || *port <= 0 || *port > UINT16_MAX)
-        return {p_text, p_defaultPort};
-    return {Strings::Trim(p_text.substr(0, colon)), *port};
+    std::string host = Strings::Trim(p_text.substr(0, colon));
+    if (!port || *port <= 0 || *port > UINT16_MAX || host.empty())
+        return std::nullopt;
+    return std::pair{std::move(host), *port};
 }
-
-} // namespace
 
 GameExtension GameManager::TutorialExtensions(GameExtension p_lesson)
 {
@@ -67,7 +68,14 @@ void GameManager::PrepareLocalGame(GameStartAction p_action)
     m_gameStartAction = p_action;
 }
 
-void GameManager::JoinLocalGame() { StartScene(ScenesName::GameScene, GameMode::Local, GameStartAction::JOIN); }
+void GameManager::JoinLocalGame()
+{
+    // Refused before anything loads, in the words for an address that leads nowhere.
+    if (!SplitHostAddress(Strings::Trim(LocalIPToJoin), m_localPort))
+        return MatchShell::Current().OnErrorMessage.Raise(S_DataBase::Instance()->UIString("MSG_ClientDisconnected"),
+                                                          S_DataBase::Instance()->UIString("MSG_NetErrorDNSFailure"));
+    StartScene(ScenesName::GameScene, GameMode::Local, GameStartAction::JOIN);
+}
 
 void GameManager::FindQuickMatchGame() { StartScene(ScenesName::GameScene, GameMode::Online, GameStartAction::AUTO); }
 
@@ -120,8 +128,8 @@ void GameManager::LaunchLocalGame()
         started = Network().StartLocalHost(hostPort);
     else if (m_gameStartAction == GameStartAction::JOIN)
     {
-        const auto [address, port] = SplitHostAddress(Strings::Trim(LocalIPToJoin), m_localPort);
-        started = Network().JoinLocalGame(address, port);
+        const auto host = SplitHostAddress(Strings::Trim(LocalIPToJoin), m_localPort);
+        started = host && Network().JoinLocalGame(host->first, host->second);
     }
     if (!started)
         LeaveGame(true, "Impossible de lancer la partie",

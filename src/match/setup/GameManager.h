@@ -61,8 +61,10 @@ public:
     void StartLocalGame();
     /// For a developer scene that builds the match objects itself.
     void PrepareLocalGame(GameStartAction p_action);
-    /// At `LocalIPToJoin`.
+    /// At `LocalIPToJoin`; an address that cannot be one is refused at once, with a toast.
     void JoinLocalGame();
+    /// "address" or "address:port", as a host's lobby shows it. None when what follows the colon is no port.
+    static std::optional<std::pair<std::string, int>> SplitHostAddress(const std::string& p_text, int p_defaultPort);
     void FindQuickMatchGame();
     /// An empty password makes a public match.
     void CreateOnlineGame(tg::GameMode p_mode, const std::string& p_name, std::string p_password);

@@ -127,6 +127,7 @@ void GameStepController::LateUpdate()
 
     // The state moves first, so that work which throws is not done again every frame.
     StepActionState& state = m_currentStepActions->CurrentState;
+    const StepActionState before = state;
     switch (state)
     {
     case WAITING: break;
@@ -153,6 +154,9 @@ void GameStepController::LateUpdate()
         [[fallthrough]];
     case DONE: BeginNextStep(); break;
     }
+    // Nothing may show the next state, which is due at the next frame all the same.
+    if (!m_currentStepActions || m_currentStepActions->CurrentState != before)
+        Engine::Current().KeepAwake();
 }
 
 void GameStepController::ExecuteStep()
@@ -174,7 +178,9 @@ void GameStepController::MarkExecuted()
 
 Routine GameStepController::AddDelayedStepExecuted()
 {
+    Engine::Current().KeepAwake();
     co_await NextFrame{};
+    Engine::Current().KeepAwake();
     co_await NextFrame{};
     MarkExecuted();
 }

@@ -58,16 +58,19 @@ void HomeView::Travel()
     m_elapsedTravelingTime += Time::DeltaTime();
     const Rect& from = m_travelings[*m_currentTravIndex].m_originAnchors;
     const Rect& to = m_travelings[*m_currentTravIndex].m_destAnchors;
-    // The picture moves a few pixels a second. Moved by whole pixels it looks the same, and the frames in between
-    // are not drawn at all.
+    // The picture moves a few pixels a second, and each move fills the whole screen anew. It moves by a whole pixel at
+    // least, and a few times a second at most: so slow a drift looks the same, and the frames in between are not drawn
+    // at all.
+    constexpr float SHORTEST_STEP = 0.2f;
     const Vec2 parent = m_foregroundImage->node().Parent()->Size() * Screen::PixelsPerUnit();
     const float pixels =
         std::max({std::abs(to.min.x - from.min.x) * parent.x, std::abs(to.max.x - from.max.x) * parent.x,
                   std::abs(to.min.y - from.min.y) * parent.y, std::abs(to.max.y - from.max.y) * parent.y, 1.f});
+    const float steps = std::max(1.f, std::min(pixels, std::floor(m_travelingDuration / SHORTEST_STEP)));
     // The pass ends on the time itself: the rounded progress only reaches 1 when the distance is a whole number of
-    // pixels.
+    // steps.
     const bool arrived = m_elapsedTravelingTime >= m_travelingDuration;
-    const float progress = arrived ? 1 : std::floor(m_elapsedTravelingTime / m_travelingDuration * pixels) / pixels;
+    const float progress = arrived ? 1 : std::floor(m_elapsedTravelingTime / m_travelingDuration * steps) / steps;
     m_foregroundImage->node().Anchors(Lerp(from.min, to.min, progress), Lerp(from.max, to.max, progress));
     if (arrived)
     {
@@ -86,8 +89,8 @@ void HomeView::Fade()
         m_elapsedFadeTime = 0;
     }
     m_isFading = m_elapsedFadeTime < m_fadeDuration;
-    // In steps too small to see, which spares the frames in between.
-    constexpr float STEPS = 40;
+    // In steps too small to see, about ten a second, which spares the frames in between.
+    constexpr float STEPS = 16;
     const float progress = m_isFading ? std::floor(m_elapsedFadeTime / m_fadeDuration * STEPS) / STEPS : 1;
     m_backgroundImage->m_color = Color::White().WithAlpha(1 - progress);
     m_foregroundImage->m_color = Color::White().WithAlpha(progress);

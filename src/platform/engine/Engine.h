@@ -62,6 +62,11 @@ public:
     bool IsQuitRequested() const { return m_quitRequested; }
     /// The tree is being torn down for good.
     bool IsShuttingDown() const { return m_shuttingDown; }
+    /// For work that goes on in the next frame although nothing shows it, such as a match's next step: the loop does
+    /// not rest after this frame.
+    void KeepAwake() { m_keepAwake = true; }
+    /// Whether this frame asked for that; for whoever runs the frames, once a frame.
+    bool TakeKeepAwake() { return std::exchange(m_keepAwake, false); }
 
     const std::filesystem::path& DataFolder() const { return m_options.dataFolder; }
     const std::filesystem::path& AssetFolder() const { return *m_options.assetFolder; }
@@ -83,6 +88,7 @@ private:
     std::array<Event<>, static_cast<std::size_t>(FrameStage::Draw) + 1> m_stages;
     bool m_quitRequested = false;
     bool m_shuttingDown = false;
+    bool m_keepAwake = false;
 
     std::int64_t m_frameCount = 0;
     double m_clockStart = 0;

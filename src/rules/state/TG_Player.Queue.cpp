@@ -1,3 +1,4 @@
+#include "platform/engine/Engine.h"
 #include "rules/agent/TG_IA.h"
 #include "rules/state/HostOnly.h"
 #include "rules/state/MatchContext.h"
@@ -136,6 +137,7 @@ bool TG_Player::AskAgain(const PlayerAction& p_action)
 
 Routine TG_Player::DelayedCheckForActionsOnCurrentStep()
 {
+    Engine::Current().KeepAwake();
     co_await NextFrame{};
     CheckForActionsOnCurrentStep();
 }

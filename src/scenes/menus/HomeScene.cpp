@@ -32,6 +32,7 @@ void TravelingBackdrop(Node& p_root)
     auto& view = backdrop.Add<HomeView>();
     view.m_image1 = EmptyPicture(backdrop, "Picture1").Cover();
     view.m_image2 = EmptyPicture(backdrop, "Picture2").Cover();
+    view.m_image1->m_ambient = view.m_image2->m_ambient = true;
     for (int id = 1; id <= MONUMENT_COUNT; ++id)
     {
         const auto& [from, to] = PATHS[id % std::size(PATHS)];

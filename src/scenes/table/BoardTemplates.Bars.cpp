@@ -47,6 +47,7 @@ Node& MakePlayerGoldCountView(Node& p_parent)
     // Now and then the purse's coin glints, from behind.
     const auto glint = Picture(view.node(), "Glow").Stretched().Tint(theme::Gold).Left(0.52f).Inset(-8);
     glint.node().SetAsFirstSibling();
+    glint->m_ambient = true;
     auto& shine = glint.Add<Animator>();
     shine.Layer()
         .State("Idle", AnimationClip().Opacity(glint, {{0, 0}}))

@@ -2,6 +2,8 @@
 #include "match/scenes/ScenesName.h"
 #include "platform/engine/draw/SystemInfo.h"
 
+#include <set>
+
 namespace tg
 {
 namespace
@@ -110,6 +112,19 @@ std::shared_ptr<const AssetBundle> ImageProxy::OpenBundle(const std::string& p_n
 {
     const std::string file = Format("{0}.{1}", p_name, QualityFor(p_simulatedMemory));
     return AssetBundle::Open(Engine::Current().AssetFolder() / "bundles" / file);
+}
+
+std::vector<std::string> ImageProxy::BundleFiles()
+{
+    std::set<std::string> names;
+    for (const char* scene :
+         {NO_SCENE, ScenesName::MainMenuScene, ScenesName::PlayMenuScene, ScenesName::TutorialScene})
+        for (const char* bundle : BundlesOf(scene))
+            names.insert(bundle);
+    std::vector<std::string> files;
+    for (const std::string& name : names)
+        files.push_back(Format("{0}.{1}", name, QualityFor(0)));
+    return files;
 }
 
 void ImageProxy::CacheBundle(const std::string& p_name)

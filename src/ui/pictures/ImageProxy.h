@@ -84,6 +84,8 @@ public:
     std::shared_ptr<const AssetBundle> DownloadAssetBundle(const std::string& p_name) const;
     /// The same, without the service.
     static std::shared_ptr<const AssetBundle> OpenBundle(const std::string& p_name, int p_simulatedMemory = 0);
+    /// The files under `bundles/` that the scenes read on this device, whatever they are.
+    static std::vector<std::string> BundleFiles();
     /// Reads a bundle ahead of its use.
     void CacheBundle(const std::string& p_name);
     int CachedBundleCount() const { return static_cast<int>(m_cachedAssetBundles.size()); }

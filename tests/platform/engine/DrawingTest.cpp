@@ -142,6 +142,37 @@ TEST_F(DrawingTest, AFrameInWhichNothingChangedIsNotPresentedAndACaptureStillSee
     EXPECT_EQ(presented(), 3);
 }
 
+TEST_F(DrawingTest, OnlyAmbientMotionMayBeDrawnLessOften)
+{
+    Paint(m_root, BLUE);
+    Image& glint = Paint(m_root, RED);
+    glint.m_ambient = true;
+    glint.node().Place(Align::BottomLeft, {20, 20}, {100, 100});
+    // A small animation, as of a counter: far less of the screen than a glint would ever need.
+    Image& counter = Paint(m_root, GREEN);
+    counter.node().Place(Align::BottomLeft, {8, 8}, {400, 100});
+    const auto onlyAmbient = [&] {
+        Frames();
+        m_window.Draw();
+        return m_window.ChangedOnlyAmbient();
+    };
+    onlyAmbient();
+    EXPECT_TRUE(onlyAmbient());
+    for (int step = 1; step <= 3; ++step)
+    {
+        glint.m_color = RED.WithAlpha(1 - 0.2f * float(step));
+        EXPECT_TRUE(onlyAmbient());
+        counter.node().SetAnchoredPosition({400 + 4.f * float(step), 100});
+        EXPECT_FALSE(onlyAmbient());
+        glint.m_color = RED.WithAlpha(0.1f * float(step));
+        counter.node().SetAnchoredPosition({500 + 4.f * float(step), 100});
+        EXPECT_FALSE(onlyAmbient());
+    }
+    // Once it is gone, the glint leaves only its own place to draw again.
+    glint.m_color = RED.WithAlpha(0);
+    EXPECT_TRUE(onlyAmbient());
+}
+
 TEST_F(DrawingTest, AFrameDrawsAnewWhatChangedAndEveryChangeShows)
 {
     Image& background = Paint(m_root, BLUE);

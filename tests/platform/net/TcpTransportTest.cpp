@@ -1,8 +1,11 @@
 #include "platform/net/transport/TcpTransport.h"
 
+#include "platform/engine/core/Wakeup.h"
+
 #include "support/EngineTest.h"
 
 #include <arpa/inet.h>
+#include <condition_variable>
 #include <fstream>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -89,6 +92,51 @@ TEST_F(Tcp, KeepAlivesHoldAQuietLinkAndSilenceEndsIt)
         const auto event = m_host.Take(Kind::Disconnected);
         return event && event->error == NetworkError::Timeout;
     }));
+}
+
+/// Stands for the window, which ends the main loop's rest.
+struct WakeCounter
+{
+    static void Wake()
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            ++wakes;
+        }
+        woken.notify_all();
+    }
+
+    static int Count()
+    {
+        const std::scoped_lock lock(mutex);
+        return wakes;
+    }
+
+    static bool AwaitMoreThan(int p_wakes)
+    {
+        std::unique_lock lock(mutex);
+        return woken.wait_for(lock, std::chrono::seconds(10), [&] { return wakes > p_wakes; });
+    }
+
+    static inline std::mutex mutex;
+    static inline std::condition_variable woken;
+    static inline int wakes = 0;
+};
+
+TEST_F(Tcp, WhatAPeerSendsWakesAHostThatRests)
+{
+    Wakeup::SetHandler(&WakeCounter::Wake);
+    for (int round = 0; round < 3; ++round)
+    {
+        // The host reads all there is, and then rests with its loop's wake armed, as before each frame.
+        EXPECT_FALSE(m_host.Take(Kind::Received));
+        Wakeup::Rearm();
+        const int wakes = WakeCounter::Count();
+        m_client.transport->Send(1, Packet{std::uint8_t(round)});
+        EXPECT_TRUE(WakeCounter::AwaitMoreThan(wakes));
+        EXPECT_EQ(Next(m_host, Kind::Received, &m_client).packet, Packet{std::uint8_t(round)});
+    }
+    Wakeup::SetHandler(nullptr);
 }
 
 TEST_F(Tcp, APeerThatStopsReadingIsDropped)

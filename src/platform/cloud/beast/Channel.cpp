@@ -1,6 +1,7 @@
 // The game's only file that includes Beast, which is slow to compile: keep its other includes few.
 
 #include "platform/cloud/Channel.h"
+#include "platform/engine/core/Wakeup.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -208,6 +209,7 @@ private:
             const std::scoped_lock lock(m_shared.mutex);
             m_shared.state = State::Open;
         }
+        Wakeup::Now();
         Read();
         Write();
     }
@@ -222,6 +224,7 @@ private:
         const bool overflows = (m_shared.unreadBytes += m_buffer.size()) > MAX_UNREAD_BYTES;
         lock.unlock();
         m_shared.changed.notify_all();
+        Wakeup::Now();
         m_buffer.clear();
         overflows ? Close("Too much is left unread") : Read();
     }
@@ -259,6 +262,7 @@ private:
         m_shared.untrusted = verdict != X509_V_OK;
         m_shared.reason = m_shared.untrusted ? X509_verify_cert_error_string(verdict) : std::move(p_reason);
         m_shared.changed.notify_all();
+        Wakeup::Now();
     }
 
     const Endpoint m_endpoint;

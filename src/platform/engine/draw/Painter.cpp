@@ -158,7 +158,10 @@ bool Painter::DrawScene(Vec2 p_pixelSize, int p_belowLayer, const std::function<
         Record(entry);
 
     if (whole)
+    {
         m_redrawn = 1;
+        m_ambientOnly = false;
+    }
     bool drawn = true;
     if (m_direct)
     {
@@ -211,6 +214,7 @@ void Painter::Record(const DrawList::Entry& p_entry)
     m_state = p_entry.state;
     m_toPixels = m_worldToPixels * toWorld;
     OpenPiece(renderer, clip);
+    m_piece->ambient = renderer.m_ambient;
     renderer.Draw(*this);
     ClosePiece();
 }
@@ -493,7 +497,7 @@ bool Painter::Present(bool p_skipUnchanged)
     return true;
 }
 
-std::vector<Rect> Painter::Changes() const
+std::vector<Rect> Painter::Changes()
 {
     // The pieces that drew the same as last time, in the same order among themselves, leave the same pixels outside
     // the others. Those are matched by renderer, and the longest run of them in the same order is kept.
@@ -512,16 +516,23 @@ std::vector<Rect> Painter::Changes() const
     const std::vector<bool> kept = LongestRise(matches);
     std::vector<bool> lastKept(m_last.pieces.size());
     std::vector<Rect> changes;
+    m_ambientOnly = true;
     for (std::size_t i = 0; i < kept.size(); ++i)
     {
         if (kept[i])
             lastKept[std::size_t(matches[i])] = true;
         else
+        {
             AddChange(changes, m_frame.pieces[i].bounds);
+            m_ambientOnly = m_ambientOnly && m_frame.pieces[i].ambient;
+        }
     }
     for (std::size_t i = 0; i < lastKept.size(); ++i)
         if (!lastKept[i])
+        {
             AddChange(changes, m_last.pieces[i].bounds);
+            m_ambientOnly = m_ambientOnly && m_last.pieces[i].ambient;
+        }
     return changes;
 }
 

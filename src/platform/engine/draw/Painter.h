@@ -63,6 +63,8 @@ public:
     void ForgetKept() { m_kept = false; }
     /// The share of the canvas that the last whole frame filled anew: 1 when it was drawn whole.
     float RedrawnShare() const { return m_redrawn; }
+    /// What changed in the last whole frame, if anything did, was only ambient motion.
+    bool ChangedOnlyAmbient() const { return m_ambientOnly; }
 
 private:
     /// Triangles of one texture, in the recording's arrays.
@@ -97,6 +99,8 @@ private:
         int endRun;
         /// All that the runs can touch.
         Rect bounds;
+        /// Its renderer's, kept for when the renderer is gone.
+        bool ambient = false;
     };
 
     struct Recording
@@ -126,7 +130,7 @@ private:
     /// Readies the canvas once a frame, before the first pixel goes there.
     void BeginCanvas();
     /// Where the pixels of this frame may differ from those of the last.
-    std::vector<Rect> Changes() const;
+    std::vector<Rect> Changes();
     bool IsSame(const Piece& p_last, const Piece& p_piece) const;
 
     /// Draws the pieces from `p_first` on, within `p_area`, to the current target.
@@ -173,6 +177,7 @@ private:
     /// The last frame that was drawn whole changed much of the canvas.
     bool m_changingMuch = false;
     float m_redrawn = 1;
+    bool m_ambientOnly = false;
 
     /// What is set on the backend; no clip while unknown.
     std::optional<Rect> m_clip;

@@ -21,6 +21,9 @@ public:
     virtual bool IsOpaque(Painter&) const { return false; }
 
     Color m_color = Color::White();
+    /// The game's own slow motion, such as a glint, which may be drawn less often than an animation while nobody
+    /// touches anything.
+    bool m_ambient = false;
     int m_sortingLayerID = SortingLayer::Inherit;
     int m_sortingOrder = 0;
 };

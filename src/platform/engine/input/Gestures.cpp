@@ -67,6 +67,9 @@ void GestureRecognizer::Process(const PointerInput& p_input)
     {
         m_touch.reset();
         OnTouchEnded();
+        // A right-click that ends what the last one began does nothing more, as a finger lifted would not.
+        if (p_input.secondary)
+            return;
     }
     if (p_input.secondary)
     {

@@ -1,6 +1,7 @@
 #include "platform/engine/sdl/Window.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/core/Wakeup.h"
 #include "platform/engine/draw/Painter.h"
 #include "platform/engine/sdl/SdlEvents.h"
 #include "platform/engine/sdl/SdlGraphics.h"
@@ -20,8 +21,6 @@ constexpr Vec2 DEFAULT_SIZE{1600, 900};
 /// A quarter of a second of frames that showed nothing new.
 constexpr std::int64_t FRAMES_BEFORE_REST = 15;
 constexpr std::chrono::seconds UNATTENDED_AFTER{1};
-/// Of the canvas, in a frame: a glint or a blinking mark, as opposed to a panel or a card on its way.
-constexpr float SMALL_CHANGE = 0.05f;
 /// The screens are laid out for these; a window beyond them gets bars.
 constexpr float MIN_RATIO = 4.f / 3;
 constexpr float MAX_RATIO = 2.2f;
@@ -32,6 +31,16 @@ using IgnoreLeaks = __lsan::ScopedDisabler;
 #else
 using IgnoreLeaks = std::monostate;
 #endif
+
+/// The event by which another thread ends the loop's rest. SDL numbers it.
+Uint32 g_wakeEvent = 0;
+
+void PushWakeEvent()
+{
+    SDL_Event event{};
+    event.type = g_wakeEvent;
+    SDL_PushEvent(&event);
+}
 
 [[noreturn]] void Fail(const std::string& p_reason) { throw std::runtime_error("Cannot open a window: " + p_reason); }
 
@@ -121,6 +130,10 @@ Window::Window(WindowOptions p_options) : m_options(std::move(p_options))
     Screen::SetDisplay(this);
     if (m_options.offscreen)
         return;
+    if (g_wakeEvent == 0)
+        g_wakeEvent = SDL_RegisterEvents(1);
+    if (g_wakeEvent != Uint32(-1))
+        Wakeup::SetHandler(&PushWakeEvent);
     Engine::Current().On(FrameStage::Draw).Add(this, [this] {
         const std::int64_t presented = m_presentedFrames;
         if (!m_backend->events.IsMinimised())
@@ -129,7 +142,11 @@ Window::Window(WindowOptions p_options) : m_options(std::move(p_options))
     });
 }
 
-Window::~Window() { Screen::SetDisplay(nullptr); }
+Window::~Window()
+{
+    Wakeup::SetHandler(nullptr);
+    Screen::SetDisplay(nullptr);
+}
 
 void Window::FitCanvas(Vec2 p_pixels)
 {
@@ -149,6 +166,8 @@ void Window::PollEvents()
 {
     if (m_options.offscreen)
         return;
+    // Whatever wakes the loop from now on finds it resting, or comes with this frame's events.
+    Wakeup::Rearm();
     SDL_Rect window{};
     SDL_GetWindowSize(m_backend->window.get(), &window.w, &window.h);
     const SDL_Rect canvas = Letterbox(SizeOf(window));
@@ -182,7 +201,8 @@ bool Window::IsAtRest() const { return m_framesAtRest >= FRAMES_BEFORE_REST; }
 
 bool Window::IsIdling() const
 {
-    return std::chrono::steady_clock::now() - m_lastUserInput > UNATTENDED_AFTER && RedrawnShare() < SMALL_CHANGE;
+    // However small, an animation keeps the full rate: only what is marked ambient may move less smoothly.
+    return std::chrono::steady_clock::now() - m_lastUserInput > UNATTENDED_AFTER && ChangedOnlyAmbient();
 }
 
 void Window::WaitForInput(std::chrono::milliseconds p_longest)
@@ -196,6 +216,8 @@ void Window::KeepScreenAwake(bool p_awake)
     if (!m_options.offscreen)
         p_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
+
+bool Window::ChangedOnlyAmbient() const { return !m_backend || m_backend->painter.ChangedOnlyAmbient(); }
 
 float Window::RedrawnShare() const { return m_backend ? m_backend->painter.RedrawnShare() : 1; }
 

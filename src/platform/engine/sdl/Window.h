@@ -40,10 +40,12 @@ public:
     /// The share of the canvas that the last frame filled anew, rather than took from the frame before.
     float RedrawnShare() const;
     std::int64_t PresentedFrames() const { return m_presentedFrames; }
+    /// What the last frame changed, if anything, was only ambient motion (`Renderer::m_ambient`).
+    bool ChangedOnlyAmbient() const;
     /// The last frames showed nothing new, or the window is minimised: nobody would miss a frame or two.
     bool IsAtRest() const;
-    /// The user has not touched anything for a while, and what moves is small: the game's own ambient motion, which may
-    /// be drawn less often.
+    /// The user has not touched anything for a while, and nothing moves but the game's own ambient motion, which may be
+    /// drawn less often.
     bool IsIdling() const;
     /// Until the user or the system does something, or that long.
     void WaitForInput(std::chrono::milliseconds p_longest);

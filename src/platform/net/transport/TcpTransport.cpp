@@ -1,5 +1,7 @@
 #include "platform/net/transport/TcpTransport.h"
 
+#include "platform/net/transport/ReadinessWatch.h"
+
 #include "platform/net/wire/NetworkReader.h"
 #include "platform/net/wire/NetworkWriter.h"
 
@@ -69,6 +71,8 @@ public:
         m_output.insert(m_output.end(), frame.Bytes().begin(), frame.Bytes().end());
         m_lastSent = m_clock.Seconds();
         Write();
+        if (!m_output.empty())
+            Watch();
     }
 
     /// Moves bytes both ways, and watches the time.
@@ -81,6 +85,7 @@ public:
             Fail(NetworkError::Timeout);
         if (m_established && now - m_lastSent >= KEEP_ALIVE_SECONDS)
             Send({});
+        Watch();
     }
 
     /// The next whole frame that is not empty.
@@ -105,6 +110,13 @@ public:
     }
 
 private:
+    /// Until the next pump, which reads all there is.
+    void Watch()
+    {
+        if (!m_failure)
+            ReadinessWatch::Arm(m_socket.native_handle(), !m_output.empty());
+    }
+
     void Write()
     {
         if (m_output.empty())
@@ -207,7 +219,7 @@ private:
             ErrorCode error;
             tcp::socket socket = m_acceptor.accept(error);
             if (error)
-                return;
+                break;
             // A connection that finds no room is closed at once, so that it holds nothing while it waits.
             FramedSocket framed(std::move(socket), *m_clock);
             if (!HasRoomForHandshake(framed.Address()))
@@ -219,6 +231,7 @@ private:
             Link& link = m_links.emplace(++m_lastLink, Link{std::move(framed), std::move(nonce)}).first->second;
             link.socket.Send(greeting);
         }
+        ReadinessWatch::Arm(m_acceptor.native_handle());
     }
 
     bool HasRoomForHandshake(const std::string& p_address) const
@@ -309,6 +322,8 @@ public:
             m_io.poll();
             if (!m_socket && m_clock->Seconds() - m_started > CONNECT_SECONDS)
                 m_failure = NetworkError::Timeout;
+            if (!m_socket && m_connecting.is_open())
+                ReadinessWatch::Arm(m_connecting.native_handle(), true);
         }
         if (m_socket)
         {
