@@ -14,9 +14,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(
     newAccountsPerAddress, mailsPerAddress, connectionsPerAddress, maxConnections, threads, openingSeconds,
     silenceSeconds, requestsPerSecond, requestsPerAddress, requestsPerAccount, readsAtOnce, unsentKiB, readKiB,
     eventsKept, eventsKiB, eventsPerAccount, eventsPerAddress, ownNodeKiB, statsRecordKiB, statsRecordsKept,
-    namesPerAccount, roomsPerAccount, writesPerAccount, writesPerAddress, chatLineBytes, chatLinesPerAccount,
-    chatLinesPerAddress, chatLinesKept, chatSweepSeconds, admissionSeconds, unconnectedJoinsPerAccount,
-    unconnectedJoinsPerAddress, newMatchesPerAccount, wrongMatchPasswords, hostPacketsPerSecond, guestPacketsPerSecond)
+    namesPerAccount, roomsPerAccount, writesPerAccount, writesPerAddress, listenersPerAccount, listenersPerAddress,
+    removalsPerAccount, removalsPerAddress, chatLineBytes, chatLinesPerAccount, chatLinesPerAddress, chatLinesKept,
+    chatSweepSeconds, admissionSeconds, unconnectedJoinsPerAccount, unconnectedJoinsPerAddress, newMatchesPerAccount,
+    wrongMatchPasswords, hostPacketsPerSecond, guestPacketsPerSecond)
 
 Settings Settings::Load(const std::filesystem::path& p_dataFolder)
 {

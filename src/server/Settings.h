@@ -92,6 +92,13 @@ struct Settings
     /// Writes to the database in a minute, from one account and from one address.
     int writesPerAccount = 600;
     int writesPerAddress = 3000;
+    /// Listeners at once, of one account and of one address: the game keeps a few dozen at most on a connection
+    /// (profile, presence, two chat rooms, a match), and the players behind one address share its listeners.
+    int listenersPerAccount = 256;
+    int listenersPerAddress = 2048;
+    /// Removals on disconnection waiting at once, of one account and of one address; each counts as a write.
+    int removalsPerAccount = 128;
+    int removalsPerAddress = 1024;
 
     /// The most bytes of one chat line's text: the game's 300 characters, however they are spelt.
     int chatLineBytes = 1200;

@@ -214,6 +214,65 @@ def test_an_address_that_floods_with_large_reads_is_refused_and_nobody_else_wait
     assert elsewhere.call("db.get", path=f"users/{uid}/heap/0/1")["error"] == TOO_MANY_REQUESTS
 
 
+def chat_line(uid, name, text="Hello"):
+    return {"uid": uid, "username": name, "avatarid": 0, "msg": text, "timestamp": {"$serverTime": True}}
+
+
+@pytest.mark.parametrize("query", [lambda n: {"limit": 1}, lambda n: {"limit": n % 8 + 1, "orderBy": "timestamp"}],
+                         ids=["alike", "each-its-own"])
+def test_the_listeners_of_one_address_neither_slow_nor_drop_a_bystander_who_writes(server, query):
+    room = "chat/z/messages/general"
+    server.start(chatLinesPerAccount=1000)
+    talker = Client(server, source="127.0.0.3")
+    uid = talker.sign_up("talker@example.org")
+    for n in range(100):
+        assert "result" in talker.call("db.set", path=f"{room}/{n:03}", value=chat_line(uid, "Talker", "x" * 1100))
+
+    # The connection's own allowance as the game has it, which the writer's link would be dropped for.
+    server.start(requestsPerSecond=100)
+    hoarder = [Client(server) for _ in range(4)]
+    hoarder[0].sign_up()
+    for client in hoarder[1:]:
+        client.resume(hoarder[0].token)
+    answers = [client.call("db.listen", path=room, listener=n, query=query(n))
+               for client in hoarder for n in range(128)]
+    refused = [answer for answer in answers if "error" in answer]
+    assert refused and all(answer["error"] == TOO_MANY_REQUESTS for answer in refused)
+
+    bystander = Client(server, source="127.0.0.2")
+    own = bystander.sign_up("bishop@example.org")
+    for n in range(3):
+        line = chat_line(own, "Bishop")
+        assert bystander.call("db.set", path=f"{room}/b{n}", value=line) == {"id": 1, "result": None}
+    assert "result" in bystander.call("time")
+    assert server.visit("/health") == (200, "ok\n")
+
+
+def test_removals_on_disconnection_count_as_writes_and_are_bounded_by_account_and_address(server):
+    server.start(writesPerAccount=20, removalsPerAccount=30, removalsPerAddress=40)
+    rook = Client(server)
+    uid = rook.sign_up()
+    answers = [rook.call("db.onDisconnect", path=f"users/{uid}/n{n}", remove=True) for n in range(25)]
+    assert [answer.get("error") for answer in answers] == [None] * 20 + [TOO_MANY_REQUESTS] * 5
+
+    # Past the writes of the minute, the account's and then the address's own bound.
+    server.start(removalsPerAccount=30, removalsPerAddress=40)
+    others = [Client(server) for _ in range(3)]
+    others[0].sign_up("wren@example.org")
+    others[1].resume(others[0].token)
+    others[2].sign_up("crow@example.org")
+    counts = []
+    for client in others:
+        uid = client.call("auth.resume", token=client.token)["result"]["uid"]
+        answers = [client.call("db.onDisconnect", path=f"users/{uid}/{id(client)}-{n}", remove=True)
+                   for n in range(25)]
+        counts.append(sum("result" in answer for answer in answers))
+    assert counts == [25, 5, 10]
+    # A removal given up frees its place.
+    assert "result" in others[2].call("db.onDisconnect", path=f"users/{uid}/{id(others[2])}-0", remove=False)
+    assert "result" in others[2].call("db.onDisconnect", path=f"users/{uid}/again", remove=True)
+
+
 def test_past_the_connections_that_descriptors_allow_a_newcomer_is_refused_at_once(server):
     server.files = 256
     server.start(threads=1)

@@ -48,5 +48,59 @@ TEST_F(Reads, AReadIsAnsweredInTurnWithTheNodeAsItStoodWhenItWasAsked)
     }
 }
 
+// A listener is told what a read with its query would give, although the node is read once for all the listeners.
+TEST_F(Reads, AListenerWithAQueryIsToldWhatItsReadWouldGive)
+{
+    m_server.Start();
+    RawClient client(m_server.endpoint());
+    client.SignUp("rook@example.org");
+    const std::string node = "users/" + client.uid + "/scores";
+    Json children;
+    for (int n = 0; n < 12; ++n)
+        children[Format("k{0:D2}", n)] = {{"t", (n * 7) % 5}, {"name", "x"}};
+    children["plain"] = 3;
+    children["other"] = {{"name", "no rank"}};
+    client.Call(method::Update, {{"path", node}, {"children", children}});
+
+    const std::vector<Json> queries = {
+        {{"limit", 1}},
+        {{"limit", 3}, {"orderBy", "t"}},
+        {{"orderBy", "t"}, {"startAt", 2}},
+        {{"orderBy", "t"}, {"startAt", 1}, {"endAt", 3}, {"endKey", "k05"}},
+        {{"orderBy", "t"}, {"endAt", 2}, {"limit", 4}},
+        {{"orderBy", "name"}, {"limit", 2}},
+        {{"limit", 0}},
+    };
+    for (std::size_t n = 0; n < queries.size(); ++n)
+        client.Call(method::Listen, {{"path", node}, {"listener", n}, {"query", queries[n]}});
+
+    // What each listener knows: a whole value, or the children that changed.
+    std::vector<Json> known(queries.size());
+    const auto hear = [&] {
+        for (const Json& notice : std::exchange(client.notices, {}))
+        {
+            if (notice["notice"] != cloud::notice::Changed)
+                continue;
+            Json& value = known.at(notice["args"]["listener"].get<std::size_t>());
+            if (notice["args"].contains("value"))
+                value = notice["args"]["value"];
+            const Json children = notice["args"].value("children", Json::object());
+            for (const auto& [key, child] : children.items())
+                child.is_null() ? void(value.is_object() && value.erase(key)) : void(value[key] = child);
+            if (value.is_object() && value.empty())
+                value = nullptr;
+        }
+    };
+    hear();
+    for (const Json& edit : {Json{{"k03", {{"t", 0}}}}, Json{{"k00", nullptr}, {"a", {{"t", 2.5}}}}, Json{{"k11", 9}}})
+    {
+        client.Call(method::Update, {{"path", node}, {"children", edit}});
+        hear();
+        for (std::size_t n = 0; n < queries.size(); ++n)
+            EXPECT_EQ(known[n], client.Call(method::Get, {{"path", node}, {"query", queries[n]}}))
+                << queries[n] << " after " << edit;
+    }
+}
+
 } // namespace
 } // namespace tg

@@ -101,7 +101,6 @@ void Peer::OnMessage(std::string_view p_message)
     // A refused request costs as well, so that a flood keeps itself refused. Time on this thread, which answers
     // everyone, is dearer than time on a reading thread: whatever a listener's first value or a swap reads here is
     // paid for as a read of that size would be.
-    constexpr double NETWORK_MILLISECOND = 10;
     m_api.Charge(*this, 1 + p_message.size() / 1024.0 + (WorkMilliseconds() - workBefore) * NETWORK_MILLISECOND);
 }
 

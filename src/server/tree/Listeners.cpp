@@ -1,16 +1,62 @@
 #include "server/tree/Listeners.h"
 
+#include "server/support/Time.h"
+
 namespace tg::server
 {
+namespace
+{
+
+/// What a query keeps of a node read whole, as `TreeStore::Read` would have kept it.
+Json Select(const Json& p_node, const cloud::Query& p_query)
+{
+    if (!p_node.is_object() || p_query == cloud::Query())
+        return p_node;
+    Json kept;
+    std::size_t count = 0;
+    for (const std::string& key : p_query.OrderedKeys(p_node))
+    {
+        if (p_query.limit && count == *p_query.limit)
+            break;
+        if (const Json& child = p_node.at(key); p_query.IsInRange(key, child))
+            kept[key] = child, ++count;
+    }
+    return kept;
+}
+
+} // namespace
+
+Listeners::Listeners(TreeStore& p_tree, const Settings& p_settings, Charge p_charge)
+    : m_tree(p_tree), m_maxReadBytes(p_settings.readKiB * std::size_t(1024)),
+      m_perAddress(static_cast<std::size_t>(std::max(p_settings.listenersPerAddress, 0))),
+      m_perAccount(static_cast<std::size_t>(std::max(p_settings.listenersPerAccount, 0))), m_charge(std::move(p_charge))
+{
+}
+
+void Listeners::Count(const Listener& p_listener, int p_step)
+{
+    for (auto [counts, key] : {std::pair(&m_byAddress, &p_listener.address), std::pair(&m_byAccount, &p_listener.uid)})
+        if (!key->empty() && ((*counts)[*key] += p_step) == 0)
+            counts->erase(*key);
+}
 
 std::size_t Listeners::Add(Peer& p_peer, std::int64_t p_id, const std::string& p_path, const cloud::Query& p_query)
 {
     Remove(p_peer, p_id);
+    const auto held = [](const std::map<std::string, std::size_t>& p_counts, const std::string& p_key) {
+        const auto found = p_counts.find(p_key);
+        return found == p_counts.end() ? 0 : found->second;
+    };
+    if (held(m_byAddress, p_peer.Address()) >= m_perAddress ||
+        (!p_peer.uid().empty() && held(m_byAccount, p_peer.uid()) >= m_perAccount))
+        throw Error(Code::TooManyRequests, "Too many listeners from here");
     Json value = m_tree.Read(p_path, p_query, m_maxReadBytes);
     auto& own = m_byPeer[p_peer.id()];
     if (own.size() >= MAX_PER_PEER)
         throw Error(Code::TooManyRequests, "Too many listeners");
-    m_byPath[p_path].insert(&(own[p_id] = {&p_peer, p_id, p_path, p_query}));
+    const Listener& added = own[p_id] = {&p_peer, p_id, p_path, p_query, p_peer.Address(), p_peer.uid()};
+    m_byPath[p_path].insert(&added);
+    Count(added, 1);
     const std::size_t bytes = value.dump().size();
     p_peer.Notify(cloud::notice::Changed, {{"listener", p_id}, {"value", std::move(value)}});
     return bytes;
@@ -21,6 +67,7 @@ void Listeners::Remove(const Peer& p_peer, std::int64_t p_id)
     auto& own = m_byPeer[p_peer.id()];
     if (const auto found = own.find(p_id); found != own.end())
     {
+        Count(found->second, -1);
         auto& others = m_byPath[found->second.path];
         others.erase(&found->second);
         if (others.empty())
@@ -79,37 +126,71 @@ std::map<const Listeners::Listener*, Listeners::Change> Listeners::Concerned(con
 
 void Listeners::Notify(const Edits& p_edits)
 {
-    // A room's thousand members cost one read.
-    std::map<std::string, Json> known;
-    const auto read = [&](const std::string& p_path) -> const Json& {
-        if (!known.contains(p_path))
-            known.emplace(p_path, m_tree.Read(p_path, {}, m_maxReadBytes));
-        return known.at(p_path);
-    };
-
-    for (const auto& [listener, change] : Concerned(p_edits))
-    {
-        Json news = {{"listener", listener->id}};
+    const double start = ThreadMilliseconds();
+    // A room's thousand members cost one read, and so do a thousand listeners of its newest line: a node is read
+    // whole once, and each query keeps its part of it. Only a node too large to be read whole is read for a query.
+    std::map<std::string, std::optional<Json>> whole;
+    std::map<std::pair<std::string, Json>, std::optional<Json>> selected;
+    // None for a node that has outgrown what may be read, which is no fault of the writer's.
+    const auto tryRead = [&](const std::string& p_path, const cloud::Query& p_query) -> std::optional<Json> {
         try
         {
-            if (!change && listener->query == cloud::Query())
-                news["value"] = read(listener->path);
-            else if (!change)
-                news["value"] = m_tree.Read(listener->path, listener->query, m_maxReadBytes);
-            else
-                for (const std::string& key : *change)
-                {
-                    const Json& child = read(cloud::JoinPath(listener->path, key));
-                    news["children"][key] = listener->query.IsInRange(key, child) ? child : Json();
-                }
+            return m_tree.Read(p_path, p_query, m_maxReadBytes);
         }
         catch (const Error&)
         {
-            // The node has outgrown what may be read, which is no fault of the writer's.
-            continue;
+            return std::nullopt;
         }
-        listener->peer->Notify(cloud::notice::Changed, std::move(news));
+    };
+    const auto read = [&](const std::string& p_path) -> const std::optional<Json>& {
+        auto found = whole.find(p_path);
+        if (found == whole.end())
+            found = whole.emplace(p_path, tryRead(p_path, {})).first;
+        return found->second;
+    };
+    const auto select = [&](const std::string& p_path, const cloud::Query& p_query) -> const std::optional<Json>& {
+        const std::pair key(p_path, p_query.ToJson());
+        auto found = selected.find(key);
+        if (found == selected.end())
+        {
+            const std::optional<Json>& node = read(p_path);
+            found = selected.emplace(key, node ? Select(*node, p_query) : tryRead(p_path, p_query)).first;
+        }
+        return found->second;
+    };
+
+    const std::map<const Listener*, Change> concerned = Concerned(p_edits);
+    // What is shared is shared in its cost too.
+    const double sharedEach = (ThreadMilliseconds() - start) / double(std::max<std::size_t>(concerned.size(), 1));
+    for (const auto& [listener, change] : concerned)
+    {
+        const double before = ThreadMilliseconds();
+        Json news = {{"listener", listener->id}};
+        bool readable = true;
+        if (!change)
+        {
+            const std::optional<Json>& value = select(listener->path, listener->query);
+            readable = value.has_value();
+            if (readable)
+                news["value"] = *value;
+        }
+        else
+            for (const std::string& key : *change)
+            {
+                const std::optional<Json>& child = read(cloud::JoinPath(listener->path, key));
+                readable = readable && child;
+                if (child)
+                    news["children"][key] = listener->query.IsInRange(key, *child) ? *child : Json();
+            }
+        if (!readable)
+            continue;
+        std::string text = cloud::Serialize({{"notice", cloud::notice::Changed}, {"args", std::move(news)}});
+        const double units = text.size() / 1024.0 + (sharedEach + ThreadMilliseconds() - before) * NETWORK_MILLISECOND;
+        // Behind any answer that is still being read, which shows the node as it stood before this change.
+        listener->peer->Answer(std::nullopt, std::move(text));
+        m_charge(*listener->peer, units);
     }
+    WorkForOthers() += ThreadMilliseconds() - start;
 }
 
 } // namespace tg::server

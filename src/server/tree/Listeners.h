@@ -14,15 +14,20 @@ class Listeners
 public:
     static constexpr std::size_t MAX_PER_PEER = 128;
 
-    Listeners(TreeStore& p_tree, std::size_t p_maxReadBytes) : m_tree(p_tree), m_maxReadBytes(p_maxReadBytes) {}
+    /// What telling a listener cost, in the units of `SocketRoute`, to be charged to the listener's peer.
+    using Charge = std::function<void(const Peer&, double p_units)>;
 
-    /// Sends the current value. The id is the peer's own choice.
+    Listeners(TreeStore& p_tree, const Settings& p_settings, Charge p_charge);
+
+    /// Sends the current value. The id is the peer's own choice. Throws `Code::TooManyRequests` past the listeners
+    /// that one connection, address or account may have.
     /// The size of the first value it was told, in bytes.
     std::size_t Add(Peer& p_peer, std::int64_t p_id, const std::string& p_path, const cloud::Query& p_query);
     void Remove(const Peer& p_peer, std::int64_t p_id);
     void RemoveIf(const Peer& p_peer, const std::function<bool(const std::string& p_path)>& p_condition);
 
-    /// After the edits have been committed.
+    /// After the edits have been committed. The work is charged to the listeners' peers, and not counted to the
+    /// writer's (`WorkForOthers`).
     void Notify(const Edits& p_edits);
 
 private:
@@ -32,15 +37,24 @@ private:
         std::int64_t id;
         std::string path;
         cloud::Query query;
+        /// What it is counted against, as they were when it was added.
+        std::string address;
+        std::string uid;
     };
 
     /// The children that changed; none when the whole node must be sent.
     using Change = std::optional<std::set<std::string>>;
 
     std::map<const Listener*, Change> Concerned(const Edits& p_edits) const;
+    void Count(const Listener& p_listener, int p_step);
 
     TreeStore& m_tree;
     std::size_t m_maxReadBytes;
+    std::size_t m_perAddress;
+    std::size_t m_perAccount;
+    Charge m_charge;
+    std::map<std::string, std::size_t> m_byAddress;
+    std::map<std::string, std::size_t> m_byAccount;
     std::map<std::int64_t, std::map<std::int64_t, Listener>> m_byPeer;
     std::map<std::string, std::set<const Listener*>> m_byPath;
 };

@@ -77,10 +77,14 @@ Edits MemberCounts(TreeStore& p_tree, const Edits& p_edits)
 TreeService::TreeService(const Context& p_context)
     : m_store(p_context.store), m_api(p_context.api), m_readers(p_context.readers),
       m_maxReadBytes(p_context.settings.readKiB * std::size_t(1024)),
-      m_maxOwnNodeBytes(p_context.settings.ownNodeKiB * std::int64_t(1024)), m_listeners(m_store.tree, m_maxReadBytes),
+      m_maxOwnNodeBytes(p_context.settings.ownNodeKiB * std::int64_t(1024)),
+      m_listeners(m_store.tree, p_context.settings,
+                  [&api = p_context.api](const Peer& p_peer, double p_units) { api.Charge(p_peer, p_units); }),
       m_writesByAccount(p_context.settings.writesPerAccount, 1min),
-      m_writesByAddress(p_context.settings.writesPerAddress, 1min), m_chat(m_store, p_context.settings),
-      m_holdings(m_store, p_context.settings)
+      m_writesByAddress(p_context.settings.writesPerAddress, 1min),
+      m_removalsPerAccount(static_cast<std::size_t>(std::max(p_context.settings.removalsPerAccount, 0))),
+      m_removalsPerAddress(static_cast<std::size_t>(std::max(p_context.settings.removalsPerAddress, 0))),
+      m_chat(m_store, p_context.settings), m_holdings(m_store, p_context.settings)
 {
     for (const std::int64_t peer : m_store.tree.PeersWithRemovals())
         RunRemovals(peer);
@@ -108,7 +112,7 @@ TreeService::TreeService(const Context& p_context)
     api.WhenUserChanges([this](Peer& p_peer) {
         m_listeners.RemoveIf(p_peer,
                              [&](const std::string& p_path) { return !MayRead(m_store, p_peer.uid(), p_path); });
-        RunRemovals(p_peer.id());
+        RunRemovals(p_peer.id(), p_peer.Address());
     });
 }
 
@@ -305,23 +309,52 @@ void TreeService::Commit(Edits p_edits, const std::function<void()>& p_check)
 Json TreeService::OnDisconnect(Peer& p_peer, const Json& p_args)
 {
     const std::string path = CheckedPath(p_args.at("path"));
-    m_store.tree.CancelRemoval(p_peer.id(), path);
+    const std::vector<TreeStore::Removal> removals = m_store.tree.Removals(p_peer.id());
+    if (const auto found = std::ranges::find(removals, path, &TreeStore::Removal::path); found != removals.end())
+    {
+        m_store.tree.CancelRemoval(p_peer.id(), path);
+        CountRemoval(p_peer.Address(), found->uid, -1);
+    }
     if (!p_args.at("remove").get<bool>())
         return {};
     RequirePermission(MayWrite(m_store, p_peer.uid(), {{path, Json()}}, Now(), m_leavers));
-    if (m_store.tree.Removals(p_peer.id()).size() >= MAX_REMOVALS_PER_PEER)
+    const auto waiting = [](const std::map<std::string, std::size_t>& p_counts, const std::string& p_key) {
+        const auto counted = p_counts.find(p_key);
+        return counted == p_counts.end() ? 0 : counted->second;
+    };
+    if (removals.size() >= MAX_REMOVALS_PER_PEER ||
+        waiting(m_removalsByAccount, p_peer.uid()) >= m_removalsPerAccount ||
+        waiting(m_removalsByAddress, p_peer.Address()) >= m_removalsPerAddress)
         throw Error(Code::TooManyRequests, "Too many nodes to remove");
+    // The removal is a write that happens later, when nobody is left to charge: it is counted now.
+    m_writesByAccount.Take(p_peer.uid());
+    m_writesByAddress.Take(p_peer.Address());
     m_store.tree.AddRemoval(p_peer.id(), {path, p_peer.uid()});
+    CountRemoval(p_peer.Address(), p_peer.uid(), 1);
     return {};
+}
+
+void TreeService::CountRemoval(const std::string& p_address, const std::string& p_uid, int p_step)
+{
+    for (auto [counts, key] : {std::pair(&m_removalsByAddress, &p_address), std::pair(&m_removalsByAccount, &p_uid)})
+        if (key->empty())
+            continue;
+        else if (p_step > 0)
+            ++(*counts)[*key];
+        else if (const auto found = counts->find(*key); found != counts->end() && --found->second == 0)
+            counts->erase(found);
 }
 
 void TreeService::Disconnect(Peer& p_peer)
 {
+    const double before = WorkMilliseconds();
     m_listeners.RemoveIf(p_peer, [](const std::string&) { return true; });
-    RunRemovals(p_peer.id());
+    RunRemovals(p_peer.id(), p_peer.Address());
+    // Nothing else counts what a connection's end costs; the writes themselves were counted when they were asked for.
+    m_api.Charge(p_peer, (WorkMilliseconds() - before) * NETWORK_MILLISECOND);
 }
 
-void TreeService::RunRemovals(std::int64_t p_peer)
+void TreeService::RunRemovals(std::int64_t p_peer, const std::string& p_address)
 {
     for (const auto& [path, uid] : m_store.tree.Removals(p_peer))
     {
@@ -329,6 +362,7 @@ void TreeService::RunRemovals(std::int64_t p_peer)
         if (const Edits removal = {{path, Json()}}; MayWrite(m_store, uid, removal, Now(), m_leavers))
             Commit(removal);
         m_store.tree.CancelRemoval(p_peer, path);
+        CountRemoval(p_address, uid, -1);
     }
 }
 

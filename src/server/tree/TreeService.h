@@ -41,7 +41,9 @@ private:
     /// The rooms whose member nodes the edits, not yet written, remove.
     std::vector<std::string> RoomsLeft(const Edits& p_edits);
     void NoteLeavers(const std::string& p_uid, const Edits& p_edits, const std::vector<std::string>& p_left);
-    void RunRemovals(std::int64_t p_peer);
+    void RunRemovals(std::int64_t p_peer, const std::string& p_address = {});
+    /// Removals waiting, by address and by account. Empty keys are not counted.
+    void CountRemoval(const std::string& p_address, const std::string& p_uid, int p_step);
 
     Store& m_store;
     Api& m_api;
@@ -52,6 +54,10 @@ private:
     Leavers m_leavers;
     RateLimiter m_writesByAccount;
     RateLimiter m_writesByAddress;
+    std::size_t m_removalsPerAccount;
+    std::size_t m_removalsPerAddress;
+    std::map<std::string, std::size_t> m_removalsByAccount;
+    std::map<std::string, std::size_t> m_removalsByAddress;
     ChatLimits m_chat;
     AccountLimits m_holdings;
 };
