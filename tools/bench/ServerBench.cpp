@@ -353,5 +353,48 @@ void ServerUnderFlood(benchmark::State& p_state)
 
 BENCHMARK(ServerUnderFlood)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// One account on four connections listens 512 times to the newest line of a full room; another player's chat line is
+/// then acknowledged in this time.
+void ServerUnderListeners(benchmark::State& p_state)
+{
+    // The bench's players share one address, and its listeners are what is measured.
+    const BenchServer server(
+        {{"listenersPerAccount", 512}, {"listenersPerAddress", 1024}, {"chatLinesPerAccount", 1000}});
+    const auto line = [](const RawClient& p_client, int p_bytes) {
+        return Json{{"uid", p_client.uid},
+                    {"username", "Rook"},
+                    {"avatarid", 1},
+                    {"msg", std::string(p_bytes, 'x')},
+                    {"timestamp", cloud::ServerTimestamp()}};
+    };
+    const std::string room = "chat/bench/messages/general";
+    std::deque<RawClient> hoarders;
+    hoarders.emplace_back(server.endpoint()).SignUp("hoarder@example.org");
+    for (int n = 0; n < 100; ++n)
+        hoarders.front().Set(room + "/" + std::to_string(1000 + n), line(hoarders.front(), 1100));
+    for (int i = 0; i < 4; ++i)
+    {
+        if (i > 0)
+            hoarders.emplace_back(server.endpoint()).SignIn("hoarder@example.org");
+        for (int n = 0; n < 128; ++n)
+            hoarders.back().Call(method::Listen, {{"path", room}, {"listener", n}, {"query", {{"limit", 1}}}});
+    }
+
+    RawClient bystander(server.endpoint());
+    bystander.SignUp("bystander@example.org");
+    std::vector<double> answers;
+    int n = 0;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        const auto start = Clock::now();
+        bystander.Set(room + "/b" + std::to_string(n++), line(bystander, 100));
+        answers.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    p_state.counters["answer_p50_ms"] = Percentile(answers, 50);
+    p_state.counters["answer_max_ms"] = *std::ranges::max_element(answers);
+}
+
+BENCHMARK(ServerUnderListeners)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace tg

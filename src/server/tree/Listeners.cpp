@@ -130,7 +130,8 @@ void Listeners::Notify(const Edits& p_edits)
     // A room's thousand members cost one read, and so do a thousand listeners of its newest line: a node is read
     // whole once, and each query keeps its part of it. Only a node too large to be read whole is read for a query.
     std::map<std::string, std::optional<Json>> whole;
-    std::map<std::pair<std::string, Json>, std::optional<Json>> selected;
+    // The text of each query's part, which its listeners' notices share.
+    std::map<std::pair<std::string, Json>, std::optional<std::string>> selected;
     // None for a node that has outgrown what may be read, which is no fault of the writer's.
     const auto tryRead = [&](const std::string& p_path, const cloud::Query& p_query) -> std::optional<Json> {
         try
@@ -148,16 +149,19 @@ void Listeners::Notify(const Edits& p_edits)
             found = whole.emplace(p_path, tryRead(p_path, {})).first;
         return found->second;
     };
-    const auto select = [&](const std::string& p_path, const cloud::Query& p_query) -> const std::optional<Json>& {
+    const auto select = [&](const std::string& p_path,
+                            const cloud::Query& p_query) -> const std::optional<std::string>& {
         const std::pair key(p_path, p_query.ToJson());
         auto found = selected.find(key);
         if (found == selected.end())
         {
             const std::optional<Json>& node = read(p_path);
-            found = selected.emplace(key, node ? Select(*node, p_query) : tryRead(p_path, p_query)).first;
+            const std::optional<Json> value = node ? Select(*node, p_query) : tryRead(p_path, p_query);
+            found = selected.emplace(key, value ? std::optional(cloud::Serialize(*value)) : std::nullopt).first;
         }
         return found->second;
     };
+    const std::string opening = R"({"notice":)" + cloud::Serialize(cloud::notice::Changed) + R"(,"args":{"listener":)";
 
     const std::map<const Listener*, Change> concerned = Concerned(p_edits);
     // What is shared is shared in its cost too.
@@ -165,26 +169,28 @@ void Listeners::Notify(const Edits& p_edits)
     for (const auto& [listener, change] : concerned)
     {
         const double before = ThreadMilliseconds();
-        Json news = {{"listener", listener->id}};
-        bool readable = true;
+        std::string text = opening + std::to_string(listener->id);
         if (!change)
         {
-            const std::optional<Json>& value = select(listener->path, listener->query);
-            readable = value.has_value();
-            if (readable)
-                news["value"] = *value;
+            const std::optional<std::string>& value = select(listener->path, listener->query);
+            if (!value)
+                continue;
+            text.append(R"(,"value":)").append(*value).append("}}");
         }
         else
+        {
+            Json children = Json::object();
             for (const std::string& key : *change)
             {
                 const std::optional<Json>& child = read(cloud::JoinPath(listener->path, key));
-                readable = readable && child;
-                if (child)
-                    news["children"][key] = listener->query.IsInRange(key, *child) ? *child : Json();
+                if (!child)
+                    break;
+                children[key] = listener->query.IsInRange(key, *child) ? *child : Json();
             }
-        if (!readable)
-            continue;
-        std::string text = cloud::Serialize({{"notice", cloud::notice::Changed}, {"args", std::move(news)}});
+            if (children.size() < change->size())
+                continue;
+            text.append(R"(,"children":)").append(cloud::Serialize(children)).append("}}");
+        }
         const double units = text.size() / 1024.0 + (sharedEach + ThreadMilliseconds() - before) * NETWORK_MILLISECOND;
         // Behind any answer that is still being read, which shows the node as it stood before this change.
         listener->peer->Answer(std::nullopt, std::move(text));
