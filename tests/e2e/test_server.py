@@ -248,6 +248,27 @@ def test_the_listeners_of_one_address_neither_slow_nor_drop_a_bystander_who_writ
     assert server.visit("/health") == (200, "ok\n")
 
 
+def test_what_listeners_are_told_is_charged_to_their_account(server):
+    room = "chat/z/messages/general"
+    server.start(chatLinesPerAccount=1000)
+    talker = Client(server, source="127.0.0.3")
+    uid = talker.sign_up("talker@example.org")
+    for n in range(100):
+        assert "result" in talker.call("db.set", path=f"{room}/{n:03}", value=chat_line(uid, "Talker", "x" * 1100))
+
+    # Each notice is the whole room, some 110 KB: listening takes about half of what the account may spend at once.
+    server.start(requestsPerAccount=200)
+    hoarder = Client(server)
+    hoarder.sign_up()
+    for n in range(8):
+        assert "result" in hoarder.call("db.listen", path=room, listener=n, query={"limit": 100})
+    bystander = Client(server, source="127.0.0.2")
+    own = bystander.sign_up("bishop@example.org")
+    assert "result" in bystander.call("db.set", path=f"{room}/b", value=chat_line(own, "Bishop"))
+    assert "result" in bystander.call("time")
+    assert hoarder.call("time")["error"] == TOO_MANY_REQUESTS
+
+
 def test_removals_on_disconnection_count_as_writes_and_are_bounded_by_account_and_address(server):
     server.start(writesPerAccount=20, removalsPerAccount=30, removalsPerAddress=40)
     rook = Client(server)
