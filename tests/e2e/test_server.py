@@ -230,12 +230,12 @@ def test_the_listeners_of_one_address_neither_slow_nor_drop_a_bystander_who_writ
 
     # The connection's own allowance as the game has it, which the writer's link would be dropped for.
     server.start(requestsPerSecond=100)
-    hoarder = [Client(server) for _ in range(4)]
+    hoarder = [Client(server) for _ in range(16)]
     hoarder[0].sign_up()
     for client in hoarder[1:]:
         client.resume(hoarder[0].token)
     answers = [client.call("db.listen", path=room, listener=n, query=query(n))
-               for client in hoarder for n in range(128)]
+               for client in hoarder for n in range(32)]
     refused = [answer for answer in answers if "error" in answer]
     assert refused and all(answer["error"] == TOO_MANY_REQUESTS for answer in refused)
 
@@ -256,15 +256,17 @@ def test_what_listeners_are_told_is_charged_to_their_account(server):
     for n in range(100):
         assert "result" in talker.call("db.set", path=f"{room}/{n:03}", value=chat_line(uid, "Talker", "x" * 1100))
 
-    # Each notice is the whole room, some 110 KB: listening takes about half of what the account may spend at once.
+    # Each notice is the whole room, some 110 KB: listening takes a fraction of what the account may spend at once, and
+    # each line, which also trims the room, tells each listener twice.
     server.start(requestsPerAccount=200)
     hoarder = Client(server)
     hoarder.sign_up()
-    for n in range(8):
+    for n in range(4):
         assert "result" in hoarder.call("db.listen", path=room, listener=n, query={"limit": 100})
     bystander = Client(server, source="127.0.0.2")
     own = bystander.sign_up("bishop@example.org")
-    assert "result" in bystander.call("db.set", path=f"{room}/b", value=chat_line(own, "Bishop"))
+    for n in range(3):
+        assert "result" in bystander.call("db.set", path=f"{room}/b{n}", value=chat_line(own, "Bishop"))
     assert "result" in bystander.call("time")
     assert hoarder.call("time")["error"] == TOO_MANY_REQUESTS
 
