@@ -218,15 +218,21 @@ def chat_line(uid, name, text="Hello"):
     return {"uid": uid, "username": name, "avatarid": 0, "msg": text, "timestamp": {"$serverTime": True}}
 
 
-@pytest.mark.parametrize("query", [lambda n: {"limit": 1}, lambda n: {"limit": n % 8 + 1, "orderBy": "timestamp"}],
-                         ids=["alike", "each-its-own"])
-def test_the_listeners_of_one_address_neither_slow_nor_drop_a_bystander_who_writes(server, query):
+def full_room(server):
+    """The general room with as many long lines as it keeps, written from an address of their own."""
     room = "chat/z/messages/general"
     server.start(chatLinesPerAccount=1000)
     talker = Client(server, source="127.0.0.3")
     uid = talker.sign_up("talker@example.org")
     for n in range(100):
         assert "result" in talker.call("db.set", path=f"{room}/{n:03}", value=chat_line(uid, "Talker", "x" * 1100))
+    return room
+
+
+@pytest.mark.parametrize("query", [lambda n: {"limit": 1}, lambda n: {"limit": n % 8 + 1, "orderBy": "timestamp"}],
+                         ids=["alike", "each-its-own"])
+def test_the_listeners_of_one_address_neither_slow_nor_drop_a_bystander_who_writes(server, query):
+    room = full_room(server)
 
     # The connection's own allowance as the game has it, which the writer's link would be dropped for.
     server.start(requestsPerSecond=100)
@@ -249,12 +255,7 @@ def test_the_listeners_of_one_address_neither_slow_nor_drop_a_bystander_who_writ
 
 
 def test_what_listeners_are_told_is_charged_to_their_account(server):
-    room = "chat/z/messages/general"
-    server.start(chatLinesPerAccount=1000)
-    talker = Client(server, source="127.0.0.3")
-    uid = talker.sign_up("talker@example.org")
-    for n in range(100):
-        assert "result" in talker.call("db.set", path=f"{room}/{n:03}", value=chat_line(uid, "Talker", "x" * 1100))
+    room = full_room(server)
 
     # Each notice is the whole room, some 110 KB: listening takes a fraction of what the account may spend at once, and
     # each line, which also trims the room, tells each listener twice.
