@@ -92,10 +92,11 @@ struct Settings
     /// Writes to the database in a minute, from one account and from one address.
     int writesPerAccount = 600;
     int writesPerAddress = 3000;
-    /// Listeners at once, of one account and of one address: the game keeps a few dozen at most on a connection
-    /// (profile, presence, two chat rooms, a match), and the players behind one address share its listeners.
+    /// Listeners at once, of one account and of one address. The game keeps some fifteen on a connection (presence,
+    /// its profile, three for each chat room it is in, of which there may be `roomsPerAccount`), and all the
+    /// connections that one address may have share the address's.
     int listenersPerAccount = 256;
-    int listenersPerAddress = 2048;
+    int listenersPerAddress = 4096;
     /// Removals on disconnection waiting at once, of one account and of one address; each counts as a write.
     int removalsPerAccount = 128;
     int removalsPerAddress = 1024;

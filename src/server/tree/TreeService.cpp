@@ -108,7 +108,13 @@ TreeService::TreeService(const Context& p_context)
         Disconnect(p_peer);
         return Json();
     });
-    api.WhenPeerLeaves(std::bind_front(&TreeService::Disconnect, this));
+    api.WhenPeerLeaves([this](Peer& p_peer) {
+        // Nothing else counts what a connection's end costs; the removals themselves were counted as writes when they
+        // were asked for.
+        const double before = WorkMilliseconds();
+        Disconnect(p_peer);
+        m_api.Charge(p_peer, (WorkMilliseconds() - before) * NETWORK_MILLISECOND);
+    });
     api.WhenUserChanges([this](Peer& p_peer) {
         m_listeners.RemoveIf(p_peer,
                              [&](const std::string& p_path) { return !MayRead(m_store, p_peer.uid(), p_path); });
@@ -347,11 +353,8 @@ void TreeService::CountRemoval(const std::string& p_address, const std::string& 
 
 void TreeService::Disconnect(Peer& p_peer)
 {
-    const double before = WorkMilliseconds();
     m_listeners.RemoveIf(p_peer, [](const std::string&) { return true; });
     RunRemovals(p_peer.id(), p_peer.Address());
-    // Nothing else counts what a connection's end costs; the writes themselves were counted when they were asked for.
-    m_api.Charge(p_peer, (WorkMilliseconds() - before) * NETWORK_MILLISECOND);
 }
 
 void TreeService::RunRemovals(std::int64_t p_peer, const std::string& p_address)
