@@ -219,6 +219,10 @@ struct Gateway::Core
     std::map<std::string, SocketRoute> socketRoutes;
     std::map<std::string, HttpRoute> httpRoutes;
     std::map<std::string, int> connectionsByAddress;
+    /// Those connections that are still opening or asking for a page.
+    std::map<std::string, int> openingByAddress;
+    /// What all the sockets of each address have yet to send.
+    std::map<std::string, std::size_t> unsentByAddress;
     int connections = 0;
     int sockets = 0;
     /// The most sockets since memory was last given back.
@@ -241,7 +245,10 @@ public:
     void Start()
     {
         ++m_core.connections;
-        if (++m_core.connectionsByAddress[m_address] > m_core.options.maxConnectionsPerAddress ||
+        const int ofAddress = ++m_core.connectionsByAddress[m_address];
+        const int openingOfAddress = ++m_core.openingByAddress[m_address];
+        if (ofAddress > m_core.options.maxConnectionsPerAddress ||
+            openingOfAddress > m_core.options.maxOpeningPerAddress ||
             m_core.connections > m_core.options.maxSockets + OPENING_RESERVE)
             return Drop();
         error_code ignored;
@@ -254,9 +261,13 @@ public:
     {
         if (m_dropped || m_closing)
             return;
-        if (m_unsentBytes > m_core.options.maxUnsentBytes)
+        // What one address leaves unread is bounded too, or its many connections would each pin their share.
+        if (const auto ofAddress = m_core.unsentByAddress.find(m_address);
+            m_unsentBytes > m_core.options.maxUnsentBytes ||
+            (ofAddress != m_core.unsentByAddress.end() && ofAddress->second > m_core.options.maxUnsentBytesPerAddress))
             return Drop();
         m_unsentBytes += p_message.size();
+        m_core.unsentByAddress[m_address] += p_message.size();
         m_outbox.push_back(std::move(p_message));
         if (m_outbox.size() == 1)
             Write();
@@ -354,6 +365,7 @@ private:
 
     void Opened()
     {
+        EndOpening();
         m_deadline.cancel();
         m_parser.reset();
         m_units = SAVED_SECONDS * m_route->unitsPerSecond;
@@ -392,9 +404,22 @@ private:
 
     void Written()
     {
-        m_unsentBytes -= m_outbox.front().size();
+        Unsend(m_outbox.front().size());
         m_outbox.pop_front();
         Write();
+    }
+
+    void Unsend(std::size_t p_bytes)
+    {
+        m_unsentBytes -= p_bytes;
+        if ((m_core.unsentByAddress[m_address] -= p_bytes) == 0)
+            m_core.unsentByAddress.erase(m_address);
+    }
+
+    void EndOpening()
+    {
+        if (std::exchange(m_opening, false) && --m_core.openingByAddress[m_address] == 0)
+            m_core.openingByAddress.erase(m_address);
     }
 
     void Drop()
@@ -406,6 +431,10 @@ private:
             --m_core.sockets;
         if (--m_core.connectionsByAddress[m_address] == 0)
             m_core.connectionsByAddress.erase(m_address);
+        EndOpening();
+        // What is left in the outbox goes with the connection.
+        if (m_unsentBytes > 0)
+            Unsend(m_unsentBytes);
         m_deadline.cancel();
         const auto never = websocket::stream_base::none();
         m_stream.set_option(websocket::stream_base::timeout{never, never, false});
@@ -432,6 +461,7 @@ private:
     std::shared_ptr<SocketHandler> m_handler;
     std::list<std::string> m_outbox;
     std::size_t m_unsentBytes = 0;
+    bool m_opening = true;
     double m_units = 0;
     std::chrono::steady_clock::time_point m_lastMessage;
     bool m_closing = false;
