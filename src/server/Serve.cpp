@@ -63,6 +63,7 @@ Gateway::Options GatewayOptions(const ServeOptions& p_options, const Settings& p
                              .silenceTime = milliseconds(p_settings.silenceSeconds),
                              .maxConnectionsPerAddress = p_settings.connectionsPerAddress,
                              .maxOpeningPerAddress = p_settings.openingPerAddress,
+                             .connectionUnitsPerAddress = p_settings.newConnectionsPerAddress,
                              .maxSockets = p_sockets,
                              .maxUnsentBytes = p_settings.unsentKiB * std::size_t(1024),
                              .maxUnsentBytesPerAddress = p_settings.unsentPerAddressKiB * std::size_t(1024)};

@@ -55,6 +55,10 @@ struct Settings
     /// Of those, how many may be in their handshakes, or asking for a page, at once. Past the connections that the
     /// server takes, only a few more may be opening, and one address must not hold them all.
     int openingPerAddress = 8;
+    /// New connections in a second from one network address, which may save up ten seconds' worth. Each counts one
+    /// more for each millisecond of the server's time that its TLS handshake takes. Past them a new connection is
+    /// closed as soon as it is taken.
+    double newConnectionsPerAddress = 20;
     /// Open WebSockets on the whole server; past them a new one is refused at once. It is lowered to fit within the
     /// descriptors that the system allows the process.
     int maxConnections = 50'000;

@@ -24,6 +24,7 @@ TEST_SETTINGS = {
     "readsAtOnce": 1000,
     "openingSeconds": PATIENCE,
     "openingPerAddress": 100_000,
+    "newConnectionsPerAddress": 100_000,
     "admissionSeconds": PATIENCE,
     "unconnectedJoinsPerAddress": 100_000,
     "eventsPerAddress": 100_000,

@@ -227,6 +227,20 @@ def test_an_address_that_holds_many_connections_silent_leaves_room_for_everyone_
         mute.close()
 
 
+def test_an_address_that_opens_connection_after_connection_is_refused_and_nobody_else_is(server):
+    server.start(newConnectionsPerAddress=1)
+    refused = 0
+    for _ in range(40):
+        try:
+            refused += Client(server, source="127.0.0.3").status != 101
+        except (ConnectionError, ssl.SSLError):
+            refused += 1
+    assert refused >= 20
+    newcomer = Client(server, source="127.0.0.2")
+    assert newcomer.status == 101
+    assert "result" in newcomer.call("time")
+
+
 def test_connections_of_one_address_that_read_nothing_share_one_bound_and_nobody_else_notices(server, tmp_path):
     server.start(unsentKiB=8192, unsentPerAddressKiB=4096, silenceSeconds=4 * PATIENCE)
     (tmp_path / "large").write_bytes(os.urandom(1 << 20))

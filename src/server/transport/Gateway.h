@@ -81,6 +81,10 @@ public:
         /// Connections of one address still in their handshakes or asking for a page: past them a new one is closed
         /// as soon as it is taken, so that one address cannot hold the room left for everyone past `maxSockets`.
         int maxOpeningPerAddress = 0;
+        /// The units that one address earns in a second for new connections, and may save up for ten seconds: a
+        /// connection costs one, and one more for each millisecond that its TLS handshake takes. Past them a new
+        /// connection is closed as soon as it is taken.
+        double connectionUnitsPerAddress = 0;
         /// Open WebSockets. Past them an upgrade is answered 503 at once, while pages such as /health are still
         /// served on a few more connections; past those a connection is closed as soon as it is taken.
         int maxSockets = 0;

@@ -3,6 +3,7 @@
 #include "server/transport/Gateway.h"
 
 #include "server/support/Addresses.h"
+#include "server/support/Allowances.h"
 #include "server/support/Log.h"
 #include "server/support/Time.h"
 
@@ -64,9 +65,16 @@ public:
 
     template <class Token> auto async_handshake(Token&& p_token)
     {
-        return Compose<void(error_code)>(std::forward<Token>(p_token),
-                                         [](SSL* p_ssl, std::size_t&) { return SSL_do_handshake(p_ssl); });
+        return Compose<void(error_code)>(std::forward<Token>(p_token), [this](SSL* p_ssl, std::size_t&) {
+            const double before = WorkMilliseconds();
+            const int done = SSL_do_handshake(p_ssl);
+            m_handshakeMilliseconds += WorkMilliseconds() - before;
+            return done;
+        });
     }
+
+    /// The network thread's time that the handshake has taken so far.
+    double HandshakeMilliseconds() const { return m_handshakeMilliseconds; }
 
     /// Sends this side's farewell and waits for nothing more.
     template <class Token> auto async_shutdown(Token&& p_token)
@@ -182,6 +190,7 @@ private:
 
     tcp::socket m_socket;
     std::unique_ptr<SSL, Free> m_ssl;
+    double m_handshakeMilliseconds = 0;
 };
 
 /// How the WebSocket ends the connection when the peer asks it to.
@@ -207,7 +216,10 @@ std::string HttpText(const HttpResponse& p_response)
 
 struct Gateway::Core
 {
-    explicit Core(Options p_options) : options(std::move(p_options)) {}
+    explicit Core(Options p_options)
+        : options(std::move(p_options)), openings(options.connectionUnitsPerAddress, SAVED_SECONDS)
+    {
+    }
 
     void Accept();
     void ReserveSocketRecords();
@@ -221,6 +233,8 @@ struct Gateway::Core
     std::map<std::string, int> connectionsByAddress;
     /// Those connections that are still opening or asking for a page.
     std::map<std::string, int> openingByAddress;
+    /// What each address may still spend on new connections.
+    Allowances openings;
     /// What all the sockets of each address have yet to send.
     std::map<std::string, std::size_t> unsentByAddress;
     int connections = 0;
@@ -247,7 +261,9 @@ public:
         ++m_core.connections;
         const int ofAddress = ++m_core.connectionsByAddress[m_address];
         const int openingOfAddress = ++m_core.openingByAddress[m_address];
-        if (ofAddress > m_core.options.maxConnectionsPerAddress ||
+        const bool allowed = m_core.openings.HasCredit(m_address);
+        m_core.openings.Spend(m_address, 1);
+        if (!allowed || ofAddress > m_core.options.maxConnectionsPerAddress ||
             openingOfAddress > m_core.options.maxOpeningPerAddress ||
             m_core.connections > m_core.options.maxSockets + OPENING_RESERVE)
             return Drop();
@@ -418,7 +434,11 @@ private:
 
     void EndOpening()
     {
-        if (std::exchange(m_opening, false) && --m_core.openingByAddress[m_address] == 0)
+        if (!std::exchange(m_opening, false))
+            return;
+        if (const double handshake = m_stream.next_layer().HandshakeMilliseconds(); handshake > 0)
+            m_core.openings.Spend(m_address, handshake);
+        if (--m_core.openingByAddress[m_address] == 0)
             m_core.openingByAddress.erase(m_address);
     }
 
@@ -506,6 +526,7 @@ void Gateway::Core::GiveMemoryBack()
         malloc_trim(0);
         peakSockets = sockets;
     }
+    openings.Sweep();
     After(TRIM_PERIOD, [this] { GiveMemoryBack(); });
 }
 
