@@ -62,8 +62,11 @@ Gateway::Options GatewayOptions(const ServeOptions& p_options, const Settings& p
                              .openingTime = milliseconds(p_settings.openingSeconds),
                              .silenceTime = milliseconds(p_settings.silenceSeconds),
                              .maxConnectionsPerAddress = p_settings.connectionsPerAddress,
+                             .maxOpeningPerAddress = p_settings.openingPerAddress,
+                             .connectionUnitsPerAddress = p_settings.newConnectionsPerAddress,
                              .maxSockets = p_sockets,
-                             .maxUnsentBytes = p_settings.unsentKiB * std::size_t(1024)};
+                             .maxUnsentBytes = p_settings.unsentKiB * std::size_t(1024),
+                             .maxUnsentBytesPerAddress = p_settings.unsentPerAddressKiB * std::size_t(1024)};
     if (p_settings.certificateFile.empty())
     {
         options.certificateFile = p_options.dataFolder / "cert.pem";

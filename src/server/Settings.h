@@ -52,6 +52,13 @@ struct Settings
     int mailsPerAddress = 20;
 
     int connectionsPerAddress = 200;
+    /// Of those, how many may be in their handshakes, or asking for a page, at once. Past the connections that the
+    /// server takes, only a few more may be opening, and one address must not hold them all.
+    int openingPerAddress = 8;
+    /// New connections in a second from one network address, which may save up ten seconds' worth. Each counts one
+    /// more for each millisecond of the server's time that its TLS handshake takes. Past them a new connection is
+    /// closed as soon as it is taken.
+    double newConnectionsPerAddress = 20;
     /// Open WebSockets on the whole server; past them a new one is refused at once. It is lowered to fit within the
     /// descriptors that the system allows the process.
     int maxConnections = 50'000;
@@ -69,8 +76,10 @@ struct Settings
     double requestsPerAccount = 200;
     /// Reads that one address, or one account, may have under way at once.
     int readsAtOnce = 2;
-    /// A client that leaves more than this unread is dropped.
+    /// A client that leaves more than this unread is dropped,
     int unsentKiB = 8192;
+    /// and so is one that adds to what all the connections of its network address leave unread past this.
+    int unsentPerAddressKiB = 32768;
     /// The most that one read of the database may give.
     int readKiB = 2048;
     /// Older analytics events are deleted, beyond either bound.

@@ -23,6 +23,8 @@ TEST_SETTINGS = {
     "requestsPerAccount": 100_000,
     "readsAtOnce": 1000,
     "openingSeconds": PATIENCE,
+    "openingPerAddress": 100_000,
+    "newConnectionsPerAddress": 100_000,
     "admissionSeconds": PATIENCE,
     "unconnectedJoinsPerAddress": 100_000,
     "eventsPerAddress": 100_000,

@@ -297,6 +297,61 @@ def test_removals_on_disconnection_count_as_writes_and_are_bounded_by_account_an
     assert "result" in others[2].call("db.onDisconnect", path=f"users/{uid}/again", remove=True)
 
 
+def test_an_address_that_holds_many_connections_silent_leaves_room_for_everyone_else(server):
+    server.start(maxConnections=4, openingPerAddress=8)
+    # More than the few that may be opening past the open sockets, all from one address that says nothing.
+    mutes = [socket.create_connection(("127.0.0.1", server.port), PATIENCE, ("127.0.0.3", 0)) for _ in range(50)]
+
+    newcomer = Client(server, source="127.0.0.2")
+    assert newcomer.status == 101
+    assert "result" in newcomer.call("time")
+    assert server.visit("/health") == (200, "ok\n")
+    for mute in mutes:
+        mute.close()
+
+
+def test_an_address_that_opens_connection_after_connection_is_refused_and_nobody_else_is(server):
+    server.start(newConnectionsPerAddress=1)
+    refused = 0
+    for _ in range(40):
+        try:
+            refused += Client(server, source="127.0.0.3").status != 101
+        except (ConnectionError, ssl.SSLError):
+            refused += 1
+    assert refused >= 20
+    newcomer = Client(server, source="127.0.0.2")
+    assert newcomer.status == 101
+    assert "result" in newcomer.call("time")
+
+
+def test_connections_of_one_address_that_read_nothing_share_one_bound_and_nobody_else_notices(server, tmp_path):
+    server.start(unsentKiB=8192, unsentPerAddressKiB=4096, silenceSeconds=4 * PATIENCE)
+    (tmp_path / "large").write_bytes(os.urandom(1 << 20))
+    server.command("publish", tmp_path / "large")
+    first = Client(server, source="127.0.0.3")
+    uid = first.sign_up()
+    gluttons = [first] + [Client(server, source="127.0.0.3") for _ in range(5)]
+    for number, glutton in enumerate(gluttons):
+        glutton.resume(first.token)
+        glutton.call("db.set", path=f"users/{uid}/{number}", value=True)
+        glutton.call("db.onDisconnect", path=f"users/{uid}/{number}", remove=True)
+    # Each asks for less than one connection may leave unread, and all together for far more than their address may.
+    for glutton in gluttons:
+        for _ in range(2):
+            glutton.send("file.download", path="large")
+
+    deadline = time.monotonic() + PATIENCE
+    while len(server.read(f"users/{uid}") or {}) > 2:
+        assert time.monotonic() < deadline
+
+    bystander = Client(server, source="127.0.0.2")
+    bystander.sign_up("bishop@example.org")
+    assert base64.b64decode(bystander.call("file.download", path="large")["result"]["data"]) == (
+        tmp_path / "large"
+    ).read_bytes()
+    assert server.visit("/health") == (200, "ok\n")
+
+
 def test_past_the_connections_that_descriptors_allow_a_newcomer_is_refused_at_once(server):
     server.files = 256
     server.start(threads=1)

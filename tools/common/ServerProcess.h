@@ -46,6 +46,8 @@ public:
                                    {"passwordMemoryKiB", 8},
                                    {"newAccountsPerAddress", 100'000},
                                    {"connectionsPerAddress", 100'000},
+                                   {"openingPerAddress", 100'000},
+                                   {"newConnectionsPerAddress", 100'000},
                                    {"requestsPerSecond", 100'000},
                                    {"requestsPerAddress", 100'000},
                                    {"requestsPerAccount", 100'000},

@@ -78,10 +78,20 @@ public:
         /// A silent peer is pinged halfway through, and dropped at the end.
         std::chrono::milliseconds silenceTime{};
         int maxConnectionsPerAddress = 0;
+        /// Connections of one address still in their handshakes or asking for a page: past them a new one is closed
+        /// as soon as it is taken, so that one address cannot hold the room left for everyone past `maxSockets`.
+        int maxOpeningPerAddress = 0;
+        /// The units that one address earns in a second for new connections, and may save up for ten seconds: a
+        /// connection costs one, and one more for each millisecond that its TLS handshake takes. Past them a new
+        /// connection is closed as soon as it is taken.
+        double connectionUnitsPerAddress = 0;
         /// Open WebSockets. Past them an upgrade is answered 503 at once, while pages such as /health are still
         /// served on a few more connections; past those a connection is closed as soon as it is taken.
         int maxSockets = 0;
+        /// A connection that has more than this unsent is dropped, and so is one that adds to what all the
+        /// connections of its address have unsent past `maxUnsentBytesPerAddress`.
         std::size_t maxUnsentBytes = 0;
+        std::size_t maxUnsentBytesPerAddress = 0;
     };
 
     /// Connections beyond `maxSockets` that may still be opening or asking for a page.

@@ -3,6 +3,7 @@
 #include "server/transport/Gateway.h"
 
 #include "server/support/Addresses.h"
+#include "server/support/Allowances.h"
 #include "server/support/Log.h"
 #include "server/support/Time.h"
 
@@ -64,9 +65,16 @@ public:
 
     template <class Token> auto async_handshake(Token&& p_token)
     {
-        return Compose<void(error_code)>(std::forward<Token>(p_token),
-                                         [](SSL* p_ssl, std::size_t&) { return SSL_do_handshake(p_ssl); });
+        return Compose<void(error_code)>(std::forward<Token>(p_token), [this](SSL* p_ssl, std::size_t&) {
+            const double before = WorkMilliseconds();
+            const int done = SSL_do_handshake(p_ssl);
+            m_handshakeMilliseconds += WorkMilliseconds() - before;
+            return done;
+        });
     }
+
+    /// The network thread's time that the handshake has taken so far.
+    double HandshakeMilliseconds() const { return m_handshakeMilliseconds; }
 
     /// Sends this side's farewell and waits for nothing more.
     template <class Token> auto async_shutdown(Token&& p_token)
@@ -182,6 +190,7 @@ private:
 
     tcp::socket m_socket;
     std::unique_ptr<SSL, Free> m_ssl;
+    double m_handshakeMilliseconds = 0;
 };
 
 /// How the WebSocket ends the connection when the peer asks it to.
@@ -207,7 +216,10 @@ std::string HttpText(const HttpResponse& p_response)
 
 struct Gateway::Core
 {
-    explicit Core(Options p_options) : options(std::move(p_options)) {}
+    explicit Core(Options p_options)
+        : options(std::move(p_options)), openings(options.connectionUnitsPerAddress, SAVED_SECONDS)
+    {
+    }
 
     void Accept();
     void ReserveSocketRecords();
@@ -219,6 +231,12 @@ struct Gateway::Core
     std::map<std::string, SocketRoute> socketRoutes;
     std::map<std::string, HttpRoute> httpRoutes;
     std::map<std::string, int> connectionsByAddress;
+    /// Those connections that are still opening or asking for a page.
+    std::map<std::string, int> openingByAddress;
+    /// What each address may still spend on new connections.
+    Allowances openings;
+    /// What all the sockets of each address have yet to send.
+    std::map<std::string, std::size_t> unsentByAddress;
     int connections = 0;
     int sockets = 0;
     /// The most sockets since memory was last given back.
@@ -241,7 +259,12 @@ public:
     void Start()
     {
         ++m_core.connections;
-        if (++m_core.connectionsByAddress[m_address] > m_core.options.maxConnectionsPerAddress ||
+        const int ofAddress = ++m_core.connectionsByAddress[m_address];
+        const int openingOfAddress = ++m_core.openingByAddress[m_address];
+        const bool allowed = m_core.openings.HasCredit(m_address);
+        m_core.openings.Spend(m_address, 1);
+        if (!allowed || ofAddress > m_core.options.maxConnectionsPerAddress ||
+            openingOfAddress > m_core.options.maxOpeningPerAddress ||
             m_core.connections > m_core.options.maxSockets + OPENING_RESERVE)
             return Drop();
         error_code ignored;
@@ -254,9 +277,13 @@ public:
     {
         if (m_dropped || m_closing)
             return;
-        if (m_unsentBytes > m_core.options.maxUnsentBytes)
+        // What one address leaves unread is bounded too, or its many connections would each pin their share.
+        if (const auto ofAddress = m_core.unsentByAddress.find(m_address);
+            m_unsentBytes > m_core.options.maxUnsentBytes ||
+            (ofAddress != m_core.unsentByAddress.end() && ofAddress->second > m_core.options.maxUnsentBytesPerAddress))
             return Drop();
         m_unsentBytes += p_message.size();
+        m_core.unsentByAddress[m_address] += p_message.size();
         m_outbox.push_back(std::move(p_message));
         if (m_outbox.size() == 1)
             Write();
@@ -354,6 +381,7 @@ private:
 
     void Opened()
     {
+        EndOpening();
         m_deadline.cancel();
         m_parser.reset();
         m_units = SAVED_SECONDS * m_route->unitsPerSecond;
@@ -392,9 +420,26 @@ private:
 
     void Written()
     {
-        m_unsentBytes -= m_outbox.front().size();
+        Unsend(m_outbox.front().size());
         m_outbox.pop_front();
         Write();
+    }
+
+    void Unsend(std::size_t p_bytes)
+    {
+        m_unsentBytes -= p_bytes;
+        if ((m_core.unsentByAddress[m_address] -= p_bytes) == 0)
+            m_core.unsentByAddress.erase(m_address);
+    }
+
+    void EndOpening()
+    {
+        if (!std::exchange(m_opening, false))
+            return;
+        if (const double handshake = m_stream.next_layer().HandshakeMilliseconds(); handshake > 0)
+            m_core.openings.Spend(m_address, handshake);
+        if (--m_core.openingByAddress[m_address] == 0)
+            m_core.openingByAddress.erase(m_address);
     }
 
     void Drop()
@@ -406,6 +451,10 @@ private:
             --m_core.sockets;
         if (--m_core.connectionsByAddress[m_address] == 0)
             m_core.connectionsByAddress.erase(m_address);
+        EndOpening();
+        // What is left in the outbox goes with the connection.
+        if (m_unsentBytes > 0)
+            Unsend(m_unsentBytes);
         m_deadline.cancel();
         const auto never = websocket::stream_base::none();
         m_stream.set_option(websocket::stream_base::timeout{never, never, false});
@@ -432,6 +481,7 @@ private:
     std::shared_ptr<SocketHandler> m_handler;
     std::list<std::string> m_outbox;
     std::size_t m_unsentBytes = 0;
+    bool m_opening = true;
     double m_units = 0;
     std::chrono::steady_clock::time_point m_lastMessage;
     bool m_closing = false;
@@ -476,6 +526,7 @@ void Gateway::Core::GiveMemoryBack()
         malloc_trim(0);
         peakSockets = sockets;
     }
+    openings.Sweep();
     After(TRIM_PERIOD, [this] { GiveMemoryBack(); });
 }
 
