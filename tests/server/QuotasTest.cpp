@@ -48,13 +48,16 @@ TEST_F(Quotas, AnalyticsAreLimitedByAccountAndByAddressAndKeptWithinTheirSize)
     EXPECT_EQ(player.Refusal(method::LogEvent, huge), Code::TooLarge);
     EXPECT_EQ(player.Refusal(method::LogEvent, event), std::nullopt);
     EXPECT_EQ(player.Refusal(method::LogEvent, event), std::nullopt);
-    EXPECT_EQ(player.Refusal(method::LogEvent, event), Code::TooManyRequests);
+    // What the account is refused costs its address nothing.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(player.Refusal(method::LogEvent, event), Code::TooManyRequests);
     // Not signed in, from the same address.
     RawClient visitor(m_server.endpoint());
     EXPECT_EQ(visitor.Refusal(method::LogEvent, event), std::nullopt);
+    EXPECT_EQ(visitor.Refusal(method::LogEvent, event), std::nullopt);
     EXPECT_EQ(visitor.Refusal(method::LogEvent, event), Code::TooManyRequests);
 
-    // Three events of some 430 bytes are more than a kilobyte: the oldest goes.
+    // Four events of some 430 bytes are more than a kilobyte: the oldest go.
     const std::string kept = m_server.Command({"events"});
     EXPECT_EQ(std::ranges::count(kept, '\n'), 2) << kept;
 }

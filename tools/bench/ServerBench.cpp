@@ -396,5 +396,54 @@ void ServerUnderListeners(benchmark::State& p_state)
 
 BENCHMARK(ServerUnderListeners)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// Many players of many addresses have filled many rooms with lines, as the limits allow them; one more player then
+/// joins a room and leaves it. A join reads the members of the chat, not its lines.
+void ServerJoinAmongManyLines(benchmark::State& p_state)
+{
+    constexpr int ROOMS = 200;
+    constexpr int LINES_PER_ROOM = 100;
+    // The bench's players share one address, which stands here for all of theirs.
+    const BenchServer server({{"chatLinesPerAccount", ROOMS * LINES_PER_ROOM},
+                              {"chatLinesPerAddress", ROOMS * LINES_PER_ROOM},
+                              {"writesPerAccount", 2 * ROOMS * LINES_PER_ROOM},
+                              {"writesPerAddress", 2 * ROOMS * LINES_PER_ROOM},
+                              {"requestsPerSecond", 1e6},
+                              {"requestsPerAddress", 1e6},
+                              {"requestsPerAccount", 1e6}});
+    RawClient writer(server.endpoint());
+    writer.SignUp("writer@example.org");
+    const Json line = {{"uid", writer.uid},
+                       {"username", "Rook"},
+                       {"avatarid", 1},
+                       {"msg", std::string(1000, 'x')},
+                       {"timestamp", cloud::ServerTimestamp()}};
+    for (int room = 0; room < ROOMS; ++room)
+    {
+        for (int n = 0; n < LINES_PER_ROOM; ++n)
+            writer.Send(
+                method::Set,
+                {{"path", "chat/bench/messages/r" + std::to_string(room) + '/' + std::to_string(n)}, {"value", line}});
+        for (int n = 0; n < LINES_PER_ROOM; ++n)
+            writer.Result();
+    }
+
+    RawClient player(server.endpoint());
+    player.SignUp("player@example.org");
+    std::vector<double> joins;
+    int n = 0;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        const std::string place = "chat/bench/members/r" + std::to_string(n++ % ROOMS) + '/' + player.uid;
+        const auto start = Clock::now();
+        player.Set(place, "Wren");
+        joins.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        player.Set(place, nullptr);
+    }
+    p_state.counters["lines"] = ROOMS * LINES_PER_ROOM;
+    p_state.counters["join_p50_ms"] = Percentile(joins, 50);
+}
+
+BENCHMARK(ServerJoinAmongManyLines)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace tg

@@ -86,9 +86,10 @@ Json ContentService::LogEvent(Peer& p_peer, const Json& p_args)
         throw Error(Code::TooLarge, "The event is too large");
 
     // Visitors who are not signed in count for their address alone.
-    m_eventsByAddress.Take(p_peer.Address());
-    if (!p_peer.uid().empty())
-        m_eventsByAccount.Take(p_peer.uid());
+    if (p_peer.uid().empty())
+        m_eventsByAddress.Take(p_peer.Address());
+    else
+        TakeFromBoth(m_eventsByAccount, p_peer.uid(), m_eventsByAddress, p_peer.Address());
     m_eventBytes += m_store.content.AddEvent(p_args.at("name"), parameters);
     // A tenth at a time, so that the oldest are not sought at every event.
     if (m_eventBytes > m_maxEventBytes)

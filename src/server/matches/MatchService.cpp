@@ -199,16 +199,7 @@ Json MatchService::Admit(const std::shared_ptr<Match>& p_match, const std::strin
     const bool isForHost = p_uid == p_match->hostUid;
     if (!isForHost)
     {
-        m_unconnectedJoinsByAccount.Take(p_uid);
-        try
-        {
-            m_unconnectedJoinsByAddress.Take(p_address);
-        }
-        catch (const Error&)
-        {
-            m_unconnectedJoinsByAccount.GiveBack(p_uid);
-            throw;
-        }
+        TakeFromBoth(m_unconnectedJoinsByAccount, p_uid, m_unconnectedJoinsByAddress, p_address);
     }
 
     const std::string token = NewToken();

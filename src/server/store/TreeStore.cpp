@@ -133,17 +133,24 @@ std::vector<std::string> TreeStore::Children(const std::string& p_path)
 {
     const Range range(p_path);
     std::vector<std::string> keys;
-    for (auto row = m_database.Query("SELECT path FROM leaves WHERE path >= ? AND path < ?", range.first, range.end);
-         row.Next();)
+    // One seek a child, which then steps past every leaf below it: what a child holds costs nothing here.
+    for (std::string from = range.first;;)
     {
+        auto row = m_database.Query("SELECT path FROM leaves WHERE path >= ? AND path < ? ORDER BY path LIMIT 1", from,
+                                    range.end);
+        if (!row.Next())
+            break;
         const std::string_view below = row.View(0).substr(range.first.size());
-        if (const std::string_view key = below.substr(0, below.find('/'));
-            !key.empty() && (keys.empty() || keys.back() != key))
-            keys.emplace_back(key);
+        const std::string_view key = below.substr(0, below.find('/'));
+        // Only the node itself, a leaf.
+        if (key.empty())
+            break;
+        keys.emplace_back(key);
+        // '0' follows '/': the first path past all those below this key.
+        from = range.first + keys.back() + '0';
     }
     // The rows sort a key that is the start of another's after it: "a-" before "a".
     std::ranges::sort(keys);
-    keys.erase(std::ranges::unique(keys).begin(), keys.end());
     return keys;
 }
 

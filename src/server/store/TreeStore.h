@@ -28,7 +28,7 @@ public:
     std::int64_t Bytes(const std::string& p_path);
     /// The leaves below the node whose path below it fits the pattern, where * stands for any keys.
     std::vector<std::pair<std::string, Json>> Leaves(const std::string& p_path, const std::string& p_below);
-    /// The keys of the node's children, in order.
+    /// The keys of the node's children, in order; a seek each, whatever they hold.
     std::vector<std::string> Children(const std::string& p_path);
     /// The keys of the node's children that are leaves of that value.
     std::vector<std::string> ChildrenHolding(const std::string& p_path, const Json& p_value);

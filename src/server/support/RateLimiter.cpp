@@ -29,4 +29,19 @@ void RateLimiter::GiveBack(const std::string& p_key)
         m_windows.erase(found);
 }
 
+void TakeFromBoth(RateLimiter& p_first, const std::string& p_firstKey, RateLimiter& p_second,
+                  const std::string& p_secondKey)
+{
+    p_first.Take(p_firstKey);
+    try
+    {
+        p_second.Take(p_secondKey);
+    }
+    catch (const cloud::Error&)
+    {
+        p_first.GiveBack(p_firstKey);
+        throw;
+    }
+}
+
 } // namespace tg::server

@@ -32,4 +32,9 @@ private:
     Clock::time_point m_nextSweep;
 };
 
+/// Takes a unit from both or from neither: when the second refuses, the first gets its unit back. So an account
+/// behind a crowded address does not lose its own allowance to refusals it did not cause.
+void TakeFromBoth(RateLimiter& p_first, const std::string& p_firstKey, RateLimiter& p_second,
+                  const std::string& p_secondKey);
+
 } // namespace tg::server

@@ -55,10 +55,12 @@ void AccountLimits::CheckWritten(const std::string& p_uid, const Edits& p_edits)
     if (joins)
     {
         std::size_t rooms = 0;
-        for (const auto& [path, name] : m_store.tree.Leaves("chat", "*/members/*/" + p_uid))
-            if (const std::vector<std::string> keys = cloud::SplitPath(path);
-                keys.size() == MEMBER_DEPTH && keys[2] == "members" && keys[4] == p_uid)
-                ++rooms;
+        // Each zone's members alone: its lines, however many, are not read.
+        for (const std::string& zone : m_store.tree.Children("chat"))
+            for (const auto& [path, name] : m_store.tree.Leaves("chat/" + zone + "/members", "*/" + p_uid))
+                if (const std::vector<std::string> keys = cloud::SplitPath(path);
+                    keys.size() == MEMBER_DEPTH && keys[4] == p_uid)
+                    ++rooms;
         if (rooms > m_maxRooms)
             throw cloud::Error(cloud::Code::TooManyRequests, "The account is in too many chat rooms");
     }

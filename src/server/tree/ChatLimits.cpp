@@ -56,8 +56,7 @@ void ChatLimits::Check(const Peer& p_peer, const Edits& p_edits)
     {
         if (!text.is_string() || text.get_ref<const std::string&>().size() > m_maxLineBytes)
             throw Error(Code::TooLarge, "The line is too long");
-        m_linesByAccount.Take(p_peer.uid());
-        m_linesByAddress.Take(p_peer.Address());
+        TakeFromBoth(m_linesByAccount, p_peer.uid(), m_linesByAddress, p_peer.Address());
     }
 }
 

@@ -224,8 +224,7 @@ void TreeService::Write(const Peer& p_peer, Edits p_edits)
     for (auto& [path, value] : p_edits)
         Normalize(path, value, now, nodes);
     RequirePermission(MayWrite(m_store, p_peer.uid(), p_edits, now, m_leavers));
-    m_writesByAccount.Take(p_peer.uid());
-    m_writesByAddress.Take(p_peer.Address());
+    TakeFromBoth(m_writesByAccount, p_peer.uid(), m_writesByAddress, p_peer.Address());
     m_chat.Check(p_peer, p_edits);
     // What alone would exceed the bound is refused before it costs a write.
     std::map<std::string, std::int64_t> added;
@@ -333,8 +332,7 @@ Json TreeService::OnDisconnect(Peer& p_peer, const Json& p_args)
         waiting(m_removalsByAddress, p_peer.Address()) >= m_removalsPerAddress)
         throw Error(Code::TooManyRequests, "Too many nodes to remove");
     // The removal is a write that happens later, when nobody is left to charge: it is counted now.
-    m_writesByAccount.Take(p_peer.uid());
-    m_writesByAddress.Take(p_peer.Address());
+    TakeFromBoth(m_writesByAccount, p_peer.uid(), m_writesByAddress, p_peer.Address());
     m_store.tree.AddRemoval(p_peer.id(), {path, p_peer.uid()});
     CountRemoval(p_peer.Address(), p_peer.uid(), 1);
     return {};
