@@ -219,6 +219,7 @@ struct Gateway::Core
     std::map<std::string, SocketRoute> socketRoutes;
     std::map<std::string, HttpRoute> httpRoutes;
     std::map<std::string, int> connectionsByAddress;
+    std::vector<std::function<void()>> beforeGivingMemoryBack;
     int connections = 0;
     int sockets = 0;
     /// The most sockets since memory was last given back.
@@ -473,6 +474,8 @@ void Gateway::Core::GiveMemoryBack()
     // The allocator keeps what thousands of departed players held; once most have gone, the system gets it back.
     if (sockets < peakSockets / 2)
     {
+        for (const auto& action : beforeGivingMemoryBack)
+            action();
         malloc_trim(0);
         peakSockets = sockets;
     }
@@ -543,6 +546,11 @@ void Gateway::Every(std::chrono::milliseconds p_period, std::function<void()> p_
         Every(p_period, p_action);
         p_action();
     });
+}
+
+void Gateway::BeforeGivingMemoryBack(std::function<void()> p_action)
+{
+    m_core->beforeGivingMemoryBack.push_back(std::move(p_action));
 }
 
 void Gateway::Run()
