@@ -41,6 +41,8 @@ constexpr std::size_t MAX_HTTP_BYTES = 8192;
 constexpr double SAVED_SECONDS = 10;
 constexpr auto FAREWELL_TIME = 5s;
 constexpr auto TRIM_PERIOD = 10s;
+/// How many times more memory is given back after the players have gone, for what outlived them a little.
+constexpr int SETTLING_TRIMS = 6;
 
 /// TLS straight on the socket. Asio's own TLS stream keeps four record buffers for each connection, which made up most
 /// of what an idle player cost; here OpenSSL reads and writes the socket itself and keeps no buffer between records.
@@ -224,6 +226,7 @@ struct Gateway::Core
     int sockets = 0;
     /// The most sockets since memory was last given back.
     int peakSockets = 0;
+    int settlingTrims = 0;
     /// How many sockets Asio has kept a record for, made ahead of the connections that use them.
     int socketRecords = 0;
     asio::io_context io{1};
@@ -471,13 +474,21 @@ void Gateway::Core::ReserveSocketRecords()
 
 void Gateway::Core::GiveMemoryBack()
 {
-    // The allocator keeps what thousands of departed players held; once most have gone, the system gets it back.
+    // The allocator keeps what thousands of departed players held; once most have gone, the system gets it back, and
+    // again for a while after: what they leave behind is let go over the next seconds (connections saying farewell,
+    // allowances forgotten once saved up in full).
     if (sockets < peakSockets / 2)
     {
         for (const auto& action : beforeGivingMemoryBack)
             action();
         malloc_trim(0);
         peakSockets = sockets;
+        settlingTrims = SETTLING_TRIMS;
+    }
+    else if (settlingTrims > 0)
+    {
+        malloc_trim(0);
+        --settlingTrims;
     }
     After(TRIM_PERIOD, [this] { GiveMemoryBack(); });
 }
