@@ -48,6 +48,7 @@ void Require(bool p_condition, Code p_code, const char* p_message)
         throw Error(p_code, p_message);
 }
 
+/// A peer picks neither its address nor its uid, so 64 bits keep those of different peers apart.
 std::size_t HashOf(std::string_view p_text) { return std::hash<std::string_view>{}(p_text); }
 /// Device tickets kept for one account; older ones end.
 constexpr int DEVICES_KEPT = 32;
