@@ -106,6 +106,11 @@ void Serve(const ServeOptions& p_options)
     Workers hashers(gateway, HASHING_THREADS);
     Readers readers(gateway, store.file, readingThreads);
     const Context context{p_options.dataFolder, settings, store, gateway, api, hashers, readers};
+    // What SQLite cached while the players were there would otherwise lie among the memory they left.
+    gateway.BeforeGivingMemoryBack([&] {
+        store.database.ReleaseMemory();
+        readers.CloseIdle();
+    });
 
     AccountService accounts(context, "https://" + PublicAddress(settings).value_or(address).ToString());
     TreeService tree(context);

@@ -3,6 +3,7 @@
 #include "server/support/Log.h"
 #include "server/support/Secrets.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace tg::server
@@ -47,7 +48,8 @@ void Require(bool p_condition, Code p_code, const char* p_message)
         throw Error(p_code, p_message);
 }
 
-constexpr std::size_t HOMES_KEPT = 8;
+/// A peer picks neither its address nor its uid, so 64 bits keep those of different peers apart.
+std::size_t HashOf(std::string_view p_text) { return std::hash<std::string_view>{}(p_text); }
 /// Device tickets kept for one account; older ones end.
 constexpr int DEVICES_KEPT = 32;
 
@@ -260,8 +262,8 @@ Json AccountService::Delete(Peer& p_peer, const Json&)
         for (const auto& action : m_deleted)
             action(uid);
     });
-    if (const auto homes = m_homes.find(std::string_view(uid)); homes != m_homes.end())
-        m_homes.erase(homes);
+    if (Homes* const homes = HomesOf(HashOf(uid)))
+        m_homes.erase(m_homes.begin() + (homes - m_homes.data()));
     EnforceRevocations(uid);
     return {};
 }
@@ -319,9 +321,9 @@ AccountService::Tries AccountService::TriesOf(const std::string& p_address, cons
     if (!p_account)
         return tries;
     tries.emplace_back(&m_failuresPerAccount, p_address + ' ' + p_account->passwordHash);
-    const auto homes = m_homes.find(std::string_view(p_account->uid));
-    if (p_fromAnywhere || homes == m_homes.end() ||
-        std::ranges::find(homes->second, std::string_view(p_address)) == homes->second.end())
+    const Homes* const homes = HomesOf(HashOf(p_account->uid));
+    if (p_fromAnywhere || homes == nullptr ||
+        std::count(homes->addresses.begin(), homes->addresses.begin() + homes->count, HashOf(p_address)) == 0)
         tries.emplace_back(&m_failuresFromAnywhere, p_account->passwordHash);
     return tries;
 }
@@ -345,16 +347,28 @@ void AccountService::Succeed(const Tries& p_tries)
         counter->Withdraw(key);
 }
 
+AccountService::Homes* AccountService::HomesOf(std::size_t p_account)
+{
+    const auto found = std::ranges::lower_bound(m_homes, p_account, {}, &Homes::account);
+    return found != m_homes.end() && found->account == p_account ? &*found : nullptr;
+}
+
 void AccountService::NoteHome(const std::string& p_uid, const std::string& p_address)
 {
-    auto found = m_homes.find(std::string_view(p_uid));
-    if (found == m_homes.end())
-        found = m_homes.emplace(std::piecewise_construct, std::forward_as_tuple(p_uid), std::forward_as_tuple()).first;
-    auto& homes = found->second;
-    std::erase_if(homes, [&](const auto& p_home) { return p_home == std::string_view(p_address); });
-    if (homes.size() >= HOMES_KEPT)
-        homes.erase(homes.begin());
-    homes.emplace_back(p_address);
+    const std::size_t account = HashOf(p_uid);
+    const auto place = std::ranges::lower_bound(m_homes, account, {}, &Homes::account);
+    Homes& homes =
+        place != m_homes.end() && place->account == account ? *place : *m_homes.insert(place, {.account = account});
+    const std::size_t address = HashOf(p_address);
+    // The address moves to the end, and when it is new and all are taken, the oldest goes.
+    auto* const begin = homes.addresses.data();
+    auto* from = std::find(begin, begin + homes.count, address);
+    if (from == begin + homes.count && homes.count < Homes::KEPT)
+        ++homes.count;
+    else if (from == begin + homes.count)
+        from = begin;
+    std::rotate(from, from + 1, begin + homes.count);
+    homes.addresses[homes.count - 1] = address;
 }
 
 void AccountService::Reauthenticate(const Reply& p_reply, const Json& p_args)

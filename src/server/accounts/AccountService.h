@@ -5,7 +5,7 @@
 #include "server/support/Backoff.h"
 #include "server/support/RateLimiter.h"
 
-#include <memory_resource>
+#include <array>
 
 namespace tg::server
 {
@@ -86,12 +86,20 @@ private:
     Backoff m_failuresFromAnywhere;
     /// By device ticket: a device that has signed in before is slowed by its own failures only.
     Backoff m_failuresPerDevice;
-    /// The addresses that each account has lately signed in from, the latest last. Their tries are not slowed by
-    /// what other addresses do, so that the owner is not shut out by someone else's guesses. They are made while
-    /// players crowd the server and outlive them: kept in blocks of their own, rather than strewn among what the
-    /// players held, they let the allocator give that back once the players have gone.
-    std::pmr::unsynchronized_pool_resource m_homesMemory;
-    std::pmr::map<std::pmr::string, std::pmr::vector<std::pmr::string>, std::less<>> m_homes{&m_homesMemory};
+    /// The addresses that an account has lately signed in from, by their hashes, the latest last.
+    struct Homes
+    {
+        static constexpr std::size_t KEPT = 8;
+        std::size_t account = 0;
+        std::array<std::size_t, KEPT> addresses{};
+        std::size_t count = 0;
+    };
+    Homes* HomesOf(std::size_t p_account);
+    /// By the hash of the account's uid, in its order. Tries from an account's homes are not slowed by what other
+    /// addresses do, so that the owner is not shut out by someone else's guesses. They are made while players crowd the
+    /// server and outlive them: in one block, rather than strewn among what the players held, they let the allocator
+    /// give that back once the players have gone.
+    std::vector<Homes> m_homes;
     std::vector<std::function<void(const std::string&)>> m_deleted;
     RateLimiter m_newAccounts;
     RateLimiter m_mails;

@@ -47,6 +47,14 @@ std::unique_ptr<Readers::Reader> Readers::Take()
     }
 }
 
+void Readers::CloseIdle()
+{
+    std::vector<std::unique_ptr<Reader>> idle;
+    const std::scoped_lock lock(m_mutex);
+    m_open -= int(m_idle.size());
+    idle.swap(m_idle);
+}
+
 void Readers::Read(Work p_work, Then p_then)
 {
     auto reader = Take();

@@ -39,6 +39,8 @@ public:
     int MaxConnections() const { return m_maxConnections; }
     /// Call it on the network thread. Throws `TooManyRequests` when every connection is taken.
     void Read(Work p_work, Then p_then);
+    /// Closes the connections that no read is using.
+    void CloseIdle();
 
 private:
     struct Reader

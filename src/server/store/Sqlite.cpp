@@ -23,6 +23,8 @@ int Sqlite::Check(int p_status) const
     return p_status;
 }
 
+void Sqlite::ReleaseMemory() { sqlite3_db_release_memory(m_connection.get()); }
+
 int Sqlite::Changes() const { return sqlite3_changes(m_connection.get()); }
 
 void Sqlite::ExecuteScript(const std::string& p_sql)

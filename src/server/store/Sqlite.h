@@ -73,6 +73,8 @@ public:
     void Transact(const std::function<void()>& p_work);
     /// Runs the action once the outermost transaction has committed; never, if it rolls back. Outside one, at once.
     void AfterCommit(std::function<void()> p_action);
+    /// Lets go of the pages that the connection keeps in memory. Any thread may call it.
+    void ReleaseMemory();
 
 private:
     int Changes() const;

@@ -109,6 +109,9 @@ public:
     void Post(std::function<void()> p_action);
     void After(std::chrono::milliseconds p_delay, std::function<void()> p_action);
     void Every(std::chrono::milliseconds p_period, std::function<void()> p_action);
+    /// Runs once most of the players have gone, just before the memory is given back to the system: what keeps a
+    /// cache lets go of it there.
+    void BeforeGivingMemoryBack(std::function<void()> p_action);
 
     /// Until `Stop`, SIGINT or SIGTERM. An action that throws is logged and the server goes on.
     void Run();

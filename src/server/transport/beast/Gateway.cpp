@@ -42,6 +42,8 @@ constexpr std::size_t MAX_HTTP_BYTES = 8192;
 constexpr double SAVED_SECONDS = 10;
 constexpr auto FAREWELL_TIME = 5s;
 constexpr auto TRIM_PERIOD = 10s;
+/// How many times more memory is given back after the players have gone, for what outlived them a little.
+constexpr int SETTLING_TRIMS = 6;
 
 /// TLS straight on the socket. Asio's own TLS stream keeps four record buffers for each connection, which made up most
 /// of what an idle player cost; here OpenSSL reads and writes the socket itself and keeps no buffer between records.
@@ -237,10 +239,12 @@ struct Gateway::Core
     Allowances openings;
     /// What all the sockets of each address have yet to send.
     std::map<std::string, std::size_t> unsentByAddress;
+    std::vector<std::function<void()>> beforeGivingMemoryBack;
     int connections = 0;
     int sockets = 0;
     /// The most sockets since memory was last given back.
     int peakSockets = 0;
+    int settlingTrims = 0;
     /// How many sockets Asio has kept a record for, made ahead of the connections that use them.
     int socketRecords = 0;
     asio::io_context io{1};
@@ -520,11 +524,21 @@ void Gateway::Core::ReserveSocketRecords()
 
 void Gateway::Core::GiveMemoryBack()
 {
-    // The allocator keeps what thousands of departed players held; once most have gone, the system gets it back.
+    // The allocator keeps what thousands of departed players held; once most have gone, the system gets it back, and
+    // again for a while after: what they leave behind is let go over the next seconds (connections saying farewell,
+    // allowances forgotten once saved up in full).
     if (sockets < peakSockets / 2)
     {
+        for (const auto& action : beforeGivingMemoryBack)
+            action();
         malloc_trim(0);
         peakSockets = sockets;
+        settlingTrims = SETTLING_TRIMS;
+    }
+    else if (settlingTrims > 0)
+    {
+        malloc_trim(0);
+        --settlingTrims;
     }
     openings.Sweep();
     After(TRIM_PERIOD, [this] { GiveMemoryBack(); });
@@ -594,6 +608,11 @@ void Gateway::Every(std::chrono::milliseconds p_period, std::function<void()> p_
         Every(p_period, p_action);
         p_action();
     });
+}
+
+void Gateway::BeforeGivingMemoryBack(std::function<void()> p_action)
+{
+    m_core->beforeGivingMemoryBack.push_back(std::move(p_action));
 }
 
 void Gateway::Run()
