@@ -44,23 +44,16 @@ public:
         Stop();
         nlohmann::json settings = {{"passwordPasses", 1},
                                    {"passwordMemoryKiB", 8},
-                                   {"newAccountsPerAddress", 100'000},
-                                   {"connectionsPerAddress", 100'000},
-                                   {"openingPerAddress", 100'000},
-                                   {"newConnectionsPerAddress", 100'000},
-                                   {"requestsPerSecond", 100'000},
-                                   {"requestsPerAddress", 100'000},
-                                   {"requestsPerAccount", 100'000},
                                    {"readsAtOnce", 1000},
                                    {"openingSeconds", 600},
-                                   {"admissionSeconds", 600},
-                                   {"unconnectedJoinsPerAddress", 100'000},
-                                   {"eventsPerAccount", 100'000},
-                                   {"eventsPerAddress", 100'000},
-                                   {"writesPerAccount", 100'000},
-                                   {"writesPerAddress", 100'000},
-                                   {"chatLinesPerAccount", 100'000},
-                                   {"chatLinesPerAddress", 100'000}};
+                                   {"admissionSeconds", 600}};
+        // Every client here comes from one address, often under one account: what those may do is lifted.
+        for (const char* limit :
+             {"newAccountsPerAddress", "connectionsPerAddress", "openingPerAddress", "newConnectionsPerAddress",
+              "requestsPerSecond", "requestsPerAddress", "requestsPerAccount", "unconnectedJoinsPerAddress",
+              "eventsPerAccount", "eventsPerAddress", "writesPerAccount", "writesPerAddress", "chatLinesPerAccount",
+              "chatLinesPerAddress"})
+            settings[limit] = 100'000;
         settings.update(p_settings);
         std::ofstream(m_folder / "server.json") << settings;
         if (Spawn({"--listen", endpoint().ToString()}, m_pid, true).empty())
