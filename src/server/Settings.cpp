@@ -16,8 +16,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(
     readsAtOnce, unsentKiB, unsentPerAddressKiB, readKiB, eventsKept, eventsKiB, eventsPerAccount, eventsPerAddress,
     ownNodeKiB, statsRecordKiB, statsRecordsKept, namesPerAccount, roomsPerAccount, writesPerAccount, writesPerAddress,
     listenersPerAccount, listenersPerAddress, removalsPerAccount, removalsPerAddress, chatLineBytes,
-    chatLinesPerAccount, chatLinesPerAddress, chatLinesKept, chatSweepSeconds, admissionSeconds,
-    unconnectedJoinsPerAccount, unconnectedJoinsPerAddress, newMatchesPerAccount, wrongMatchPasswords,
+    chatLinesPerAccount, chatLinesPerAddress, chatRoomsPerAccount, chatRoomsPerAddress, chatLinesKept, chatSweepSeconds,
+    admissionSeconds, unconnectedJoinsPerAccount, unconnectedJoinsPerAddress, newMatchesPerAccount, wrongMatchPasswords,
     hostPacketsPerSecond, guestPacketsPerSecond)
 
 Settings Settings::Load(const std::filesystem::path& p_dataFolder)

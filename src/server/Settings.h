@@ -115,6 +115,11 @@ struct Settings
     /// Chat lines in a minute, from one account and from one address.
     int chatLinesPerAccount = 20;
     int chatLinesPerAddress = 100;
+    /// Chat rooms that one account, and one address, keep lines in at once: the game writes in the general room and in
+    /// those of the matches it plays. An address counts a room until the room's lifetime has passed since its latest
+    /// line there, or for an hour where lines are kept without end.
+    int chatRoomsPerAccount = 16;
+    int chatRoomsPerAddress = 64;
     /// A room keeps its newest lines, and no line beyond its room's lifetime.
     int chatLinesKept = 100;
     /// How often the lines beyond their lifetime are deleted.

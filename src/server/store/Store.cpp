@@ -50,6 +50,7 @@ Store::Store(const std::filesystem::path& p_dataFolder) : file(p_dataFolder / "t
             throw std::runtime_error("The data folder belongs to a newer server");
         for (std::size_t next = version; next < MIGRATIONS.size(); ++next)
             database.ExecuteScript(MIGRATIONS[next] + ("PRAGMA user_version = " + std::to_string(next + 1)));
+        tree.AddIndexes();
     });
 }
 

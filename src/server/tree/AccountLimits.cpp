@@ -54,13 +54,8 @@ void AccountLimits::CheckWritten(const std::string& p_uid, const Edits& p_edits)
         throw cloud::Error(cloud::Code::TooManyRequests, "The account holds too many names");
     if (joins)
     {
-        std::size_t rooms = 0;
-        // Each zone's members alone: its lines, however many, are not read.
-        for (const std::string& zone : m_store.tree.Children("chat"))
-            for (const auto& [path, name] : m_store.tree.Leaves("chat/" + zone + "/members", "*/" + p_uid))
-                if (const std::vector<std::string> keys = cloud::SplitPath(path);
-                    keys.size() == MEMBER_DEPTH && keys[4] == p_uid)
-                    ++rooms;
+        // The account's own places alone: neither lines nor other zones, however many, are read.
+        const std::size_t rooms = m_store.tree.RoomsJoinedBy(p_uid).size();
         if (rooms > m_maxRooms)
             throw cloud::Error(cloud::Code::TooManyRequests, "The account is in too many chat rooms");
     }

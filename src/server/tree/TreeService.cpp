@@ -84,7 +84,8 @@ TreeService::TreeService(const Context& p_context)
       m_writesByAddress(p_context.settings.writesPerAddress, 1min),
       m_removalsPerAccount(static_cast<std::size_t>(std::max(p_context.settings.removalsPerAccount, 0))),
       m_removalsPerAddress(static_cast<std::size_t>(std::max(p_context.settings.removalsPerAddress, 0))),
-      m_chat(m_store, p_context.settings), m_holdings(m_store, p_context.settings)
+      m_chat(m_store, p_context.settings), m_holdings(m_store, p_context.settings),
+      m_lineRooms(m_store, p_context.settings)
 {
     for (const std::int64_t peer : m_store.tree.PeersWithRemovals())
         RunRemovals(peer);
@@ -224,6 +225,7 @@ void TreeService::Write(const Peer& p_peer, Edits p_edits)
     for (auto& [path, value] : p_edits)
         Normalize(path, value, now, nodes);
     RequirePermission(MayWrite(m_store, p_peer.uid(), p_edits, now, m_leavers));
+    m_lineRooms.Check(p_peer, p_edits);
     TakeFromBoth(m_writesByAccount, p_peer.uid(), m_writesByAddress, p_peer.Address());
     m_chat.Check(p_peer, p_edits);
     // What alone would exceed the bound is refused before it costs a write.
@@ -242,6 +244,7 @@ void TreeService::Write(const Peer& p_peer, Edits p_edits)
         trimmed = m_chat.Trimmed(p_edits);
         trimmed.merge(m_holdings.Trimmed(p_edits));
     });
+    m_lineRooms.Note(p_peer, p_edits);
     if (!trimmed.empty())
         Commit(std::move(trimmed));
     NoteLeavers(p_peer.uid(), p_edits, left);
