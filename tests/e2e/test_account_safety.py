@@ -2,7 +2,9 @@
 
 import email
 import sqlite3
+import time
 
+from driver import PATIENCE
 from test_server import Client
 
 ROOK = {"email": "rook@example.org", "password": "long enough"}
@@ -252,3 +254,37 @@ def test_nobody_speaks_or_goes_by_a_name_that_another_holds(server):
                         (f"users/{wren.uid}/datas/profile/username", "Wren"), (member, "wren"),
                         (f"chat/z/members/general/{rook.uid}", "Rook")]:
         assert "result" in (rook if rook.uid in path else wren).call("db.set", path=path, value=value), path
+
+
+def test_one_address_writes_lines_in_only_so_many_chat_rooms_and_joins_stay_right(server):
+    server.start(chatRoomsPerAccount=3, chatRoomsPerAddress=5)
+    server.command("set", "chat_msglifetime_brief", "1")
+    rook, wren, crow = (signed_up(server, {**ROOK, "email": f"{name}@example.org"}, "127.0.0.7")
+                        for name in ("rk", "wn", "cw"))
+
+    def post(client, zone, room="general", key="1"):
+        path = f"chat/{zone}/messages/{room}/{key}{client.uid}"
+        return error(client.call("db.set", path=path, value=message(client, f"Vandal{client.uid[:6]}")))
+
+    # Each line in a zone of its own: an account may open three rooms, and all those of its address five.
+    assert [post(rook, f"z{n}") for n in range(4)] == [None, None, None, 202]
+    assert [post(wren, f"y{n}") for n in range(3)] == [None, None, 202]
+    assert server.read("chat/z3") is None and server.read("chat/y2") is None
+    # Rooms that it writes in already take more lines, of any account of the address.
+    assert post(rook, "z0", key="2") is None and post(crow, "z0") is None and post(crow, "y1") is None
+    assert post(crow, "x0") == 202
+
+    # Nobody else is held up, and a join among all those zones counts the joiner's rooms and the room's members.
+    owl = signed_up(server, {**ROOK, "email": "owl@example.org"}, "127.0.0.8")
+    assert post(owl, "x0") is None
+    assert "result" in owl.call("db.set", path=f"chat/z0/members/general/{owl.uid}", value=f"Vandal{owl.uid[:6]}")
+    assert server.read("chat/z0/members_count/general") == 1
+
+    # A room counts for the address only as long as its lines may live.
+    hawk = signed_up(server, {**ROOK, "email": "hawk@example.org"}, "127.0.0.9")
+    jay = signed_up(server, {**ROOK, "email": "jay@example.org"}, "127.0.0.9")
+    assert [post(hawk, f"b{n}", "brief") for n in range(3)] + [post(jay, f"b{n}", "brief") for n in (3, 4)] == [None] * 5
+    deadline = time.monotonic() + PATIENCE
+    while (refusal := post(jay, "b5", "brief")) is not None and time.monotonic() < deadline:
+        assert refusal == 202
+    assert refusal is None
