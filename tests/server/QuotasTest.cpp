@@ -123,7 +123,7 @@ TEST_F(Quotas, AnAccountHoldsAFewNamesAndIsInAFewChatRoomsAtOnce)
     };
     EXPECT_EQ(set("usernames/rook", rook.uid), std::nullopt);
     EXPECT_EQ(set("usernames/castle", rook.uid), std::nullopt);
-    EXPECT_EQ(set("usernames/tower", rook.uid), Code::TooManyRequests);
+    EXPECT_EQ(set("usernames/tower", rook.uid), Code::PermissionDenied);
     EXPECT_EQ(rook.Get("usernames/tower"), Json());
     // Giving up one lets it claim another, as the game does on a change of name.
     EXPECT_EQ(set("usernames/rook", nullptr), std::nullopt);
@@ -131,7 +131,7 @@ TEST_F(Quotas, AnAccountHoldsAFewNamesAndIsInAFewChatRoomsAtOnce)
 
     for (const char* room : {"z/members/general", "z/members/lobby", "y/members/match"})
         EXPECT_EQ(set("chat/" + std::string(room) + '/' + rook.uid, "Tower"), std::nullopt) << room;
-    EXPECT_EQ(set("chat/x/members/made-up/" + rook.uid, "Tower"), Code::TooManyRequests);
+    EXPECT_EQ(set("chat/x/members/made-up/" + rook.uid, "Tower"), Code::PermissionDenied);
     EXPECT_EQ(rook.Get("chat/x/members_count/made-up"), Json());
     // Staying in a room is no new place.
     EXPECT_EQ(set("chat/z/members/general/" + rook.uid, "Tower"), std::nullopt);
