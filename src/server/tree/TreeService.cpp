@@ -156,7 +156,8 @@ void TreeService::Read(const Reply& p_reply, const std::shared_ptr<void>& p_slot
         [path = std::move(p_path), query = std::move(p_query), request = p_reply.request(), maxBytes = m_maxReadBytes](
             TreeStore& p_tree) { return Reply::Framed(request, cloud::Serialize(p_tree.Read(path, query, maxBytes))); },
         [this, p_reply, slot = p_slot](Readers::Outcome& p_outcome) {
-            m_api.Charge(p_reply.peer(), p_outcome.text.size() / 1024.0 + p_outcome.milliseconds);
+            // The answer's size is paid for as it is sent.
+            m_api.Charge(p_reply.peer(), p_outcome.milliseconds);
             p_reply.Guard([&] {
                 if (p_outcome.error)
                     std::rethrow_exception(p_outcome.error);
@@ -167,11 +168,9 @@ void TreeService::Read(const Reply& p_reply, const std::shared_ptr<void>& p_slot
 
 Json TreeService::Listen(Peer& p_peer, const Json& p_args)
 {
-    // What it reads here is paid for as a read of that size is.
-    const std::size_t bytes =
-        m_listeners.Add(p_peer, cloud::AsInteger(p_args.at("listener")).value_or(0), ReadablePath(p_peer, p_args),
-                        cloud::Query::FromJson(p_args.value("query", Json())));
-    m_api.Charge(p_peer, bytes / 1024.0);
+    // The first value is paid for as it is sent, and the time it takes to read by the request.
+    m_listeners.Add(p_peer, cloud::AsInteger(p_args.at("listener")).value_or(0), ReadablePath(p_peer, p_args),
+                    cloud::Query::FromJson(p_args.value("query", Json())));
     return {};
 }
 
@@ -212,9 +211,7 @@ Json TreeService::Swap(Peer& p_peer, const Json& p_args)
     const bool unchanged = m_store.tree.Read(path, {}, m_maxReadBytes) == p_args.at("expected");
     if (unchanged)
         Write(p_peer, {{path, p_args.at("value")}});
-    Json value = m_store.tree.Read(path, {}, m_maxReadBytes);
-    m_api.Charge(p_peer, value.dump().size() / 1024.0);
-    return {{"swapped", unchanged}, {"value", std::move(value)}};
+    return {{"swapped", unchanged}, {"value", m_store.tree.Read(path, {}, m_maxReadBytes)}};
 }
 
 void TreeService::Write(const Peer& p_peer, Edits p_edits)
