@@ -13,9 +13,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(
     failedSignInsPerAddress, failedSignInsFromAnywhere, signInDelaySeconds, longestSignInDelaySeconds,
     newAccountsPerAddress, mailsPerAddress, connectionsPerAddress, openingPerAddress, newConnectionsPerAddress,
     maxConnections, threads, openingSeconds, silenceSeconds, requestsPerSecond, requestsPerAddress, requestsPerAccount,
-    readsAtOnce, unsentKiB, unsentPerAddressKiB, readKiB, eventsKept, eventsKiB, eventsPerAccount, eventsPerAddress,
-    ownNodeKiB, statsRecordKiB, statsRecordsKept, namesPerAccount, roomsPerAccount, writesPerAccount, writesPerAddress,
-    listenersPerAccount, listenersPerAddress, removalsPerAccount, removalsPerAddress, chatLineBytes,
+    readsAtOnce, unsentKiB, unsentPerAddressKiB, readKiB, eventsKept, eventsKiB, eventsPerAddressKiB, eventsPerAccount,
+    eventsPerAddress, ownNodeKiB, statsRecordKiB, statsRecordsKept, namesPerAccount, roomsPerAccount, writesPerAccount,
+    writesPerAddress, listenersPerAccount, listenersPerAddress, removalsPerAccount, removalsPerAddress, chatLineBytes,
     chatLinesPerAccount, chatLinesPerAddress, chatLinesKept, chatSweepSeconds, admissionSeconds,
     unconnectedJoinsPerAccount, unconnectedJoinsPerAddress, newMatchesPerAccount, wrongMatchPasswords,
     hostPacketsPerSecond, guestPacketsPerSecond)
