@@ -51,7 +51,7 @@ public:
         std::int64_t bytes = 0;
     };
 
-    /// The parameters are [name, value] pairs, and keep their order. Ids grow with each event.
+    /// The parameters are [name, value] pairs, and keep their order. Ids grow with each event while the newest is kept.
     StoredEvent AddEvent(const std::string& p_name, const Json& p_parameters);
     void KeepLatestEvents(int p_count);
     /// Of all events together.
