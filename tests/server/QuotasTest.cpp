@@ -187,8 +187,9 @@ TEST_F(Quotas, AWriteOfSeveralChatLinesTakesTheAllowanceForAllOfThemOrForNone)
     // None of those cost the line that is left.
     EXPECT_EQ(Post(rook, "h", "Hello"), std::nullopt);
     EXPECT_EQ(Post(rook, "i", "Hello"), Code::TooManyRequests);
+    const Json stored = rook.Get(room);
     std::vector<std::string> lines;
-    for (const auto& [key, value] : rook.Get(room).items())
+    for (const auto& [key, value] : stored.items())
         lines.push_back(key);
     EXPECT_THAT(lines, ElementsAre("a", "b", "h"));
 }
