@@ -11,14 +11,14 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(
     Settings, publicAddress, certificateFile, keyFile, smtpUrl, smtpUser, smtpPassword, smtpCaFile, mailFrom,
     passwordPasses, passwordMemoryKiB, sessionSeconds, linkSeconds, confirmationSeconds, failedSignInsPerAccount,
     failedSignInsPerAddress, failedSignInsFromAnywhere, signInDelaySeconds, longestSignInDelaySeconds,
-    newAccountsPerAddress, mailsPerAddress, connectionsPerAddress, openingPerAddress, newConnectionsPerAddress,
-    maxConnections, threads, openingSeconds, silenceSeconds, requestsPerSecond, requestsPerAddress, requestsPerAccount,
-    readsAtOnce, unsentKiB, unsentPerAddressKiB, readKiB, eventsKept, eventsKiB, eventsPerAccount, eventsPerAddress,
-    ownNodeKiB, statsRecordKiB, statsRecordsKept, namesPerAccount, roomsPerAccount, writesPerAccount, writesPerAddress,
-    listenersPerAccount, listenersPerAddress, removalsPerAccount, removalsPerAddress, chatLineBytes,
-    chatLinesPerAccount, chatLinesPerAddress, chatLinesKept, chatSweepSeconds, admissionSeconds,
-    unconnectedJoinsPerAccount, unconnectedJoinsPerAddress, newMatchesPerAccount, wrongMatchPasswords,
-    hostPacketsPerSecond, guestPacketsPerSecond)
+    newAccountsPerAddress, mailsPerAddress, anonymousAccountDays, anonymousAccountsPerAddress, connectionsPerAddress,
+    openingPerAddress, newConnectionsPerAddress, maxConnections, threads, openingSeconds, silenceSeconds,
+    requestsPerSecond, requestsPerAddress, requestsPerAccount, readsAtOnce, unsentKiB, unsentPerAddressKiB, readKiB,
+    eventsKept, eventsKiB, eventsPerAccount, eventsPerAddress, ownNodeKiB, statsRecordKiB, statsRecordsKept,
+    namesPerAccount, roomsPerAccount, writesPerAccount, writesPerAddress, listenersPerAccount, listenersPerAddress,
+    removalsPerAccount, removalsPerAddress, chatLineBytes, chatLinesPerAccount, chatLinesPerAddress, chatLinesKept,
+    chatSweepSeconds, admissionSeconds, unconnectedJoinsPerAccount, unconnectedJoinsPerAddress, newMatchesPerAccount,
+    wrongMatchPasswords, hostPacketsPerSecond, guestPacketsPerSecond)
 
 Settings Settings::Load(const std::filesystem::path& p_dataFolder)
 {

@@ -46,6 +46,10 @@ private:
     void SetPassword(const Reply& p_reply, const Json& p_args);
     void SetEmail(const Reply& p_reply, const Json& p_args);
     Json Delete(Peer& p_peer, const Json&);
+    /// The account and everything it owns, in one transaction; its connections are signed out.
+    void Erase(const std::string& p_uid);
+    /// A few of the anonymous accounts that have been idle too long, each as `auth.delete` would.
+    void EraseIdleAnonymous();
     void SendVerification(const Reply& p_reply, const Json&);
     void SendReset(const Reply& p_reply, const Json& p_args);
 

@@ -52,18 +52,20 @@ void AccountLimits::CheckWritten(const std::string& p_uid, const Edits& p_edits)
             throw cloud::Error(cloud::Code::TooLarge, "The record is too large");
     if (claims && m_store.tree.ChildrenHolding("usernames", p_uid).size() > m_maxNames)
         throw cloud::Error(cloud::Code::TooManyRequests, "The account holds too many names");
-    if (joins)
-    {
-        std::size_t rooms = 0;
-        // Each zone's members alone: its lines, however many, are not read.
-        for (const std::string& zone : m_store.tree.Children("chat"))
-            for (const auto& [path, name] : m_store.tree.Leaves("chat/" + zone + "/members", "*/" + p_uid))
-                if (const std::vector<std::string> keys = cloud::SplitPath(path);
-                    keys.size() == MEMBER_DEPTH && keys[4] == p_uid)
-                    ++rooms;
-        if (rooms > m_maxRooms)
-            throw cloud::Error(cloud::Code::TooManyRequests, "The account is in too many chat rooms");
-    }
+    if (joins && Memberships(p_uid).size() > m_maxRooms)
+        throw cloud::Error(cloud::Code::TooManyRequests, "The account is in too many chat rooms");
+}
+
+std::vector<std::string> AccountLimits::Memberships(const std::string& p_uid)
+{
+    std::vector<std::string> places;
+    // Each zone's members alone: its lines, however many, are not read.
+    for (const std::string& zone : m_store.tree.Children("chat"))
+        for (auto& [path, name] : m_store.tree.Leaves("chat/" + zone + "/members", "*/" + p_uid))
+            if (const std::vector<std::string> keys = cloud::SplitPath(path);
+                keys.size() == MEMBER_DEPTH && keys[4] == p_uid)
+                places.push_back(std::move(path));
+    return places;
 }
 
 Edits AccountLimits::Trimmed(const Edits& p_edits)
