@@ -241,6 +241,20 @@ def test_an_idle_anonymous_account_goes_with_all_it_owns(server):
     assert "result" in resumed(server, rook.token).call("db.set", path="usernames/idle", value=rook.uid)
 
 
+def test_the_anonymous_accounts_of_an_older_server_are_not_taken_for_idle(server):
+    old = anonymous(server)
+    old.call("db.set", path=f"users/{old.uid}/games", value=3)
+    server.stop()
+    # Back to the file as it was before accounts knew when they were last seen, made long ago.
+    with sqlite3.connect(server.data_dir / "tollgard.db") as database:
+        database.executescript("DROP INDEX anonymous_by_seen; DROP INDEX accounts_by_origin; "
+                               "ALTER TABLE accounts DROP COLUMN seen; ALTER TABLE accounts DROP COLUMN origin; "
+                               "UPDATE accounts SET created = created - 100 * 86400000; PRAGMA user_version = 2")
+    server.start()
+    assert resumed(server, old.token).uid == old.uid
+    assert server.read(f"users/{old.uid}/games") == 3
+
+
 def test_an_account_and_what_it_owns_go_together_or_not_at_all(server):
     rook = signed_up(server, ROOK)
     rook.call("db.set", path=f"users/{rook.uid}/datas/profile/username", value="Rook")
