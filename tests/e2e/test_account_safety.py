@@ -1,7 +1,9 @@
 """Accounts against players who hold another's token, guess passwords, or pose as someone else."""
 
+import contextlib
 import email
 import sqlite3
+import time
 
 from test_server import Client
 
@@ -27,6 +29,11 @@ def anonymous(server, source="127.0.0.1"):
     client.token = answer["result"]["token"]
     client.uid = client.call("auth.resume", token=client.token)["result"]["uid"]
     return client
+
+
+def accounts(server):
+    with contextlib.closing(sqlite3.connect(server.data_dir / "tollgard.db")) as database:
+        return database.execute("SELECT count(*) FROM accounts").fetchone()[0]
 
 
 def idle_for(server, days, *clients):
@@ -239,6 +246,21 @@ def test_an_idle_anonymous_account_goes_with_all_it_owns(server):
     assert server.read("chat/z/members_count/general") == 2
     # Its name is free again.
     assert "result" in resumed(server, rook.token).call("db.set", path="usernames/idle", value=rook.uid)
+
+
+def test_many_idle_accounts_go_a_slice_at_a_time_without_waiting_for_the_next_sweep(server):
+    server.start(newAccountsPerAddress=1000, anonymousAccountsPerAddress=1000)
+    maker = Client(server)
+    for _ in range(250):
+        assert "result" in maker.call("auth.anonymous")
+    server.stop()
+    with sqlite3.connect(server.data_dir / "tollgard.db") as database:
+        database.execute("UPDATE accounts SET seen = seen - 31 * 86400000")
+    server.start()
+    # Well before the next sweep, a minute away.
+    deadline = time.monotonic() + 30
+    while (left := accounts(server)) > 0:
+        assert time.monotonic() < deadline, f"{left} idle accounts are left"
 
 
 def test_the_anonymous_accounts_of_an_older_server_are_not_taken_for_idle(server):

@@ -54,8 +54,11 @@ void Require(bool p_condition, Code p_code, const char* p_message)
 std::size_t HashOf(std::string_view p_text) { return std::hash<std::string_view>{}(p_text); }
 /// Device tickets kept for one account; older ones end.
 constexpr int DEVICES_KEPT = 32;
-/// Idle anonymous accounts deleted at each sweep, so that a backlog never holds the network thread up for long.
-constexpr int IDLE_ACCOUNTS_PER_SWEEP = 100;
+/// Idle anonymous accounts are deleted in slices of at most so many, or so much of the network thread's time, with a
+/// pause between slices while there are more, so that a backlog never holds the other players up.
+constexpr int IDLE_ACCOUNTS_PER_SLICE = 100;
+constexpr double SLICE_MILLISECONDS = 5;
+constexpr auto BETWEEN_SLICES = 100ms;
 
 std::string Lower(std::string p_text)
 {
@@ -293,18 +296,25 @@ void AccountService::EraseIdleAnonymous()
     using Days = std::chrono::duration<double, std::ratio<86400>>;
     const auto idle =
         std::chrono::duration_cast<std::chrono::milliseconds>(Days(m_context.settings.anonymousAccountDays));
-    const std::vector<std::string> unseen = m_accounts.UnseenAnonymous(Now() - idle.count(), IDLE_ACCOUNTS_PER_SWEEP);
+    const std::vector<std::string> unseen = m_accounts.UnseenAnonymous(Now() - idle.count(), IDLE_ACCOUNTS_PER_SLICE);
     if (unseen.empty())
         return;
     // A player may stay connected for longer than that; such an account is in use.
     std::set<std::string> present;
     for (const auto& [id, session] : m_sessions)
         present.insert(session.peer->uid());
-    for (const std::string& uid : unseen)
-        if (present.contains(uid))
-            m_accounts.MarkSeen(uid);
+    const double start = ThreadMilliseconds();
+    std::size_t done = 0;
+    for (; done < unseen.size() && ThreadMilliseconds() - start < SLICE_MILLISECONDS; ++done)
+        if (present.contains(unseen[done]))
+            m_accounts.MarkSeen(unseen[done]);
         else
-            Erase(uid);
+            Erase(unseen[done]);
+    if ((done < unseen.size() || unseen.size() == IDLE_ACCOUNTS_PER_SLICE) && !std::exchange(m_moreToErase, true))
+        m_context.gateway.After(BETWEEN_SLICES, [this] {
+            m_moreToErase = false;
+            EraseIdleAnonymous();
+        });
 }
 
 // Passwords
