@@ -55,10 +55,13 @@ std::size_t HashOf(std::string_view p_text) { return std::hash<std::string_view>
 /// Device tickets kept for one account; older ones end.
 constexpr int DEVICES_KEPT = 32;
 /// Idle anonymous accounts are deleted in slices of at most so many, or so much of the network thread's time, with a
-/// pause between slices while there are more, so that a backlog never holds the other players up.
+/// pause between slices while there are more, so that a backlog never holds the other players up. One account alone
+/// may take longer where many names and chat places must be looked through, so the pause grows with the slice: the
+/// sweep never takes more than a twentieth of the thread.
 constexpr int IDLE_ACCOUNTS_PER_SLICE = 100;
 constexpr double SLICE_MILLISECONDS = 5;
-constexpr auto BETWEEN_SLICES = 100ms;
+constexpr double PAUSE_PER_SLICE_MILLISECOND = 19;
+constexpr auto LEAST_PAUSE = 100ms;
 
 std::string Lower(std::string p_text)
 {
@@ -299,19 +302,21 @@ void AccountService::EraseIdleAnonymous()
     const std::vector<std::string> unseen = m_accounts.UnseenAnonymous(Now() - idle.count(), IDLE_ACCOUNTS_PER_SLICE);
     if (unseen.empty())
         return;
+    const double start = ThreadMilliseconds();
     // A player may stay connected for longer than that; such an account is in use.
     std::set<std::string> present;
     for (const auto& [id, session] : m_sessions)
         present.insert(session.peer->uid());
-    const double start = ThreadMilliseconds();
     std::size_t done = 0;
     for (; done < unseen.size() && ThreadMilliseconds() - start < SLICE_MILLISECONDS; ++done)
         if (present.contains(unseen[done]))
             m_accounts.MarkSeen(unseen[done]);
         else
             Erase(unseen[done]);
+    const auto pause =
+        std::chrono::milliseconds(std::llround((ThreadMilliseconds() - start) * PAUSE_PER_SLICE_MILLISECOND));
     if ((done < unseen.size() || unseen.size() == IDLE_ACCOUNTS_PER_SLICE) && !std::exchange(m_moreToErase, true))
-        m_context.gateway.After(BETWEEN_SLICES, [this] {
+        m_context.gateway.After(std::max(pause, LEAST_PAUSE), [this] {
             m_moreToErase = false;
             EraseIdleAnonymous();
         });
