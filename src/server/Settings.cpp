@@ -30,6 +30,8 @@ namespace tg::server
     X(longestSignInDelaySeconds) \
     X(newAccountsPerAddress) \
     X(mailsPerAddress) \
+    X(anonymousAccountDays) \
+    X(anonymousAccountsPerAddress) \
     X(connectionsPerAddress) \
     X(openingPerAddress) \
     X(newConnectionsPerAddress) \

@@ -50,6 +50,12 @@ struct Settings
     /// From one network address in an hour.
     int newAccountsPerAddress = 20;
     int mailsPerAddress = 20;
+    /// An anonymous account, which nobody can sign in to again once its session is lost, is deleted with all it holds
+    /// when it has not signed in for this long.
+    double anonymousAccountDays = 30;
+    /// The anonymous accounts made from one network address that may exist at once; past them it may make another
+    /// only as earlier ones go.
+    int anonymousAccountsPerAddress = 100;
 
     int connectionsPerAddress = 200;
     /// Of those, how many may be in their handshakes, or asking for a page, at once. Past the connections that the

@@ -1,5 +1,6 @@
 """Accounts against players who hold another's token, guess passwords, or pose as someone else."""
 
+import contextlib
 import email
 import sqlite3
 import time
@@ -18,6 +19,29 @@ def signed_up(server, account, source="127.0.0.1"):
     client.token, client.ticket = session["token"], session.get("ticket")
     client.uid = client.call("auth.resume", token=client.token)["result"]["uid"]
     return client
+
+
+def anonymous(server, source="127.0.0.1"):
+    """A client signed in to a new anonymous account, or the refusal."""
+    client = Client(server, source)
+    answer = client.call("auth.anonymous")
+    if "error" in answer:
+        return answer["error"], answer["message"]
+    client.token = answer["result"]["token"]
+    client.uid = client.call("auth.resume", token=client.token)["result"]["uid"]
+    return client
+
+
+def accounts(server):
+    with contextlib.closing(sqlite3.connect(server.data_dir / "tollgard.db")) as database:
+        return database.execute("SELECT count(*) FROM accounts").fetchone()[0]
+
+
+def idle_for(server, days, *clients):
+    """As if the accounts had not signed in for that long."""
+    with sqlite3.connect(server.data_dir / "tollgard.db") as database:
+        for client in clients:
+            database.execute("UPDATE accounts SET seen = seen - ? WHERE uid = ?", (days * 86_400_000, client.uid))
 
 
 def resumed(server, token, source="127.0.0.1"):
@@ -168,7 +192,8 @@ def test_an_identity_token_ends_with_its_session_and_the_account(server):
 def test_deleting_an_account_removes_what_it_owns_and_frees_its_name(server):
     rook, wren = signed_up(server, ROOK), signed_up(server, WREN)
     for path, value in [(f"users/{rook.uid}/datas/profile/username", "Rook"), (f"stats/{rook.uid}/games", 3),
-                        ("usernames/rook", rook.uid), ("usernames/castle", rook.uid)]:
+                        ("usernames/rook", rook.uid), ("usernames/castle", rook.uid),
+                        (f"chat/z/members/general/{rook.uid}", "Rook")]:
         assert "result" in rook.call("db.set", path=path, value=value), path
     wren.call("db.set", path="usernames/wren", value=wren.uid)
     wren.call("db.listen", path="usernames/rook", listener=1)
@@ -176,7 +201,81 @@ def test_deleting_an_account_removes_what_it_owns_and_frees_its_name(server):
     assert "result" in rook.call("auth.delete")
     assert server.read("users") is None and server.read("stats") is None
     assert server.read("usernames") == {"wren": wren.uid}
+    assert server.read("chat") is None
     assert "result" in wren.call("db.set", path="usernames/rook", value=wren.uid)
+
+
+def test_one_address_holds_only_so_many_anonymous_accounts_until_they_go(server):
+    # Made at once, so that the hourly bound on new accounts is no obstacle here.
+    server.start(newAccountsPerAddress=1000)
+    made = [anonymous(server) for _ in range(100)]
+    assert all(isinstance(client, Client) for client in made)
+    server.start(newAccountsPerAddress=1000)
+    code, text = anonymous(server)
+    assert code == 205 and text.endswith("try again later")
+    # Nobody else's address, nor an account with a password from the same one, is held back.
+    assert isinstance(anonymous(server, "127.0.0.2"), Client)
+    signed_up(server, ROOK)
+
+    # A deleted account frees its place, and so does one that has been idle too long.
+    assert "result" in resumed(server, made[0].token).call("auth.delete")
+    assert isinstance(anonymous(server), Client)
+    assert anonymous(server)[0] == 205
+    idle_for(server, 31, made[1])
+    server.start(newAccountsPerAddress=1000)
+    assert isinstance(anonymous(server), Client)
+    assert anonymous(server)[0] == 205
+
+
+def test_an_idle_anonymous_account_goes_with_all_it_owns(server):
+    idle, recent, rook = anonymous(server), anonymous(server), signed_up(server, ROOK)
+    for client, name in ((idle, "idle"), (recent, "recent"), (rook, "rook")):
+        for path, value in [(f"users/{client.uid}/datas/profile/username", name), (f"stats/{client.uid}/games", 3),
+                            (f"usernames/{name}", client.uid), (f"chat/z/members/general/{client.uid}", name)]:
+            assert "result" in client.call("db.set", path=path, value=value), path
+    idle_for(server, 31, idle, recent, rook)
+    # Coming back is signing in.
+    resumed(server, recent.token)
+    idle_for(server, 29, recent)
+
+    # At the start, and then every minute.
+    server.start()
+    assert error(Client(server).call("auth.resume", token=idle.token)) == 206
+    assert set(server.read("users")) == set(server.read("stats")) == {recent.uid, rook.uid}
+    assert server.read("usernames") == {"recent": recent.uid, "rook": rook.uid}
+    assert server.read("chat/z/members/general") == {recent.uid: "recent", rook.uid: "rook"}
+    assert server.read("chat/z/members_count/general") == 2
+    # Its name is free again.
+    assert "result" in resumed(server, rook.token).call("db.set", path="usernames/idle", value=rook.uid)
+
+
+def test_many_idle_accounts_go_a_slice_at_a_time_without_waiting_for_the_next_sweep(server):
+    server.start(newAccountsPerAddress=1000, anonymousAccountsPerAddress=1000)
+    maker = Client(server)
+    for _ in range(250):
+        assert "result" in maker.call("auth.anonymous")
+    server.stop()
+    with sqlite3.connect(server.data_dir / "tollgard.db") as database:
+        database.execute("UPDATE accounts SET seen = seen - 31 * 86400000")
+    server.start()
+    # Well before the next sweep, a minute away.
+    deadline = time.monotonic() + 30
+    while (left := accounts(server)) > 0:
+        assert time.monotonic() < deadline, f"{left} idle accounts are left"
+
+
+def test_the_anonymous_accounts_of_an_older_server_are_not_taken_for_idle(server):
+    old = anonymous(server)
+    old.call("db.set", path=f"users/{old.uid}/games", value=3)
+    server.stop()
+    # Back to the file as it was before accounts knew when they were last seen, made long ago.
+    with sqlite3.connect(server.data_dir / "tollgard.db") as database:
+        database.executescript("DROP INDEX anonymous_by_seen; DROP INDEX accounts_by_origin; "
+                               "ALTER TABLE accounts DROP COLUMN seen; ALTER TABLE accounts DROP COLUMN origin; "
+                               "UPDATE accounts SET created = created - 100 * 86400000; PRAGMA user_version = 2")
+    server.start()
+    assert resumed(server, old.token).uid == old.uid
+    assert server.read(f"users/{old.uid}/games") == 3
 
 
 def test_an_account_and_what_it_owns_go_together_or_not_at_all(server):

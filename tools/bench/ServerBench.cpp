@@ -499,5 +499,55 @@ void ServerNameClaimAmongManyNames(benchmark::State& p_state)
 
 BENCHMARK(ServerNameClaimAmongManyNames)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// Anonymous accounts, each with a name and a place in a chat room, all idle at once when the server starts: how long
+/// the server takes to delete them, and what a player who reads meanwhile waits.
+void ServerSweepingIdleAccounts(benchmark::State& p_state)
+{
+    const auto accounts = int(p_state.range(0));
+    const Json settings = {{"writesPerAccount", 1e6},
+                           {"writesPerAddress", 1e6},
+                           {"requestsPerSecond", 1e6},
+                           {"requestsPerAddress", 1e6},
+                           {"requestsPerAccount", 1e6}};
+    BenchServer server(settings);
+    const std::string room = "chat/bench/members/general/";
+    {
+        RawClient maker(server.endpoint());
+        for (int n = 0; n < accounts; ++n)
+        {
+            const Json session = maker.Call(method::SignInAnonymously);
+            maker.uid = maker.Call(method::Resume, {{"token", session["token"]}})["uid"];
+            const std::string name = "p" + std::to_string(n);
+            maker.Set("usernames/" + name, maker.uid);
+            maker.Set("users/" + maker.uid + "/datas/profile/username", name);
+            maker.Set(room + maker.uid, name);
+        }
+    }
+
+    std::vector<double> reads;
+    double seconds = 0;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        Json idle = settings;
+        idle["anonymousAccountDays"] = 0;
+        server.Restart(idle);
+        const auto start = Clock::now();
+        RawClient player(server.endpoint());
+        player.SignUp("player@example.org");
+        for (Json left = accounts; !left.is_null();)
+        {
+            const auto asked = Clock::now();
+            left = player.Get("chat/bench/members_count/general");
+            reads.push_back(std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
+        }
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    p_state.counters["accounts_per_s"] = accounts / seconds;
+    p_state.counters["read_p50_ms"] = Percentile(reads, 50);
+    p_state.counters["read_max_ms"] = Percentile(reads, 100);
+}
+
+BENCHMARK(ServerSweepingIdleAccounts)->Arg(1'000)->Arg(3'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
 } // namespace
 } // namespace tg

@@ -53,13 +53,17 @@ void AccountLimits::CheckWritten(const std::string& p_uid, const Edits& p_edits)
     // What an account holds is no rate that waiting mends: it is refused as the rules refuse, until it lets go of some.
     if (claims && m_store.tree.ChildrenHolding("usernames", p_uid).size() > m_maxNames)
         throw cloud::Error(cloud::Code::PermissionDenied, "The account holds too many names");
-    if (joins)
-    {
-        // The account's own places alone: neither lines nor other zones, however many, are read.
-        const std::size_t rooms = m_store.tree.RoomsJoinedBy(p_uid).size();
-        if (rooms > m_maxRooms)
-            throw cloud::Error(cloud::Code::PermissionDenied, "The account is in too many chat rooms");
-    }
+    // The account's own places alone: neither lines nor other zones, however many, are read.
+    if (joins && m_store.tree.RoomsJoinedBy(p_uid).size() > m_maxRooms)
+        throw cloud::Error(cloud::Code::PermissionDenied, "The account is in too many chat rooms");
+}
+
+std::vector<std::string> AccountLimits::Memberships(const std::string& p_uid)
+{
+    std::vector<std::string> places = m_store.tree.RoomsJoinedBy(p_uid);
+    for (std::string& room : places)
+        room = cloud::JoinPath(room, p_uid);
+    return places;
 }
 
 Edits AccountLimits::Trimmed(const Edits& p_edits)

@@ -290,6 +290,9 @@ void TreeService::Forget(const std::string& p_uid)
     Edits edits = {{cloud::JoinPath("users", p_uid), Json()}, {cloud::JoinPath("stats", p_uid), Json()}};
     for (const std::string& name : m_store.tree.ChildrenHolding("usernames", p_uid))
         edits[cloud::JoinPath("usernames", name)] = Json();
+    // Or the rooms would count a member that nobody can be, and never empty.
+    for (std::string& place : m_holdings.Memberships(p_uid))
+        edits[std::move(place)] = Json();
     Commit(std::move(edits));
 }
 
