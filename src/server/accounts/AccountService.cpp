@@ -2,6 +2,7 @@
 
 #include "server/support/Log.h"
 #include "server/support/Secrets.h"
+#include "server/support/Time.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -50,8 +51,11 @@ void Require(bool p_condition, Code p_code, const char* p_message)
 
 /// A peer picks neither its address nor its uid, so 64 bits keep those of different peers apart.
 std::size_t HashOf(std::string_view p_text) { return std::hash<std::string_view>{}(p_text); }
-/// Device tickets kept for one account; older ones end.
+/// Device tickets kept for one account, and sessions, one a device; older ones end.
 constexpr int DEVICES_KEPT = 32;
+constexpr int SESSIONS_KEPT = 32;
+/// Identity tokens kept for one session; older ones end.
+constexpr int IDENTITIES_KEPT = 4;
 
 std::string Lower(std::string p_text)
 {
@@ -111,8 +115,9 @@ void AccountService::Create(const Reply& p_reply, const Json& p_args)
     const std::string password = GivenPassword(p_args);
     Require(IsStrongEnough(password), Code::WeakPassword, "The password is too short");
     const std::string address = p_reply.peer().Address();
+    auto place = m_context.hashers.Reserve(address, {});
     m_newAccounts.Take(address);
-    Hash(password, [=, this](const auto& p_hash) {
+    Hash(std::move(place), p_reply, password, [=, this](const auto& p_hash) {
         p_reply.With([&] {
             const Account account = m_accounts.Create(email, p_hash.get());
             NoteHome(account.uid, address);
@@ -141,6 +146,9 @@ Json AccountService::OpenSession(const Account& p_account, const std::string& p_
     const seconds life(m_context.settings.sessionSeconds);
     Json session = {{"user", Describe(p_account)},
                     {"token", m_accounts.Issue(TokenKind::Session, p_account.uid, life)}};
+    // However often the account signs in, it keeps a session for each of its latest devices only.
+    if (m_accounts.KeepNewest(p_account.uid, TokenKind::Session, SESSIONS_KEPT) > 0)
+        EnforceRevocations(p_account.uid);
     if (p_account.passwordHash.empty())
         return session;
     if (p_ticket.empty())
@@ -208,8 +216,18 @@ Json AccountService::GetUser(Peer& p_peer, const Json&) { return Describe(Accoun
 
 Json AccountService::GetIdToken(Peer& p_peer, const Json&)
 {
-    return m_accounts.Issue(TokenKind::Identity, p_peer.RequireUid(), seconds(m_context.settings.linkSeconds),
-                            SessionOf(p_peer).token);
+    // The game asks again at each load of the profile. While the token it was last given has more than half its life
+    // left, it gets that one back; and a session keeps only its newest few, on however many connections it asks.
+    const std::string& uid = p_peer.RequireUid();
+    Session& session = SessionOf(p_peer);
+    const std::int64_t life = m_context.settings.linkSeconds * std::int64_t(1000);
+    if (session.identityExpires - Now() > life / 2 && m_accounts.Holder(TokenKind::Identity, session.identity))
+        return session.identity;
+    session.identityExpires = Now() + life;
+    session.identity =
+        m_accounts.Issue(TokenKind::Identity, uid, seconds(m_context.settings.linkSeconds), session.token);
+    m_accounts.KeepNewestOfSession(session.token, TokenKind::Identity, IDENTITIES_KEPT);
+    return session.identity;
 }
 
 void AccountService::SetEmail(const Reply& p_reply, const Json& p_args)
@@ -276,11 +294,14 @@ bool AccountService::IsStrongEnough(const std::string& p_password)
     return std::cmp_greater_equal(std::ranges::count_if(p_password, beginsCharacter), MIN_PASSWORD_LENGTH);
 }
 
-void AccountService::Hash(std::string p_password, std::function<void(std::shared_future<std::string>)> p_then)
+void AccountService::Hash(Hashers::Place p_place, std::optional<Reply> p_payer, std::string p_password,
+                          std::function<void(std::shared_future<std::string>)> p_then)
 {
     const int passes = m_context.settings.passwordPasses;
     const std::size_t memory = m_context.settings.passwordMemoryKiB * std::size_t(1024);
-    m_context.hashers.Run([=] { return HashPassword(p_password, passes, memory); }, std::move(p_then));
+    m_context.hashers.Run(
+        std::move(p_place), std::move(p_payer), [=] { return HashPassword(p_password, passes, memory); },
+        std::move(p_then));
 }
 
 void AccountService::CheckPassword(const Reply& p_reply, const Json& p_args,
@@ -299,6 +320,8 @@ void AccountService::CheckPassword(const Reply& p_reply, const Json& p_args,
     // never hold the owner up.
     const Tries tries = ticket.empty() ? TriesOf(p_reply.peer().Address(), account)
                                        : Tries{{&m_failuresPerDevice, Fingerprint(ticket)}};
+    // A try that finds no place for its hash is refused before it counts.
+    auto place = m_context.hashers.Reserve(p_reply.peer().Address(), account ? account->uid : std::string());
     Begin(tries);
     Require(account.has_value(), Code::UserNotFound, "No account has this address");
 
@@ -311,7 +334,8 @@ void AccountService::CheckPassword(const Reply& p_reply, const Json& p_args,
             return p_then(*current, ticket);
         });
     };
-    m_context.hashers.Run([=] { return IsPasswordOf(account->passwordHash, password); }, judge);
+    m_context.hashers.Run(
+        std::move(place), p_reply, [=] { return IsPasswordOf(account->passwordHash, password); }, judge);
 }
 
 AccountService::Tries AccountService::TriesOf(const std::string& p_address, const std::optional<Account>& p_account,
@@ -393,9 +417,10 @@ void AccountService::SetPassword(const Reply& p_reply, const Json& p_args)
     Session& session = SessionOf(p_reply.peer());
     const std::string password = GivenPassword(p_args);
     Require(IsStrongEnough(password), Code::WeakPassword, "The password is too short");
+    auto place = m_context.hashers.Reserve(p_reply.peer().Address(), p_reply.peer().uid());
     Require(TakeConfirmation(session), Code::RequiresRecentSignIn, "Confirm the old password first");
 
-    Hash(password, [this, p_reply, token = session.token](const auto& p_hash) {
+    Hash(std::move(place), p_reply, password, [this, p_reply, token = session.token](const auto& p_hash) {
         p_reply.With([&] {
             const auto account = m_accounts.Holder(TokenKind::Session, token);
             Require(account.has_value(), Code::NotSignedIn, "The session has ended");
