@@ -144,17 +144,18 @@ void AccountService::SignIn(const Reply& p_reply, const Json& p_args)
 Json AccountService::OpenSession(const Account& p_account, const std::string& p_ticket)
 {
     const seconds life(m_context.settings.sessionSeconds);
-    Json session = {{"user", Describe(p_account)},
-                    {"token", m_accounts.Issue(TokenKind::Session, p_account.uid, life)}};
+    const std::string token = m_accounts.Issue(TokenKind::Session, p_account.uid, life);
+    Json session = {{"user", Describe(p_account)}, {"token", token}};
     // However often the account signs in, it keeps a session for each of its latest devices only.
-    if (m_accounts.KeepNewest(p_account.uid, TokenKind::Session, SESSIONS_KEPT) > 0)
+    if (m_accounts.KeepNewest(p_account.uid, TokenKind::Session, SESSIONS_KEPT, token) > 0)
         EnforceRevocations(p_account.uid);
     if (p_account.passwordHash.empty())
         return session;
     if (p_ticket.empty())
     {
-        session["ticket"] = m_accounts.Issue(TokenKind::Device, p_account.uid, life);
-        m_accounts.KeepNewest(p_account.uid, TokenKind::Device, DEVICES_KEPT);
+        const std::string ticket = m_accounts.Issue(TokenKind::Device, p_account.uid, life);
+        m_accounts.KeepNewest(p_account.uid, TokenKind::Device, DEVICES_KEPT, ticket);
+        session["ticket"] = ticket;
     }
     else
     {
@@ -226,7 +227,7 @@ Json AccountService::GetIdToken(Peer& p_peer, const Json&)
     session.identityExpires = Now() + life;
     session.identity =
         m_accounts.Issue(TokenKind::Identity, uid, seconds(m_context.settings.linkSeconds), session.token);
-    m_accounts.KeepNewestOfSession(session.token, TokenKind::Identity, IDENTITIES_KEPT);
+    m_accounts.KeepNewestOfSession(session.token, TokenKind::Identity, IDENTITIES_KEPT, session.identity);
     return session.identity;
 }
 

@@ -13,24 +13,13 @@ Hashers::Hashers(Gateway& p_gateway, Api& p_api, const Settings& p_settings, int
 
 Hashers::Place Hashers::Reserve(const std::string& p_address, const std::string& p_account)
 {
-    std::vector<std::pair<std::string, int>> bounds = {{"*", m_waiting}};
+    Places::Bounds bounds = {{"*", m_waiting}};
     if (!p_address.empty())
         bounds.emplace_back(p_address, m_perAddress);
     if (!p_account.empty())
         bounds.emplace_back("/" + p_account, m_perAccount);
-    auto& held = *m_held;
-    for (const auto& [key, most] : bounds)
-        if (const auto found = held.find(key); found != held.end() && found->second >= most)
-            throw Error(Code::TooManyRequests,
-                        std::string("Too many passwords are being checked; ") + cloud::refusal::TRY_LATER);
-    for (const auto& [key, most] : bounds)
-        ++held[key];
-    return {nullptr, [counts = std::weak_ptr(m_held), bounds](void*) {
-                if (const auto held = counts.lock())
-                    for (const auto& [key, most] : bounds)
-                        if (--(*held)[key] <= 0)
-                            held->erase(key);
-            }};
+    return m_places.Take(std::move(bounds),
+                         std::string("Too many passwords are being checked; ") + cloud::refusal::TRY_LATER);
 }
 
 Hashers::Stopwatch::Stopwatch(double& p_milliseconds) : m_milliseconds(p_milliseconds), m_start(ThreadMilliseconds()) {}

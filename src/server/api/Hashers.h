@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/api/Api.h"
+#include "server/support/Places.h"
 #include "server/support/Workers.h"
 
 namespace tg::server
@@ -15,7 +16,7 @@ class Hashers
 {
 public:
     /// What one hash holds of the bounds, from its `Reserve` until it is let go of on the network thread.
-    using Place = std::shared_ptr<void>;
+    using Place = Places::Place;
 
     Hashers(Gateway& p_gateway, Api& p_api, const Settings& p_settings, int p_threads);
 
@@ -60,9 +61,8 @@ private:
     int m_perAddress;
     int m_perAccount;
     int m_waiting;
-    /// By address, by uid behind a prefix that no address has, and the whole server under a key of its own. Shared with
-    /// the places held, which may be let go of after the end of the server.
-    std::shared_ptr<std::map<std::string, int>> m_held = std::make_shared<std::map<std::string, int>>();
+    /// By address, by uid behind a prefix that no address has, and the whole server under a key of its own.
+    Places m_places;
     /// Last, so that the work still waiting as it ends lets its places go while they are counted.
     Workers m_workers;
 };
