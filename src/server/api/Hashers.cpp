@@ -1,7 +1,5 @@
 #include "server/api/Hashers.h"
 
-#include "server/support/Time.h"
-
 namespace tg::server
 {
 

@@ -2,6 +2,7 @@
 
 #include "server/api/Api.h"
 #include "server/support/Places.h"
+#include "server/support/Time.h"
 #include "server/support/Workers.h"
 
 namespace tg::server
@@ -25,7 +26,7 @@ public:
     Place Reserve(const std::string& p_address, const std::string& p_account);
 
     /// `p_then` runs on the network thread with the work's future, whose `get` gives its result or its exception. The
-    /// time is charged to the peer of `p_payer`, if there is one.
+    /// time of both is charged to the peer of `p_payer`, if there is one, the network thread's as dearly as in `Api`.
     template <class Work, class Then> void Run(Place p_place, std::optional<Reply> p_payer, Work p_work, Then p_then)
     {
         const auto spent = std::make_shared<double>(0);
@@ -36,9 +37,10 @@ public:
             },
             // The place is let go of with the continuation, on the network thread.
             [this, place = std::move(p_place), p_payer, spent, then = std::move(p_then)](const auto& p_result) {
-                if (p_payer)
-                    m_api.Charge(p_payer->peer(), *spent);
+                const double before = WorkMilliseconds();
                 then(p_result);
+                if (p_payer)
+                    m_api.Charge(p_payer->peer(), *spent + (WorkMilliseconds() - before) * NETWORK_MILLISECOND);
             });
     }
 
