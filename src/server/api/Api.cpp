@@ -192,21 +192,10 @@ void Api::Charge(const Peer& p_peer, double p_units)
 
 std::shared_ptr<void> Api::StartRead(const Peer& p_peer)
 {
-    std::vector<std::string> keys = {p_peer.Address()};
+    Places::Bounds bounds = {{p_peer.Address(), m_readsAtOnce}};
     if (!p_peer.uid().empty())
-        keys.push_back("/" + p_peer.uid());
-    auto& reading = *m_reading;
-    for (const std::string& key : keys)
-        if (const auto found = reading.find(key); found != reading.end() && found->second >= m_readsAtOnce)
-            throw Error(Code::TooManyRequests, "Too many reads at once from here; try again later");
-    for (const std::string& key : keys)
-        ++reading[key];
-    return {nullptr, [counts = std::weak_ptr(m_reading), keys](void*) {
-                if (const auto reading = counts.lock())
-                    for (const std::string& key : keys)
-                        if (--(*reading)[key] <= 0)
-                            reading->erase(key);
-            }};
+        bounds.emplace_back("/" + p_peer.uid(), m_readsAtOnce);
+    return m_reading.Take(std::move(bounds), "Too many reads at once from here; try again later");
 }
 
 void Api::Handle(const char* p_method, Handler p_handler)

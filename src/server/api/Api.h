@@ -3,6 +3,7 @@
 #include "platform/cloud/protocol/Protocol.h"
 #include "server/Settings.h"
 #include "server/support/Allowances.h"
+#include "server/support/Places.h"
 #include "server/transport/Gateway.h"
 
 #include <deque>
@@ -124,9 +125,9 @@ private:
     Allowances m_byAddress;
     Allowances m_byAccount;
     int m_readsAtOnce;
-    /// By address, and by uid behind a prefix that no address has. Shared with the reads under way, which may be let
-    /// go of after the end of the server.
-    std::shared_ptr<std::map<std::string, int>> m_reading = std::make_shared<std::map<std::string, int>>();
+    /// By address, and by uid behind a prefix that no address has. The reads under way may be let go of after the end
+    /// of the server.
+    Places m_reading;
 };
 
 } // namespace tg::server
