@@ -21,18 +21,19 @@ Readers::~Readers()
     m_threads.clear();
 }
 
-std::unique_ptr<Readers::Reader> Readers::Take()
+std::unique_ptr<Readers::Reader> Readers::Take(bool p_alone)
 {
     {
         const std::scoped_lock lock(m_mutex);
+        const int free = m_maxConnections - (m_open - int(m_idle.size()));
+        if (free <= 0 || (free <= KEPT_FOR_NEWCOMERS && !p_alone))
+            throw cloud::Error(cloud::Code::TooManyRequests, "The server is busy; try again later");
         if (!m_idle.empty())
         {
             auto reader = std::move(m_idle.back());
             m_idle.pop_back();
             return reader;
         }
-        if (m_open >= m_maxConnections)
-            throw cloud::Error(cloud::Code::TooManyRequests, "The server is busy; try again later");
         ++m_open;
     }
     try
@@ -55,9 +56,9 @@ void Readers::CloseIdle()
     idle.swap(m_idle);
 }
 
-void Readers::Read(Work p_work, Then p_then)
+void Readers::Read(Work p_work, Then p_then, bool p_alone)
 {
-    auto reader = Take();
+    auto reader = Take(p_alone);
     try
     {
         // The snapshot is taken here, on the network thread, before any later write of the peer's is committed.

@@ -31,14 +31,18 @@ public:
 
     /// Connections beyond the threads hold the reads that wait for one.
     static constexpr int SPARE_CONNECTIONS = 16;
+    /// The last connections go only to a read whose peer has no other under way, so that a few busy addresses cannot
+    /// take them all from everybody else.
+    static constexpr int KEPT_FOR_NEWCOMERS = SPARE_CONNECTIONS / 2;
 
     Readers(Gateway& p_gateway, std::filesystem::path p_file, int p_threads);
     ~Readers();
 
     /// The most connections to the file that the readers may hold open.
     int MaxConnections() const { return m_maxConnections; }
-    /// Call it on the network thread. Throws `TooManyRequests` when every connection is taken.
-    void Read(Work p_work, Then p_then);
+    /// Call it on the network thread. Throws `TooManyRequests` when every connection is taken, or when only those
+    /// kept for newcomers are left and the read is not `p_alone` (see `ReadSlot`).
+    void Read(Work p_work, Then p_then, bool p_alone);
     /// Closes the connections that no read is using.
     void CloseIdle();
 
@@ -58,7 +62,7 @@ private:
         Then then;
     };
 
-    std::unique_ptr<Reader> Take();
+    std::unique_ptr<Reader> Take(bool p_alone);
     void Serve(std::stop_token p_stop);
 
     Gateway& m_gateway;
