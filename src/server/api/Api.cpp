@@ -272,14 +272,6 @@ std::vector<std::string> Api::ReadKeys(const Peer& p_peer)
     return keys;
 }
 
-std::shared_ptr<const ReadSlot> Api::StartRead(const Peer& p_peer)
-{
-    const std::vector<std::string> keys = ReadKeys(p_peer);
-    if (m_reading->Full(keys, false))
-        throw Error(Code::TooManyRequests, "Too many reads at once from here; try again later");
-    return m_reading->Take(keys);
-}
-
 void Api::WaitToRead(const Peer& p_peer, std::weak_ptr<const void> p_alive,
                      std::function<void(std::shared_ptr<const ReadSlot>)> p_start)
 {

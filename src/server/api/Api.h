@@ -118,11 +118,9 @@ public:
     void Charge(const Peer& p_peer, double p_units);
     /// Whether the peer's address and account have yet to spend all they may.
     bool MayAsk(const Peer& p_peer);
-    /// Holds one of the reads that the peer's address and account may have under way. Throws
-    /// `Code::TooManyRequests` when either has none left.
-    std::shared_ptr<const ReadSlot> StartRead(const Peer& p_peer);
-    /// The same, but when either has none left it waits, behind the others that wait for one of theirs, rather than
-    /// refuse. It never runs once `p_alive` has expired, nor inside the call unless it runs at once; it must not throw.
+    /// Runs `p_start` with one of the reads that the peer's address and account may have under way, at once or, when
+    /// either has none left, once one of theirs has ended, behind the others that wait for one. It never runs once
+    /// `p_alive` has expired, nor inside the call unless it runs at once; it must not throw.
     void WaitToRead(const Peer& p_peer, std::weak_ptr<const void> p_alive,
                     std::function<void(std::shared_ptr<const ReadSlot>)> p_start);
 

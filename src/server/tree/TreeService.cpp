@@ -153,88 +153,85 @@ void TreeService::Get(const Reply& p_reply, const Json& p_args)
     // A large node takes many milliseconds to gather and to write out, which the other players must not wait for.
     std::string path = ReadablePath(p_reply.peer(), p_args);
     cloud::Query query = cloud::Query::FromJson(p_args.value("query", Json()));
-    const std::shared_ptr<const ReadSlot> slot = m_api.StartRead(p_reply.peer());
     const Reply held = p_reply.Held();
-    try
-    {
-        Read(held, slot, std::move(path), std::move(query));
-    }
-    catch (...)
-    {
-        held.Abandon();
-        throw;
-    }
-}
-
-void TreeService::Read(const Reply& p_reply, const std::shared_ptr<const ReadSlot>& p_slot, std::string p_path,
-                       cloud::Query p_query)
-{
-    m_readers.Read(
-        [path = std::move(p_path), query = std::move(p_query), request = p_reply.request(), maxBytes = m_maxReadBytes](
-            TreeStore& p_tree) { return Reply::Framed(request, cloud::Serialize(p_tree.Read(path, query, maxBytes))); },
-        [this, p_reply, slot = p_slot](Readers::Outcome& p_outcome) {
-            m_api.Charge(p_reply.peer(), p_outcome.text.size() / 1024.0 + p_outcome.milliseconds);
-            p_reply.Guard([&] {
-                if (p_outcome.error)
-                    std::rethrow_exception(p_outcome.error);
-                p_reply.Send(std::move(p_outcome.text));
-            });
-        },
-        p_slot->alone);
+    WaitToRead(held, [this, held, path = std::move(path), query = std::move(query),
+                      maxBytes = m_maxReadBytes](std::shared_ptr<const ReadSlot> p_slot) {
+        m_readers.Read(
+            [path, query, request = held.request(), maxBytes](TreeStore& p_tree) {
+                return Reply::Framed(request, cloud::Serialize(p_tree.Read(path, query, maxBytes)));
+            },
+            [this, held, slot = p_slot](Readers::Outcome& p_outcome) {
+                m_api.Charge(held.peer(), p_outcome.text.size() / 1024.0 + p_outcome.milliseconds);
+                held.Guard([&] {
+                    if (p_outcome.error)
+                        std::rethrow_exception(p_outcome.error);
+                    held.Send(std::move(p_outcome.text));
+                });
+            },
+            p_slot->alone);
+    });
 }
 
 void TreeService::Listen(const Reply& p_reply, const Json& p_args)
 {
-    // The first value is read as `db.get` reads, and the peer's answers and notices behind it wait for it. So that
-    // the game's dozen listeners at a sign-in are not refused, those past the reads at once wait for their turn.
+    // The first value is read as `db.get` reads, and the peer's answers and notices behind it wait for it.
     Peer& peer = p_reply.peer();
     std::string path = ReadablePath(peer, p_args);
     cloud::Query query = cloud::Query::FromJson(p_args.value("query", Json()));
     const std::shared_ptr<Listeners::First> first =
         m_listeners.Add(peer, cloud::AsInteger(p_args.at("listener")).value_or(0), path, query);
     const Reply held = p_reply.Held();
-    m_api.WaitToRead(peer, m_alive,
-                     [this, held, first, path = std::move(path),
-                      query = std::move(query)](std::shared_ptr<const ReadSlot> p_slot) mutable {
-                         ReadFirst(held, first, p_slot, std::move(path), std::move(query));
-                     });
+    const auto fail = [this, held, first](const std::exception_ptr& p_error) {
+        m_listeners.Finish(*first, std::nullopt);
+        held.Guard([&] { std::rethrow_exception(p_error); });
+    };
+    WaitToRead(
+        held,
+        [this, held, first, fail, path = std::move(path), query = std::move(query),
+         maxBytes = m_maxReadBytes](std::shared_ptr<const ReadSlot> p_slot) {
+            m_readers.Read(
+                [path, query, listener = first->Id(), maxBytes](TreeStore& p_tree) {
+                    return Listeners::First::Notice(listener, cloud::Serialize(p_tree.Read(path, query, maxBytes)));
+                },
+                [this, held, first, fail, slot = p_slot](Readers::Outcome& p_outcome) {
+                    m_api.Charge(held.peer(), p_outcome.text.size() / 1024.0 + p_outcome.milliseconds);
+                    if (p_outcome.error)
+                        return fail(p_outcome.error);
+                    m_listeners.Finish(*first, std::move(p_outcome.text));
+                    held.Send(Reply::Framed(held.request(), "null"));
+                },
+                p_slot->alone);
+            // The value is read from the tree as it stands now, which holds what any notice so far would have said.
+            Listeners::Begin(*first);
+        },
+        fail);
 }
 
-void TreeService::ReadFirst(const Reply& p_reply, const std::shared_ptr<Listeners::First>& p_first,
-                            const std::shared_ptr<const ReadSlot>& p_slot, std::string p_path, cloud::Query p_query)
+void TreeService::WaitToRead(const Reply& p_reply, std::function<void(std::shared_ptr<const ReadSlot>)> p_read,
+                             std::function<void(const std::exception_ptr&)> p_fail)
 {
-    const auto fail = [this, p_reply, p_first](const std::exception_ptr& p_error) {
-        m_listeners.Finish(*p_first, std::nullopt);
-        p_reply.Guard([&] { std::rethrow_exception(p_error); });
-    };
-    if (!p_reply.peer().IsConnected())
-        return fail(std::make_exception_ptr(Error(Code::Failure, "Gone")));
-    // What was read while it waited may have spent all that the address or the account may.
-    if (!m_api.MayAsk(p_reply.peer()))
-        return fail(
-            std::make_exception_ptr(Error(Code::TooManyRequests, "Too many requests from here; try again later")));
-    try
-    {
-        m_readers.Read(
-            [path = std::move(p_path), query = std::move(p_query), listener = p_first->Id(),
-             maxBytes = m_maxReadBytes](TreeStore& p_tree) {
-                return Listeners::First::Notice(listener, cloud::Serialize(p_tree.Read(path, query, maxBytes)));
-            },
-            [this, p_reply, p_first, fail, slot = p_slot](Readers::Outcome& p_outcome) {
-                m_api.Charge(p_reply.peer(), p_outcome.text.size() / 1024.0 + p_outcome.milliseconds);
-                if (p_outcome.error)
-                    return fail(p_outcome.error);
-                m_listeners.Finish(*p_first, std::move(p_outcome.text));
-                p_reply.Send(Reply::Framed(p_reply.request(), "null"));
-            },
-            p_slot->alone);
-    }
-    catch (...)
-    {
-        return fail(std::current_exception());
-    }
-    // The value is read from the tree as it stands now, which holds what any notice so far would have said.
-    Listeners::Begin(*p_first);
+    // So that the game's dozen listeners and reads at a sign-in are not refused, those past the reads at once wait
+    // for their turn; by then what was read meanwhile may have spent all that the address or the account may.
+    if (!p_fail)
+        p_fail = [p_reply](const std::exception_ptr& p_error) {
+            p_reply.Guard([&] { std::rethrow_exception(p_error); });
+        };
+    m_api.WaitToRead(
+        p_reply.peer(), m_alive,
+        [this, p_reply, read = std::move(p_read), fail = std::move(p_fail)](std::shared_ptr<const ReadSlot> p_slot) {
+            try
+            {
+                if (!p_reply.peer().IsConnected())
+                    throw Error(Code::Failure, "The peer has gone");
+                if (!m_api.MayAsk(p_reply.peer()))
+                    throw Error(Code::TooManyRequests, "Too many requests from here; try again later");
+                read(std::move(p_slot));
+            }
+            catch (...)
+            {
+                fail(std::current_exception());
+            }
+        });
 }
 
 Json TreeService::Unlisten(Peer& p_peer, const Json& p_args)
