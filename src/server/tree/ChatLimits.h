@@ -21,7 +21,7 @@ public:
     /// After the edits: the deletions that bring the rooms they posted to back to their size.
     Edits Trimmed(const Edits& p_edits);
     /// The leaves of the chat that one pass of the sweep looks at, so that no pass takes long however much is kept.
-    static constexpr std::size_t LEAVES_PER_PASS = 2000;
+    static constexpr std::size_t LEAVES_PER_PASS = 1000;
 
     struct Pass
     {
