@@ -56,7 +56,23 @@ TEST(Readers, TheLastConnectionsGoOnlyToReadsWhosePeersHaveNoOtherUnderWay)
     for (int n = 0; n < Readers::KEPT_FOR_NEWCOMERS; ++n)
         EXPECT_TRUE(read(true)) << n;
     EXPECT_FALSE(read(true));
+
+    // Those that wait rather than be refused start once connections come free, those that are alone first.
+    std::vector<std::string> started;
+    int done = 0;
+    for (const bool alone : {false, true})
+        readers.ReadInTurn([](server::TreeStore&) { return std::string(); },
+                           [&](Readers::Outcome&) {
+                               if (++done == 2)
+                                   gateway.Stop();
+                           },
+                           alone, [&, alone] { started.push_back(alone ? "alone" : "other"); });
+    EXPECT_TRUE(started.empty());
     release.count_down();
+    gateway.After(60s, [&] { gateway.Stop(); });
+    gateway.Run();
+    EXPECT_EQ(started, std::vector<std::string>({"alone", "other"}));
+    EXPECT_EQ(done, 2);
 }
 
 } // namespace

@@ -161,34 +161,6 @@ void Reply::Guard(const std::function<void()>& p_work) const
     }
 }
 
-Api::Api(Gateway& p_gateway, const Settings& p_settings)
-    : m_byAddress(p_settings.requestsPerAddress, SAVED_SECONDS),
-      m_byAccount(p_settings.requestsPerAccount, SAVED_SECONDS),
-      m_reading(std::make_shared<Reading>(p_settings.readsAtOnce))
-{
-    const auto accept = [this](Socket& p_socket) { return std::make_shared<Peer>(*this, p_socket, ++m_lastPeer); };
-    p_gateway.Route(cloud::API_TARGET, SocketRoute{.maxMessageBytes = cloud::MAX_REQUEST_BYTES,
-                                                   .unitsPerSecond = p_settings.requestsPerSecond,
-                                                   .accept = accept});
-    Handle(cloud::method::Time, [](Peer&, const Json&) { return Now(); });
-    p_gateway.Every(std::chrono::seconds(10), [this] {
-        m_byAddress.Sweep();
-        m_byAccount.Sweep();
-    });
-}
-
-bool Api::MayAsk(const Peer& p_peer)
-{
-    return m_byAddress.HasCredit(p_peer.Address()) && (p_peer.uid().empty() || m_byAccount.HasCredit(p_peer.uid()));
-}
-
-void Api::Charge(const Peer& p_peer, double p_units)
-{
-    m_byAddress.Spend(p_peer.Address(), p_units);
-    if (!p_peer.uid().empty())
-        m_byAccount.Spend(p_peer.uid(), p_units);
-}
-
 /// The reads under way and those that wait for one, by address, and by uid behind a prefix that no address has.
 struct Api::Reading : std::enable_shared_from_this<Reading>
 {
@@ -200,6 +172,11 @@ struct Api::Reading : std::enable_shared_from_this<Reading>
     };
 
     explicit Reading(int p_readsAtOnce) : readsAtOnce(p_readsAtOnce) {}
+
+    bool Idle(const std::vector<std::string>& p_keys) const
+    {
+        return std::ranges::none_of(p_keys, [&](const std::string& p_key) { return counts.contains(p_key); });
+    }
 
     /// The first of the keys that has no read to spare, or that others already wait behind.
     const std::string* Full(const std::vector<std::string>& p_keys, bool p_orWaitedFor) const
@@ -213,9 +190,9 @@ struct Api::Reading : std::enable_shared_from_this<Reading>
 
     std::shared_ptr<const ReadSlot> Take(const std::vector<std::string>& p_keys)
     {
-        bool alone = true;
+        const bool alone = Idle(p_keys) && other->Idle(p_keys);
         for (const std::string& key : p_keys)
-            alone = ++counts[key] == 1 && alone;
+            ++counts[key];
         return {new ReadSlot{alone}, [reading = weak_from_this(), p_keys](const ReadSlot* p_slot) {
                     delete p_slot;
                     if (const auto shared = reading.lock())
@@ -258,11 +235,44 @@ struct Api::Reading : std::enable_shared_from_this<Reading>
     }
 
     int readsAtOnce;
+    /// The reads of the other kind, which count to `ReadSlot::alone`.
+    const Reading* other = nullptr;
     std::map<std::string, int> counts;
     std::map<std::string, std::deque<Waiting>> waiting;
     std::set<std::string> woken;
     bool waking = false;
 };
+
+Api::Api(Gateway& p_gateway, const Settings& p_settings)
+    : m_byAddress(p_settings.requestsPerAddress, SAVED_SECONDS),
+      m_byAccount(p_settings.requestsPerAccount, SAVED_SECONDS),
+      m_reading(std::make_shared<Reading>(p_settings.readsAtOnce)),
+      m_listening(std::make_shared<Reading>(p_settings.readsAtOnce))
+{
+    m_reading->other = m_listening.get();
+    m_listening->other = m_reading.get();
+    const auto accept = [this](Socket& p_socket) { return std::make_shared<Peer>(*this, p_socket, ++m_lastPeer); };
+    p_gateway.Route(cloud::API_TARGET, SocketRoute{.maxMessageBytes = cloud::MAX_REQUEST_BYTES,
+                                                   .unitsPerSecond = p_settings.requestsPerSecond,
+                                                   .accept = accept});
+    Handle(cloud::method::Time, [](Peer&, const Json&) { return Now(); });
+    p_gateway.Every(std::chrono::seconds(10), [this] {
+        m_byAddress.Sweep();
+        m_byAccount.Sweep();
+    });
+}
+
+bool Api::MayAsk(const Peer& p_peer)
+{
+    return m_byAddress.HasCredit(p_peer.Address()) && (p_peer.uid().empty() || m_byAccount.HasCredit(p_peer.uid()));
+}
+
+void Api::Charge(const Peer& p_peer, double p_units)
+{
+    m_byAddress.Spend(p_peer.Address(), p_units);
+    if (!p_peer.uid().empty())
+        m_byAccount.Spend(p_peer.uid(), p_units);
+}
 
 std::vector<std::string> Api::ReadKeys(const Peer& p_peer)
 {
@@ -272,14 +282,22 @@ std::vector<std::string> Api::ReadKeys(const Peer& p_peer)
     return keys;
 }
 
-void Api::WaitToRead(const Peer& p_peer, std::weak_ptr<const void> p_alive,
-                     std::function<void(std::shared_ptr<const ReadSlot>)> p_start)
+std::shared_ptr<const ReadSlot> Api::StartRead(const Peer& p_peer)
+{
+    const std::vector<std::string> keys = ReadKeys(p_peer);
+    if (m_reading->Full(keys, false))
+        throw Error(Code::TooManyRequests, "Too many reads at once from here; try again later");
+    return m_reading->Take(keys);
+}
+
+void Api::WaitToListen(const Peer& p_peer, std::weak_ptr<const void> p_alive,
+                       std::function<void(std::shared_ptr<const ReadSlot>)> p_start)
 {
     std::vector<std::string> keys = ReadKeys(p_peer);
-    if (const std::string* full = m_reading->Full(keys, true))
-        m_reading->waiting[*full].push_back({std::move(keys), std::move(p_alive), std::move(p_start)});
+    if (const std::string* full = m_listening->Full(keys, true))
+        m_listening->waiting[*full].push_back({std::move(keys), std::move(p_alive), std::move(p_start)});
     else
-        p_start(m_reading->Take(keys));
+        p_start(m_listening->Take(keys));
 }
 
 void Api::Handle(const char* p_method, Handler p_handler)

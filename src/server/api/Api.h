@@ -118,11 +118,15 @@ public:
     void Charge(const Peer& p_peer, double p_units);
     /// Whether the peer's address and account have yet to spend all they may.
     bool MayAsk(const Peer& p_peer);
-    /// Runs `p_start` with one of the reads that the peer's address and account may have under way, at once or, when
-    /// either has none left, once one of theirs has ended, behind the others that wait for one. It never runs once
-    /// `p_alive` has expired, nor inside the call unless it runs at once; it must not throw.
-    void WaitToRead(const Peer& p_peer, std::weak_ptr<const void> p_alive,
-                    std::function<void(std::shared_ptr<const ReadSlot>)> p_start);
+    /// Holds one of the reads that the peer's address and account may have under way. Throws
+    /// `Code::TooManyRequests` when either has none left.
+    std::shared_ptr<const ReadSlot> StartRead(const Peer& p_peer);
+    /// The same for the first values of listeners, which are counted apart: the game asks for a dozen at a sign-in,
+    /// among its reads. When either has none left it waits, behind the others that wait, rather than refuse: `p_start`
+    /// runs once one of theirs has ended, never once `p_alive` has expired, nor inside the call unless it runs at
+    /// once; it must not throw.
+    void WaitToListen(const Peer& p_peer, std::weak_ptr<const void> p_alive,
+                      std::function<void(std::shared_ptr<const ReadSlot>)> p_start);
 
 private:
     friend class Peer;
@@ -139,6 +143,7 @@ private:
     Allowances m_byAccount;
     /// Shared with the reads under way, which may be let go of after the end of the server.
     std::shared_ptr<Reading> m_reading;
+    std::shared_ptr<Reading> m_listening;
 };
 
 } // namespace tg::server

@@ -21,13 +21,13 @@ Readers::~Readers()
     m_threads.clear();
 }
 
-std::unique_ptr<Readers::Reader> Readers::Take(bool p_alone)
+std::unique_ptr<Readers::Reader> Readers::TryTake(bool p_alone)
 {
     {
         const std::scoped_lock lock(m_mutex);
         const int free = m_maxConnections - (m_open - int(m_idle.size()));
         if (free <= 0 || (free <= KEPT_FOR_NEWCOMERS && !p_alone))
-            throw cloud::Error(cloud::Code::TooManyRequests, "The server is busy; try again later");
+            return nullptr;
         if (!m_idle.empty())
         {
             auto reader = std::move(m_idle.back());
@@ -58,12 +58,53 @@ void Readers::CloseIdle()
 
 void Readers::Read(Work p_work, Then p_then, bool p_alone)
 {
-    auto reader = Take(p_alone);
+    auto reader = TryTake(p_alone);
+    if (!reader)
+        throw cloud::Error(cloud::Code::TooManyRequests, "The server is busy; try again later");
+    Begin(std::move(reader), std::move(p_work), std::move(p_then));
+}
+
+void Readers::ReadInTurn(Work p_work, Then p_then, bool p_alone, std::function<void()> p_started)
+{
+    m_waiting[p_alone ? 0 : 1].push_back({std::move(p_work), std::move(p_then), std::move(p_started)});
+    StartWaiting();
+}
+
+void Readers::StartWaiting()
+{
+    for (std::deque<Waiting>& waiting : m_waiting)
+        while (!waiting.empty())
+        {
+            Waiting& next = waiting.front();
+            std::unique_ptr<Reader> reader;
+            try
+            {
+                reader = TryTake(&waiting == &m_waiting[0]);
+                if (!reader)
+                    break;
+                Begin(std::move(reader), std::move(next.work), next.then);
+            }
+            catch (...)
+            {
+                Outcome outcome{.error = std::current_exception()};
+                Waiting failed = std::move(next);
+                waiting.pop_front();
+                failed.then(outcome);
+                continue;
+            }
+            Waiting started = std::move(next);
+            waiting.pop_front();
+            started.started();
+        }
+}
+
+void Readers::Begin(std::unique_ptr<Reader> p_reader, Work p_work, Then p_then)
+{
     try
     {
         // The snapshot is taken here, on the network thread, before any later write of the peer's is committed.
-        reader->database.Execute("BEGIN");
-        reader->database.Query("SELECT 1 FROM leaves LIMIT 1").Next();
+        p_reader->database.Execute("BEGIN");
+        p_reader->database.Query("SELECT 1 FROM leaves LIMIT 1").Next();
     }
     catch (...)
     {
@@ -72,7 +113,7 @@ void Readers::Read(Work p_work, Then p_then, bool p_alone)
         throw;
     }
     const std::scoped_lock lock(m_mutex);
-    m_jobs.push_back({std::move(reader), std::move(p_work), std::move(p_then)});
+    m_jobs.push_back({std::move(p_reader), std::move(p_work), std::move(p_then)});
     m_wake.notify_one();
 }
 
@@ -105,9 +146,6 @@ void Readers::Serve(std::stop_token p_stop)
         {
             usable = false;
         }
-        // What the continuation holds is let go of on the network thread.
-        m_gateway.Post([then = std::move(job.then), outcome] { then(*outcome); });
-
         lock.lock();
         if (usable)
             m_idle.push_back(std::move(job.reader));
@@ -116,6 +154,14 @@ void Readers::Serve(std::stop_token p_stop)
             --m_open;
             job.reader.reset();
         }
+        lock.unlock();
+        // What the continuation holds is let go of on the network thread, where the connection just freed may start
+        // a read that waits for one.
+        m_gateway.Post([this, then = std::move(job.then), outcome] {
+            then(*outcome);
+            StartWaiting();
+        });
+        lock.lock();
     }
 }
 

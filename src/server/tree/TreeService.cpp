@@ -153,14 +153,16 @@ void TreeService::Get(const Reply& p_reply, const Json& p_args)
     // A large node takes many milliseconds to gather and to write out, which the other players must not wait for.
     std::string path = ReadablePath(p_reply.peer(), p_args);
     cloud::Query query = cloud::Query::FromJson(p_args.value("query", Json()));
+    const std::shared_ptr<const ReadSlot> slot = m_api.StartRead(p_reply.peer());
     const Reply held = p_reply.Held();
-    WaitToRead(held, [this, held, path = std::move(path), query = std::move(query),
-                      maxBytes = m_maxReadBytes](std::shared_ptr<const ReadSlot> p_slot) {
+    try
+    {
         m_readers.Read(
-            [path, query, request = held.request(), maxBytes](TreeStore& p_tree) {
+            [path = std::move(path), query = std::move(query), request = held.request(),
+             maxBytes = m_maxReadBytes](TreeStore& p_tree) {
                 return Reply::Framed(request, cloud::Serialize(p_tree.Read(path, query, maxBytes)));
             },
-            [this, held, slot = p_slot](Readers::Outcome& p_outcome) {
+            [this, held, slot](Readers::Outcome& p_outcome) {
                 m_api.Charge(held.peer(), p_outcome.text.size() / 1024.0 + p_outcome.milliseconds);
                 held.Guard([&] {
                     if (p_outcome.error)
@@ -168,13 +170,20 @@ void TreeService::Get(const Reply& p_reply, const Json& p_args)
                     held.Send(std::move(p_outcome.text));
                 });
             },
-            p_slot->alone);
-    });
+            slot->alone);
+    }
+    catch (...)
+    {
+        held.Abandon();
+        throw;
+    }
 }
 
 void TreeService::Listen(const Reply& p_reply, const Json& p_args)
 {
-    // The first value is read as `db.get` reads, and the peer's answers and notices behind it wait for it.
+    // The first value is read as `db.get` reads, and the peer's answers and notices behind it wait for it. It is
+    // never refused for want of a turn or of a connection: it waits for them, and its snapshot is taken when it
+    // starts, which is what its notices then follow.
     Peer& peer = p_reply.peer();
     std::string path = ReadablePath(peer, p_args);
     cloud::Query query = cloud::Query::FromJson(p_args.value("query", Json()));
@@ -185,53 +194,29 @@ void TreeService::Listen(const Reply& p_reply, const Json& p_args)
         m_listeners.Finish(*first, std::nullopt);
         held.Guard([&] { std::rethrow_exception(p_error); });
     };
-    WaitToRead(
-        held,
-        [this, held, first, fail, path = std::move(path), query = std::move(query),
-         maxBytes = m_maxReadBytes](std::shared_ptr<const ReadSlot> p_slot) {
-            m_readers.Read(
-                [path, query, listener = first->Id(), maxBytes](TreeStore& p_tree) {
-                    return Listeners::First::Notice(listener, cloud::Serialize(p_tree.Read(path, query, maxBytes)));
-                },
-                [this, held, first, fail, slot = p_slot](Readers::Outcome& p_outcome) {
-                    m_api.Charge(held.peer(), p_outcome.text.size() / 1024.0 + p_outcome.milliseconds);
-                    if (p_outcome.error)
-                        return fail(p_outcome.error);
-                    m_listeners.Finish(*first, std::move(p_outcome.text));
-                    held.Send(Reply::Framed(held.request(), "null"));
-                },
-                p_slot->alone);
-            // The value is read from the tree as it stands now, which holds what any notice so far would have said.
-            Listeners::Begin(*first);
-        },
-        fail);
-}
-
-void TreeService::WaitToRead(const Reply& p_reply, std::function<void(std::shared_ptr<const ReadSlot>)> p_read,
-                             std::function<void(const std::exception_ptr&)> p_fail)
-{
-    // So that the game's dozen listeners and reads at a sign-in are not refused, those past the reads at once wait
-    // for their turn; by then what was read meanwhile may have spent all that the address or the account may.
-    if (!p_fail)
-        p_fail = [p_reply](const std::exception_ptr& p_error) {
-            p_reply.Guard([&] { std::rethrow_exception(p_error); });
-        };
-    m_api.WaitToRead(
-        p_reply.peer(), m_alive,
-        [this, p_reply, read = std::move(p_read), fail = std::move(p_fail)](std::shared_ptr<const ReadSlot> p_slot) {
-            try
-            {
-                if (!p_reply.peer().IsConnected())
-                    throw Error(Code::Failure, "The peer has gone");
-                if (!m_api.MayAsk(p_reply.peer()))
-                    throw Error(Code::TooManyRequests, "Too many requests from here; try again later");
-                read(std::move(p_slot));
-            }
-            catch (...)
-            {
-                fail(std::current_exception());
-            }
-        });
+    m_api.WaitToListen(peer, m_alive,
+                       [this, held, first, fail, path = std::move(path), query = std::move(query),
+                        maxBytes = m_maxReadBytes](std::shared_ptr<const ReadSlot> p_slot) {
+                           // By its turn, what was read meanwhile may have spent all that the peer may.
+                           if (!held.peer().IsConnected() || !m_api.MayAsk(held.peer()))
+                               return fail(std::make_exception_ptr(
+                                   Error(Code::TooManyRequests, "Too many requests from here; try again later")));
+                           m_readers.ReadInTurn(
+                               [path, query, listener = first->Id(), maxBytes](TreeStore& p_tree) {
+                                   return Listeners::First::Notice(
+                                       listener, cloud::Serialize(p_tree.Read(path, query, maxBytes)));
+                               },
+                               [this, held, first, fail, slot = p_slot](Readers::Outcome& p_outcome) {
+                                   m_api.Charge(held.peer(), p_outcome.text.size() / 1024.0 + p_outcome.milliseconds);
+                                   if (p_outcome.error)
+                                       return fail(p_outcome.error);
+                                   m_listeners.Finish(*first, std::move(p_outcome.text));
+                                   held.Send(Reply::Framed(held.request(), "null"));
+                               },
+                               p_slot->alone,
+                               // The value holds what any notice until now would have said.
+                               [first] { Listeners::Begin(*first); });
+                       });
 }
 
 Json TreeService::Unlisten(Peer& p_peer, const Json& p_args)

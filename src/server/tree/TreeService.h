@@ -27,9 +27,6 @@ public:
 private:
     void Get(const Reply& p_reply, const Json& p_args);
     void Listen(const Reply& p_reply, const Json& p_args);
-    /// Runs the read in its turn (`Api::WaitToRead`), or fails it, by default with an answer of what it threw.
-    void WaitToRead(const Reply& p_reply, std::function<void(std::shared_ptr<const ReadSlot>)> p_read,
-                    std::function<void(const std::exception_ptr&)> p_fail = {});
     Json Set(Peer& p_peer, const Json& p_args);
     Json Update(Peer& p_peer, const Json& p_args);
     Json Swap(Peer& p_peer, const Json& p_args);
