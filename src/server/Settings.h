@@ -85,6 +85,8 @@ struct Settings
     /// Older analytics events are deleted, beyond either bound.
     int eventsKept = 1'000'000;
     int eventsKiB = 65536;
+    /// What the events of one network address may take of those: past it, its own oldest go, and nobody else's.
+    int eventsPerAddressKiB = 4096;
     /// Analytics events in an hour, from one account and from one address, signed in or not.
     int eventsPerAccount = 1000;
     int eventsPerAddress = 5000;

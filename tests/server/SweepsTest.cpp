@@ -84,7 +84,7 @@ TEST_F(Sweeps, OldEventsGoInPassesAndTheBytesCountedMatchWhatIsKept)
 {
     std::int64_t counted = 0;
     for (int n = 0; n < 5000; ++n)
-        counted += m_store.content.AddEvent("e" + std::to_string(n), Json::array({Json::array({"k", n})}));
+        counted += m_store.content.AddEvent("e" + std::to_string(n), Json::array({Json::array({"k", n})})).bytes;
     ASSERT_EQ(counted, m_store.content.EventBytes());
 
     int passes = 0;

@@ -50,8 +50,9 @@ void AccountLimits::CheckWritten(const std::string& p_uid, const Edits& p_edits)
     for (const std::string& record : records)
         if (m_store.tree.Bytes(record) > m_maxRecordBytes)
             throw cloud::Error(cloud::Code::TooLarge, "The record is too large");
+    // What an account holds is no rate that waiting mends: it is refused as the rules refuse, until it lets go of some.
     if (claims && m_store.tree.ChildrenHolding("usernames", p_uid).size() > m_maxNames)
-        throw cloud::Error(cloud::Code::TooManyRequests, "The account holds too many names");
+        throw cloud::Error(cloud::Code::PermissionDenied, "The account holds too many names");
     if (joins)
     {
         std::size_t rooms = 0;
@@ -62,7 +63,7 @@ void AccountLimits::CheckWritten(const std::string& p_uid, const Edits& p_edits)
                     keys.size() == MEMBER_DEPTH && keys[4] == p_uid)
                     ++rooms;
         if (rooms > m_maxRooms)
-            throw cloud::Error(cloud::Code::TooManyRequests, "The account is in too many chat rooms");
+            throw cloud::Error(cloud::Code::PermissionDenied, "The account is in too many chat rooms");
     }
 }
 

@@ -226,7 +226,7 @@ void Listeners::Notify(const Edits& p_edits)
                 continue;
             text.append(R"(,"children":)").append(cloud::Serialize(children)).append("}}");
         }
-        const double units = text.size() / 1024.0 + (sharedEach + ThreadMilliseconds() - before) * NETWORK_MILLISECOND;
+        const double units = (sharedEach + ThreadMilliseconds() - before) * NETWORK_MILLISECOND;
         // Behind any answer that is still being read, which shows the node as it stood before this change.
         if (listener->first)
             listener->first->m_notices.emplace_back(listener->peer->HoldAnswer(), std::move(text));

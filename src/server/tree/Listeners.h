@@ -14,7 +14,8 @@ class Listeners
 public:
     static constexpr std::size_t MAX_PER_PEER = 128;
 
-    /// What telling a listener cost, in the units of `SocketRoute`, to be charged to the listener's peer.
+    /// What telling a listener cost, in the units of `SocketRoute`, to be charged to the listener's peer. The notice's
+    /// size is charged as it is sent.
     using Charge = std::function<void(const Peer&, double p_units)>;
 
     /// A listener's first value, which is read away from the network thread: the notices of the changes that follow

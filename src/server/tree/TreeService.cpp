@@ -163,7 +163,8 @@ void TreeService::Get(const Reply& p_reply, const Json& p_args)
                 return Reply::Framed(request, cloud::Serialize(p_tree.Read(path, query, maxBytes)));
             },
             [this, held, slot](Readers::Outcome& p_outcome) {
-                m_api.Charge(held.peer(), p_outcome.text.size() / 1024.0 + p_outcome.milliseconds);
+                // The answer's size is paid for as it is sent.
+                m_api.Charge(held.peer(), p_outcome.milliseconds);
                 held.Guard([&] {
                     if (p_outcome.error)
                         std::rethrow_exception(p_outcome.error);
@@ -207,7 +208,8 @@ void TreeService::Listen(const Reply& p_reply, const Json& p_args)
                                        listener, cloud::Serialize(p_tree.Read(path, query, maxBytes)));
                                },
                                [this, held, first, fail, slot = p_slot](Readers::Outcome& p_outcome) {
-                                   m_api.Charge(held.peer(), p_outcome.text.size() / 1024.0 + p_outcome.milliseconds);
+                                   // The value's size is paid for as it is sent.
+                                   m_api.Charge(held.peer(), p_outcome.milliseconds);
                                    if (p_outcome.error)
                                        return fail(p_outcome.error);
                                    m_listeners.Finish(*first, std::move(p_outcome.text));
@@ -262,7 +264,6 @@ Json TreeService::Swap(Peer& p_peer, const Json& p_args)
         // No larger than the request that wrote it.
         value = m_store.tree.Read(path, {}, m_maxReadBytes);
     }
-    m_api.Charge(p_peer, value.dump().size() / 1024.0);
     return {{"swapped", unchanged}, {"value", std::move(value)}};
 }
 
@@ -274,23 +275,33 @@ void TreeService::Write(const Peer& p_peer, Edits p_edits)
         Normalize(path, value, now, nodes);
     RequirePermission(MayWrite(m_store, p_peer.uid(), p_edits, now, m_leavers));
     TakeFromBoth(m_writesByAccount, p_peer.uid(), m_writesByAddress, p_peer.Address());
-    m_chat.Check(p_peer, p_edits);
-    // What alone would exceed the bound is refused before it costs a write.
-    std::map<std::string, std::int64_t> added;
-    for (const auto& [path, value] : p_edits)
-        if (const auto node = OwnNode(path))
-            if ((added[*node] += static_cast<std::int64_t>(path.size() + cloud::Serialize(value).size())) >
-                m_maxOwnNodeBytes)
-                throw Error(Code::TooLarge, "The account may store no more here");
-
+    const int lines = m_chat.Take(p_peer, p_edits);
     Edits trimmed;
-    const std::vector<std::string> left = RoomsLeft(p_edits);
-    Commit(p_edits, [&] {
-        CheckOwnNodes(p_edits);
-        m_holdings.CheckWritten(p_peer.uid(), p_edits);
-        trimmed = m_chat.Trimmed(p_edits);
-        trimmed.merge(m_holdings.Trimmed(p_edits));
-    });
+    std::vector<std::string> left;
+    try
+    {
+        // What alone would exceed the bound is refused before it costs a write.
+        std::map<std::string, std::int64_t> added;
+        for (const auto& [path, value] : p_edits)
+            if (const auto node = OwnNode(path))
+                if ((added[*node] += static_cast<std::int64_t>(path.size() + cloud::Serialize(value).size())) >
+                    m_maxOwnNodeBytes)
+                    throw Error(Code::TooLarge, "The account may store no more here");
+
+        left = RoomsLeft(p_edits);
+        Commit(p_edits, [&] {
+            CheckOwnNodes(p_edits);
+            m_holdings.CheckWritten(p_peer.uid(), p_edits);
+            trimmed = m_chat.Trimmed(p_edits);
+            trimmed.merge(m_holdings.Trimmed(p_edits));
+        });
+    }
+    catch (...)
+    {
+        // Lines that were never written cost none of the allowance.
+        m_chat.GiveBack(p_peer, lines);
+        throw;
+    }
     if (!trimmed.empty())
         Commit(std::move(trimmed));
     NoteLeavers(p_peer.uid(), p_edits, left);
