@@ -244,6 +244,37 @@ def test_the_first_values_of_large_listeners_are_read_where_they_hold_up_nobody(
         assert [client.answer() for _ in range(2)] == [{"id": 1, "result": None}] * 2
 
 
+def test_reads_of_one_address_that_fill_the_reading_connections_leave_some_for_everyone_else(server):
+    # Many small leaves, each read a tenth of a second on the one reading thread. The test lifts the reads that an
+    # address may have under way, as many addresses within theirs would do.
+    server.start(ownNodeKiB=4096, threads=1)
+    hoarder = Client(server)
+    uid = hoarder.sign_up()
+    for part in range(60):
+        children = {str(i): "x" * 8 for i in range(1000)}
+        assert "result" in hoarder.call("db.update", path=f"users/{uid}/leaves/{part}", children=children)
+    bystander = Client(server, source="127.0.0.2")
+    own = bystander.sign_up("bishop@example.org")
+    assert "result" in bystander.call("db.set", path=f"users/{own}/name", value="Bishop")
+    flood = [Client(server) for _ in range(30)]
+    for client in flood:
+        client.resume(hoarder.token)
+        client.send("db.get", path=f"users/{uid}/leaves")
+
+    # Once one of them has been refused, every connection had been taken that the address could take.
+    answers = []
+    while not any("error" in answer for answer in answers):
+        sockets = {client.socket: client for client in flood}
+        ready = [client for client in flood if client.socket.pending()]
+        client = ready[0] if ready else sockets[select.select(list(sockets), [], [])[0][0]]
+        answers.append(client.answer())
+        flood.remove(client)
+    assert bystander.call("db.get", path=f"users/{own}/name") == {"id": 1, "result": "Bishop"}
+    answers += [client.answer() for client in flood]
+    assert {answer.get("message") for answer in answers if "error" in answer} == {"The server is busy; try again later"}
+    assert any("result" in answer for answer in answers)
+
+
 def test_a_swap_is_refused_a_node_larger_than_the_game_ever_swaps(server):
     hoarder, uid = large_node(server)
     counter = f"users/{uid}/count"
