@@ -30,6 +30,8 @@ namespace tg::server
     X(longestSignInDelaySeconds) \
     X(newAccountsPerAddress) \
     X(mailsPerAddress) \
+    X(anonymousAccountDays) \
+    X(anonymousAccountsPerAddress) \
     X(connectionsPerAddress) \
     X(openingPerAddress) \
     X(newConnectionsPerAddress) \
@@ -63,6 +65,8 @@ namespace tg::server
     X(chatLineBytes) \
     X(chatLinesPerAccount) \
     X(chatLinesPerAddress) \
+    X(chatRoomsPerAccount) \
+    X(chatRoomsPerAddress) \
     X(chatLinesKept) \
     X(chatSweepSeconds) \
     X(admissionSeconds) \

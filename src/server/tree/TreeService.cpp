@@ -84,7 +84,8 @@ TreeService::TreeService(const Context& p_context)
       m_writesByAddress(p_context.settings.writesPerAddress, 1min),
       m_removalsPerAccount(static_cast<std::size_t>(std::max(p_context.settings.removalsPerAccount, 0))),
       m_removalsPerAddress(static_cast<std::size_t>(std::max(p_context.settings.removalsPerAddress, 0))),
-      m_chat(m_store, p_context.settings), m_holdings(m_store, p_context.settings)
+      m_chat(m_store, p_context.settings), m_holdings(m_store, p_context.settings),
+      m_lineRooms(m_store, p_context.settings)
 {
     for (const std::int64_t peer : m_store.tree.PeersWithRemovals())
         RunRemovals(peer);
@@ -274,6 +275,7 @@ void TreeService::Write(const Peer& p_peer, Edits p_edits)
     for (auto& [path, value] : p_edits)
         Normalize(path, value, now, nodes);
     RequirePermission(MayWrite(m_store, p_peer.uid(), p_edits, now, m_leavers));
+    m_lineRooms.Check(p_peer, p_edits);
     TakeFromBoth(m_writesByAccount, p_peer.uid(), m_writesByAddress, p_peer.Address());
     const int lines = m_chat.Take(p_peer, p_edits);
     Edits trimmed;
@@ -302,6 +304,7 @@ void TreeService::Write(const Peer& p_peer, Edits p_edits)
         m_chat.GiveBack(p_peer, lines);
         throw;
     }
+    m_lineRooms.Note(p_peer, p_edits);
     if (!trimmed.empty())
         Commit(std::move(trimmed));
     NoteLeavers(p_peer.uid(), p_edits, left);
@@ -340,6 +343,9 @@ void TreeService::Forget(const std::string& p_uid)
     Edits edits = {{cloud::JoinPath("users", p_uid), Json()}, {cloud::JoinPath("stats", p_uid), Json()}};
     for (const std::string& name : m_store.tree.ChildrenHolding("usernames", p_uid))
         edits[cloud::JoinPath("usernames", name)] = Json();
+    // Or the rooms would count a member that nobody can be, and never empty.
+    for (std::string& place : m_holdings.Memberships(p_uid))
+        edits[std::move(place)] = Json();
     Commit(std::move(edits));
 }
 

@@ -3,6 +3,7 @@
 #include "server/tree/AccountLimits.h"
 #include "server/tree/ChatLimits.h"
 #include "server/tree/Listeners.h"
+#include "server/tree/RoomLimits.h"
 
 namespace tg::server
 {
@@ -66,6 +67,7 @@ private:
     std::map<std::string, std::size_t> m_removalsByAddress;
     ChatLimits m_chat;
     AccountLimits m_holdings;
+    RoomLimits m_lineRooms;
     bool m_sweeping = false;
     /// What waits for a read holds only this, which ends with the service.
     std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
