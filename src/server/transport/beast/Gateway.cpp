@@ -87,12 +87,27 @@ public:
         });
     }
 
+    /// What was read past the HTTP request, which the next reads give before anything more from the peer: a client
+    /// may send its first messages along with the upgrade.
+    void Unread(asio::const_buffer p_bytes)
+    {
+        m_unread.assign(static_cast<const char*>(p_bytes.data()), p_bytes.size());
+    }
+
     template <class Buffers, class Token> auto async_read_some(const Buffers& p_buffers, Token&& p_token)
     {
         const asio::mutable_buffer into = Front(p_buffers);
         return Compose<void(error_code, std::size_t)>(
-            std::forward<Token>(p_token), [into](SSL* p_ssl, std::size_t& p_count) {
-                return into.size() == 0 ? 1 : SSL_read_ex(p_ssl, into.data(), into.size(), &p_count);
+            std::forward<Token>(p_token), [this, into](SSL* p_ssl, std::size_t& p_count) {
+                if (into.size() == 0)
+                    return 1;
+                if (m_unread.empty())
+                    return SSL_read_ex(p_ssl, into.data(), into.size(), &p_count);
+                p_count = m_unread.copy(static_cast<char*>(into.data()), into.size());
+                m_unread.erase(0, p_count);
+                if (m_unread.empty())
+                    std::string().swap(m_unread);
+                return 1;
             });
     }
 
@@ -192,6 +207,7 @@ private:
 
     tcp::socket m_socket;
     std::unique_ptr<SSL, Free> m_ssl;
+    std::string m_unread;
     double m_handshakeMilliseconds = 0;
 };
 
@@ -365,6 +381,9 @@ private:
             m_stream.read_message_max(m_route->maxMessageBytes);
             m_stream.auto_fragment(false);
             m_stream.binary(m_route->binary);
+            // At most what the last read brought past the request: one record.
+            m_stream.next_layer().Unread(m_buffer.data());
+            m_buffer.clear();
             return m_stream.async_accept(request, Then(&Connection::Opened));
         }
         if (!m_core.httpRoutes.contains(path))
