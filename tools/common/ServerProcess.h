@@ -51,8 +51,8 @@ public:
         for (const char* limit :
              {"newAccountsPerAddress", "connectionsPerAddress", "openingPerAddress", "newConnectionsPerAddress",
               "requestsPerSecond", "requestsPerAddress", "requestsPerAccount", "unconnectedJoinsPerAddress",
-              "eventsPerAccount", "eventsPerAddress", "writesPerAccount", "writesPerAddress", "chatLinesPerAccount",
-              "chatLinesPerAddress"})
+              "eventsPerAccount", "eventsPerAddress", "writesPerAccount", "writesPerAddress", "listenersPerAddress",
+              "chatLinesPerAccount", "chatLinesPerAddress"})
             settings[limit] = 100'000;
         settings.update(p_settings);
         std::ofstream(m_folder / "server.json") << settings;
