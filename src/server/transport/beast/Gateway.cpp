@@ -20,11 +20,13 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
 #include <boost/beast/websocket/stream.hpp>
+#include <cstdlib>
 #include <list>
 #include <malloc.h>
 #include <map>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
+#include <thread>
 
 namespace tg::server
 {
@@ -228,6 +230,36 @@ std::string HttpText(const HttpResponse& p_response)
            "\r\nContent-Type: " + p_response.contentType + "; charset=utf-8" +
            "\r\nContent-Length: " + std::to_string(p_response.body.size()) +
            "\r\nCache-Control: no-store\r\nReferrer-Policy: no-referrer\r\nConnection: close\r\n\r\n" + p_response.body;
+}
+
+/// Gives the system back what the allocator holds free. It keeps a few freed blocks of each small size for the thread
+/// that freed them, which trimming does not reach and which, strewn where the players' memory was, keep a page each:
+/// taken back here and freed by a thread that ends at once, they go back to the heap with the rest. Seven of each of
+/// the 64 sizes up to 1032 bytes is what the allocator keeps; taking more is harmless.
+void GiveFreeMemoryBack()
+{
+    constexpr int KEPT_OF_EACH_SIZE = 7;
+    constexpr std::size_t LARGEST_KEPT = 1032;
+    constexpr std::size_t SIZE_STEP = 16;
+    std::vector<void*> blocks;
+    blocks.reserve(KEPT_OF_EACH_SIZE * (LARGEST_KEPT / SIZE_STEP));
+    for (std::size_t size = 24; size <= LARGEST_KEPT; size += SIZE_STEP)
+        for (int n = 0; n < KEPT_OF_EACH_SIZE; ++n)
+            if (void* const block = std::malloc(size))
+                blocks.push_back(block);
+    const auto release = [&] {
+        for (void* const block : blocks)
+            std::free(block);
+    };
+    try
+    {
+        std::thread(release).join();
+    }
+    catch (const std::system_error&)
+    {
+        release();
+    }
+    malloc_trim(0);
 }
 
 } // namespace
@@ -527,18 +559,33 @@ void Gateway::Core::Accept()
 void Gateway::Core::ReserveSocketRecords()
 {
     // Asio keeps a record for each socket that was ever open at once, and never frees it. Made one at a time as the
-    // players come, those records lie strewn among what the players held and keep it from being given back after they
-    // leave; made ahead, a batch at a time, they lie together. Within the descriptors kept for the connections.
+    // players come, those records would lie strewn among what the players held and keep it from being given back after
+    // they leave; so they are made ahead, a batch at a time. Even a batch, made here, would fill the holes that players
+    // who left made among those who stay; made on a thread of its own, it comes from an arena of its own, which the
+    // allocator gives each new thread and the next one when that thread ends. Within the descriptors kept for the
+    // connections.
     constexpr int BATCH = 1024;
     if (connections < socketRecords)
         return;
-    std::vector<tcp::socket> batch;
-    batch.reserve(BATCH);
-    for (error_code error; !error && int(batch.size()) < BATCH &&
-                           connections + int(batch.size()) + 1 < options.maxSockets + OPENING_RESERVE;)
-        if (batch.emplace_back(io).open(tcp::v4(), error); error)
-            batch.pop_back();
-    socketRecords = connections + int(batch.size());
+    int made = 0;
+    const auto makeBatch = [&] {
+        std::vector<tcp::socket> batch;
+        batch.reserve(BATCH);
+        for (error_code error; !error && int(batch.size()) < BATCH &&
+                               connections + int(batch.size()) + 1 < options.maxSockets + OPENING_RESERVE;)
+            if (batch.emplace_back(io).open(tcp::v4(), error); error)
+                batch.pop_back();
+        made = int(batch.size());
+    };
+    try
+    {
+        std::thread(makeBatch).join();
+    }
+    catch (const std::system_error&)
+    {
+        makeBatch();
+    }
+    socketRecords = connections + made;
 }
 
 void Gateway::Core::GiveMemoryBack()
@@ -550,13 +597,13 @@ void Gateway::Core::GiveMemoryBack()
     {
         for (const auto& action : beforeGivingMemoryBack)
             action();
-        malloc_trim(0);
+        GiveFreeMemoryBack();
         peakSockets = sockets;
         settlingTrims = SETTLING_TRIMS;
     }
     else if (settlingTrims > 0)
     {
-        malloc_trim(0);
+        GiveFreeMemoryBack();
         --settlingTrims;
     }
     openings.Sweep();
