@@ -7,18 +7,90 @@
 namespace tg::server
 {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(
-    Settings, publicAddress, certificateFile, keyFile, smtpUrl, smtpUser, smtpPassword, smtpCaFile, mailFrom,
-    passwordPasses, passwordMemoryKiB, sessionSeconds, linkSeconds, confirmationSeconds, failedSignInsPerAccount,
-    failedSignInsPerAddress, failedSignInsFromAnywhere, signInDelaySeconds, longestSignInDelaySeconds,
-    newAccountsPerAddress, mailsPerAddress, connectionsPerAddress, openingPerAddress, newConnectionsPerAddress,
-    maxConnections, threads, openingSeconds, silenceSeconds, requestsPerSecond, requestsPerAddress, requestsPerAccount,
-    readsAtOnce, unsentKiB, unsentPerAddressKiB, readKiB, eventsKept, eventsKiB, eventsPerAccount, eventsPerAddress,
-    ownNodeKiB, statsRecordKiB, statsRecordsKept, namesPerAccount, roomsPerAccount, writesPerAccount, writesPerAddress,
-    listenersPerAccount, listenersPerAddress, removalsPerAccount, removalsPerAddress, chatLineBytes,
-    chatLinesPerAccount, chatLinesPerAddress, chatLinesKept, chatSweepSeconds, admissionSeconds,
-    unconnectedJoinsPerAccount, unconnectedJoinsPerAddress, newMatchesPerAccount, wrongMatchPasswords,
-    hostPacketsPerSecond, guestPacketsPerSecond)
+// Every setting, by the name it has in the file and in the struct. A new setting is added here as well.
+// clang-format off
+#define TG_SERVER_SETTINGS(X) \
+    X(publicAddress) \
+    X(certificateFile) \
+    X(keyFile) \
+    X(smtpUrl) \
+    X(smtpUser) \
+    X(smtpPassword) \
+    X(smtpCaFile) \
+    X(mailFrom) \
+    X(passwordPasses) \
+    X(passwordMemoryKiB) \
+    X(sessionSeconds) \
+    X(linkSeconds) \
+    X(confirmationSeconds) \
+    X(failedSignInsPerAccount) \
+    X(failedSignInsPerAddress) \
+    X(failedSignInsFromAnywhere) \
+    X(signInDelaySeconds) \
+    X(longestSignInDelaySeconds) \
+    X(newAccountsPerAddress) \
+    X(mailsPerAddress) \
+    X(anonymousAccountDays) \
+    X(anonymousAccountsPerAddress) \
+    X(connectionsPerAddress) \
+    X(openingPerAddress) \
+    X(newConnectionsPerAddress) \
+    X(maxConnections) \
+    X(threads) \
+    X(openingSeconds) \
+    X(silenceSeconds) \
+    X(requestsPerSecond) \
+    X(requestsPerAddress) \
+    X(requestsPerAccount) \
+    X(readsAtOnce) \
+    X(unsentKiB) \
+    X(unsentPerAddressKiB) \
+    X(readKiB) \
+    X(eventsKept) \
+    X(eventsKiB) \
+    X(eventsPerAddressKiB) \
+    X(eventsPerAccount) \
+    X(eventsPerAddress) \
+    X(ownNodeKiB) \
+    X(statsRecordKiB) \
+    X(statsRecordsKept) \
+    X(namesPerAccount) \
+    X(roomsPerAccount) \
+    X(writesPerAccount) \
+    X(writesPerAddress) \
+    X(listenersPerAccount) \
+    X(listenersPerAddress) \
+    X(removalsPerAccount) \
+    X(removalsPerAddress) \
+    X(chatLineBytes) \
+    X(chatLinesPerAccount) \
+    X(chatLinesPerAddress) \
+    X(chatRoomsPerAccount) \
+    X(chatRoomsPerAddress) \
+    X(chatLinesKept) \
+    X(chatSweepSeconds) \
+    X(admissionSeconds) \
+    X(unconnectedJoinsPerAccount) \
+    X(unconnectedJoinsPerAddress) \
+    X(newMatchesPerAccount) \
+    X(wrongMatchPasswords) \
+    X(hostPacketsPerSecond) \
+    X(guestPacketsPerSecond)
+// clang-format on
+
+void to_json(nlohmann::json& p_json, const Settings& p_settings)
+{
+#define TG_PUT(p_name) p_json[#p_name] = p_settings.p_name;
+    TG_SERVER_SETTINGS(TG_PUT)
+#undef TG_PUT
+}
+
+void from_json(const nlohmann::json& p_json, Settings& p_settings)
+{
+#define TG_GET(p_name) p_json.at(#p_name).get_to(p_settings.p_name);
+    TG_SERVER_SETTINGS(TG_GET)
+#undef TG_GET
+}
 
 Settings Settings::Load(const std::filesystem::path& p_dataFolder)
 {
