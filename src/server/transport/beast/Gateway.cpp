@@ -232,6 +232,20 @@ std::string HttpText(const HttpResponse& p_response)
            "\r\nCache-Control: no-store\r\nReferrer-Policy: no-referrer\r\nConnection: close\r\n\r\n" + p_response.body;
 }
 
+/// Runs the action on a thread of its own and waits for it, or runs it here when no thread can be had. What such a
+/// thread allocates comes from an arena of its own, and what it keeps for itself is freed when it ends.
+void OnThreadOfItsOwn(const std::function<void()>& p_action)
+{
+    try
+    {
+        std::thread(p_action).join();
+    }
+    catch (const std::system_error&)
+    {
+        p_action();
+    }
+}
+
 /// Gives the system back what the allocator holds free. It keeps a few freed blocks of each small size for the thread
 /// that freed them, which trimming does not reach and which, strewn where the players' memory was, keep a page each:
 /// taken back here and freed by a thread that ends at once, they go back to the heap with the rest. Seven of each of
@@ -247,18 +261,10 @@ void GiveFreeMemoryBack()
         for (int n = 0; n < KEPT_OF_EACH_SIZE; ++n)
             if (void* const block = std::malloc(size))
                 blocks.push_back(block);
-    const auto release = [&] {
+    OnThreadOfItsOwn([&] {
         for (void* const block : blocks)
             std::free(block);
-    };
-    try
-    {
-        std::thread(release).join();
-    }
-    catch (const std::system_error&)
-    {
-        release();
-    }
+    });
     malloc_trim(0);
 }
 
@@ -568,7 +574,7 @@ void Gateway::Core::ReserveSocketRecords()
     if (connections < socketRecords)
         return;
     int made = 0;
-    const auto makeBatch = [&] {
+    OnThreadOfItsOwn([&] {
         std::vector<tcp::socket> batch;
         batch.reserve(BATCH);
         for (error_code error; !error && int(batch.size()) < BATCH &&
@@ -576,15 +582,7 @@ void Gateway::Core::ReserveSocketRecords()
             if (batch.emplace_back(io).open(tcp::v4(), error); error)
                 batch.pop_back();
         made = int(batch.size());
-    };
-    try
-    {
-        std::thread(makeBatch).join();
-    }
-    catch (const std::system_error&)
-    {
-        makeBatch();
-    }
+    });
     socketRecords = connections + made;
 }
 
