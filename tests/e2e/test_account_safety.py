@@ -166,6 +166,22 @@ def test_guesses_from_many_addresses_are_slowed_together_but_the_owner_still_sig
     assert error(thief.call("auth.signIn", **ROOK, ticket=other_ticket)) == 205
 
 
+def test_an_account_keeps_only_its_latest_addresses_as_familiar_ones(server):
+    server.start(signInDelaySeconds=3600)
+    signed_up(server, ROOK)
+    # Seven more addresses, the first again, and a ninth: the second, now the oldest, falls out.
+    for host in [*range(2, 9), 1, 9]:
+        assert "result" in Client(server, f"127.0.0.{host}").call("auth.signIn", **ROOK)
+    for host in range(30, 50):
+        guesser = Client(server, f"127.0.0.{host}")
+        for guess in range(5):
+            guesser.call("auth.signIn", email=ROOK["email"], password=f"guess {guess}")
+
+    assert error(Client(server, "127.0.0.2").call("auth.signIn", **ROOK)) == 205
+    for host in [1, *range(3, 10)]:
+        assert "result" in Client(server, f"127.0.0.{host}").call("auth.signIn", **ROOK), host
+
+
 def test_a_new_password_ends_the_tickets_of_every_device(server):
     rook = signed_up(server, ROOK)
     laptop = Client(server, "127.0.0.2").call("auth.signIn", **ROOK)["result"]["ticket"]

@@ -24,22 +24,21 @@ ROOK = {"email": "rook@example.org", "password": "long enough"}
 class Client:
     """Just enough of a WebSocket client. It reads only when asked to, so it can also play dead."""
 
-    def __init__(self, server, source="127.0.0.1", timeout=PATIENCE):
-        """Loopback has every address of 127.0.0.0/8, so one machine can stand for many."""
+    def __init__(self, server, source="127.0.0.1", timeout=PATIENCE, then=b""):
+        """Loopback has every address of 127.0.0.0/8, so one machine can stand for many. What comes `then` is sent
+        along with the upgrade, without waiting for the server's answer to it."""
         plain = socket.create_connection(("127.0.0.1", server.port), timeout, (source, 0))
         self.socket = server.tls().wrap_socket(plain, server_hostname="127.0.0.1")
         self.stream = self.socket.makefile("rb")
         key = base64.b64encode(os.urandom(16)).decode()
         headers = f"Host: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: {key}\r\n"
-        self.socket.sendall(f"GET /api HTTP/1.1\r\n{headers}Sec-WebSocket-Version: 13\r\n\r\n".encode())
+        self.socket.sendall(f"GET /api HTTP/1.1\r\n{headers}Sec-WebSocket-Version: 13\r\n\r\n".encode() + then)
         self.status = int(self.stream.readline().split()[1])
         while self.stream.readline().strip():
             pass
 
     def send(self, method, **args):
-        text = json.dumps({"id": 1, "method": method, "args": args}).ljust(126).encode()
-        size = struct.pack("!BH", 0x80 | 126, len(text)) if len(text) < 1 << 16 else struct.pack("!BQ", 0xFF, len(text))
-        self.socket.sendall(b"\x81" + size + bytes(4) + text)
+        self.socket.sendall(frame(method, **args))
 
     def answer(self):
         while True:
@@ -62,6 +61,13 @@ class Client:
     def resume(self, token):
         self.token = token
         return self.call("auth.resume", token=token)["result"]["uid"]
+
+
+def frame(method, **args):
+    """A request as a client sends it: masked, here by a key that changes nothing."""
+    text = json.dumps({"id": 1, "method": method, "args": args}).ljust(126).encode()
+    size = struct.pack("!BH", 0x80 | 126, len(text)) if len(text) < 1 << 16 else struct.pack("!BQ", 0xFF, len(text))
+    return b"\x81" + size + bytes(4) + text
 
 
 def bytes_until_dropped(connection):
@@ -167,6 +173,24 @@ def test_a_client_that_never_reads_is_dropped_and_nobody_else_notices(server, tm
 
     assert server.visit("/health") == (200, "ok\n")
     assert server.read("users") is None
+
+
+def test_requests_sent_along_with_the_upgrade_are_answered_and_bounded_like_any_other(server):
+    # In the same record as the upgrade: the first whole, the second cut short, the rest in a record of its own.
+    eager = Client(server, then=frame("time") + frame("time")[:50])
+    eager.socket.sendall(frame("time")[50:])
+    assert eager.status == 101
+    assert ["result" in eager.answer() for _ in range(2)] == [True, True]
+
+    # A message past what the route takes is refused however early it starts, and nobody else notices.
+    too_long = struct.pack("!BBQ", 0x81, 0xFF, (256 << 10) + 1) + bytes(4)
+    greedy = Client(server, then=too_long + bytes(8000))
+    assert greedy.status == 101
+    with pytest.raises(OSError):
+        for _ in range(1000):
+            greedy.socket.sendall(bytes(1 << 16))
+    assert "result" in Client(server).call("time")
+    assert server.visit("/health") == (200, "ok\n")
 
 
 def test_one_address_gets_only_so_many_connections(server):

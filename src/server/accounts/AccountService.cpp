@@ -306,8 +306,9 @@ void AccountService::Erase(const std::string& p_uid)
         for (const auto& action : m_deleted)
             action(p_uid);
     });
-    if (Homes* const homes = HomesOf(HashOf(p_uid)))
-        m_homes.erase(m_homes.begin() + (homes - m_homes.data()));
+    const std::span<Home> homes = HomesOf(HashOf(p_uid));
+    const auto first = m_homes.begin() + (homes.data() - m_homes.data());
+    m_homes.erase(first, first + std::ssize(homes));
     EnforceRevocations(p_uid);
 }
 
@@ -398,9 +399,7 @@ AccountService::Tries AccountService::TriesOf(const std::string& p_address, cons
     if (!p_account)
         return tries;
     tries.emplace_back(&m_failuresPerAccount, p_address + ' ' + p_account->passwordHash);
-    const Homes* const homes = HomesOf(HashOf(p_account->uid));
-    if (p_fromAnywhere || homes == nullptr ||
-        std::count(homes->addresses.begin(), homes->addresses.begin() + homes->count, HashOf(p_address)) == 0)
+    if (p_fromAnywhere || std::ranges::count(HomesOf(HashOf(p_account->uid)), HashOf(p_address), &Home::address) == 0)
         tries.emplace_back(&m_failuresFromAnywhere, p_account->passwordHash);
     return tries;
 }
@@ -424,28 +423,29 @@ void AccountService::Succeed(const Tries& p_tries)
         counter->Withdraw(key);
 }
 
-AccountService::Homes* AccountService::HomesOf(std::size_t p_account)
+std::span<AccountService::Home> AccountService::HomesOf(std::size_t p_account)
 {
-    const auto found = std::ranges::lower_bound(m_homes, p_account, {}, &Homes::account);
-    return found != m_homes.end() && found->account == p_account ? &*found : nullptr;
+    const auto [first, last] = std::ranges::equal_range(m_homes, p_account, {}, &Home::account);
+    return {first, last};
 }
 
 void AccountService::NoteHome(const std::string& p_uid, const std::string& p_address)
 {
     const std::size_t account = HashOf(p_uid);
-    const auto place = std::ranges::lower_bound(m_homes, account, {}, &Homes::account);
-    Homes& homes =
-        place != m_homes.end() && place->account == account ? *place : *m_homes.insert(place, {.account = account});
     const std::size_t address = HashOf(p_address);
+    std::span<Home> homes = HomesOf(account);
     // The address moves to the end, and when it is new and all are taken, the oldest goes.
-    auto* const begin = homes.addresses.data();
-    auto* from = std::find(begin, begin + homes.count, address);
-    if (from == begin + homes.count && homes.count < Homes::KEPT)
-        ++homes.count;
-    else if (from == begin + homes.count)
-        from = begin;
-    std::rotate(from, from + 1, begin + homes.count);
-    homes.addresses[homes.count - 1] = address;
+    auto from = std::ranges::find(homes, address, &Home::address);
+    if (from == homes.end() && homes.size() < HOMES_KEPT)
+    {
+        const auto end = m_homes.begin() + (homes.data() - m_homes.data()) + std::ssize(homes);
+        m_homes.insert(end, {.account = account, .address = address});
+        return;
+    }
+    if (from == homes.end())
+        from = homes.begin();
+    std::rotate(from, from + 1, homes.end());
+    homes.back().address = address;
 }
 
 void AccountService::Reauthenticate(const Reply& p_reply, const Json& p_args)

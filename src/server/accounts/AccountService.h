@@ -5,7 +5,7 @@
 #include "server/support/Backoff.h"
 #include "server/support/RateLimiter.h"
 
-#include <array>
+#include <span>
 
 namespace tg::server
 {
@@ -94,20 +94,21 @@ private:
     Backoff m_failuresFromAnywhere;
     /// By device ticket: a device that has signed in before is slowed by its own failures only.
     Backoff m_failuresPerDevice;
-    /// The addresses that an account has lately signed in from, by their hashes, the latest last.
-    struct Homes
+    /// An address that an account has lately signed in from, by their hashes.
+    struct Home
     {
-        static constexpr std::size_t KEPT = 8;
         std::size_t account = 0;
-        std::array<std::size_t, KEPT> addresses{};
-        std::size_t count = 0;
+        std::size_t address = 0;
     };
-    Homes* HomesOf(std::size_t p_account);
-    /// By the hash of the account's uid, in its order. Tries from an account's homes are not slowed by what other
-    /// addresses do, so that the owner is not shut out by someone else's guesses. They are made while players crowd the
-    /// server and outlive them: in one block, rather than strewn among what the players held, they let the allocator
-    /// give that back once the players have gone.
-    std::vector<Homes> m_homes;
+    /// An account keeps this many homes at most.
+    static constexpr std::size_t HOMES_KEPT = 8;
+    /// The account's homes, the latest last.
+    std::span<Home> HomesOf(std::size_t p_account);
+    /// By the account, in its order, one pair for each home, as most accounts have one or two. Tries from an account's
+    /// homes are not slowed by what other addresses do, so that the owner is not shut out by someone else's guesses.
+    /// They are made while players crowd the server and outlive them: in one block, rather than strewn among what the
+    /// players held, they let the allocator give that back once the players have gone.
+    std::vector<Home> m_homes;
     std::vector<std::function<void(const std::string&)>> m_deleted;
     /// The next slice of idle accounts to delete is on its way.
     bool m_moreToErase = false;
