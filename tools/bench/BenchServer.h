@@ -49,8 +49,15 @@ private:
         return 0;
     }
 
-    std::filesystem::path m_folder =
-        std::filesystem::temp_directory_path() / ("tollgard-bench-" + std::to_string(getpid()));
+    /// A folder of its own for each server, since a client may keep trusting the certificate it first read at a path.
+    static std::filesystem::path NewFolder()
+    {
+        static int made = 0;
+        return std::filesystem::temp_directory_path() /
+               ("tollgard-bench-" + std::to_string(getpid()) + "-" + std::to_string(++made));
+    }
+
+    std::filesystem::path m_folder = NewFolder();
     std::optional<ServerProcess> m_process;
 };
 
