@@ -7,18 +7,35 @@
 namespace tg::server
 {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(
-    Settings, publicAddress, certificateFile, keyFile, smtpUrl, smtpUser, smtpPassword, smtpCaFile, mailFrom,
-    passwordPasses, passwordMemoryKiB, sessionSeconds, linkSeconds, confirmationSeconds, failedSignInsPerAccount,
-    failedSignInsPerAddress, failedSignInsFromAnywhere, signInDelaySeconds, longestSignInDelaySeconds,
-    newAccountsPerAddress, mailsPerAddress, connectionsPerAddress, openingPerAddress, newConnectionsPerAddress,
-    maxConnections, threads, openingSeconds, silenceSeconds, requestsPerSecond, requestsPerAddress, requestsPerAccount,
-    readsAtOnce, unsentKiB, unsentPerAddressKiB, readKiB, eventsKept, eventsKiB, eventsPerAccount, eventsPerAddress,
-    ownNodeKiB, statsRecordKiB, statsRecordsKept, namesPerAccount, roomsPerAccount, writesPerAccount, writesPerAddress,
-    listenersPerAccount, listenersPerAddress, removalsPerAccount, removalsPerAddress, chatLineBytes,
-    chatLinesPerAccount, chatLinesPerAddress, chatLinesKept, chatSweepSeconds, admissionSeconds,
-    unconnectedJoinsPerAccount, unconnectedJoinsPerAddress, newMatchesPerAccount, wrongMatchPasswords,
-    hostPacketsPerSecond, guestPacketsPerSecond)
+// The JSON library's macros take some sixty names at most, so the settings come in two lists.
+#define TG_SETTINGS_FIRST \
+    publicAddress, certificateFile, keyFile, smtpUrl, smtpUser, smtpPassword, smtpCaFile, mailFrom, passwordPasses, \
+        passwordMemoryKiB, sessionSeconds, linkSeconds, confirmationSeconds, failedSignInsPerAccount, \
+        failedSignInsPerAddress, failedSignInsFromAnywhere, signInDelaySeconds, longestSignInDelaySeconds, \
+        newAccountsPerAddress, mailsPerAddress, connectionsPerAddress, openingPerAddress, newConnectionsPerAddress, \
+        maxConnections, threads, openingSeconds, silenceSeconds, requestsPerSecond, requestsPerAddress, \
+        requestsPerAccount, readsAtOnce, unsentKiB
+#define TG_SETTINGS_SECOND \
+    unsentPerAddressKiB, unfinishedPerAddressKiB, readKiB, eventsKept, eventsKiB, eventsPerAccount, eventsPerAddress, \
+        ownNodeKiB, statsRecordKiB, statsRecordsKept, namesPerAccount, roomsPerAccount, writesPerAccount, \
+        writesPerAddress, listenersPerAccount, listenersPerAddress, removalsPerAccount, removalsPerAddress, \
+        chatLineBytes, chatLinesPerAccount, chatLinesPerAddress, chatLinesKept, chatSweepSeconds, admissionSeconds, \
+        unconnectedJoinsPerAccount, unconnectedJoinsPerAddress, newMatchesPerAccount, wrongMatchPasswords, \
+        hostPacketsPerSecond, guestPacketsPerSecond, relayPerAddress, relayPerAccount
+
+// Each line of the macros ends in a statement of its own, which the formatter cannot see.
+// clang-format off
+static void to_json(nlohmann::json& nlohmann_json_j, const Settings& nlohmann_json_t)
+{
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, TG_SETTINGS_FIRST))
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, TG_SETTINGS_SECOND))
+}
+
+static void from_json(const nlohmann::json& nlohmann_json_j, Settings& nlohmann_json_t)
+{
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM, TG_SETTINGS_FIRST))
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM, TG_SETTINGS_SECOND))
+} // clang-format on
 
 Settings Settings::Load(const std::filesystem::path& p_dataFolder)
 {

@@ -52,7 +52,7 @@ public:
              {"newAccountsPerAddress", "connectionsPerAddress", "openingPerAddress", "newConnectionsPerAddress",
               "requestsPerSecond", "requestsPerAddress", "requestsPerAccount", "unconnectedJoinsPerAddress",
               "eventsPerAccount", "eventsPerAddress", "writesPerAccount", "writesPerAddress", "chatLinesPerAccount",
-              "chatLinesPerAddress"})
+              "chatLinesPerAddress", "relayPerAddress", "relayPerAccount"})
             settings[limit] = 100'000;
         settings.update(p_settings);
         std::ofstream(m_folder / "server.json") << settings;
