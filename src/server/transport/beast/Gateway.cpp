@@ -407,6 +407,10 @@ private:
 
     void ReceivedSome()
     {
+        // What a peer sends once it is being let go is left unread, or a flood that got its link closed would go on
+        // costing this thread until the farewell's deadline. That deadline ends the connection.
+        if (m_closing)
+            return;
         const bool done = m_stream.is_message_done();
         if (!Hold(done ? 0 : m_buffer.size()))
             return Drop();
@@ -437,7 +441,10 @@ private:
         if (!m_closing)
             m_handler->OnMessage({static_cast<const char*>(m_buffer.data().data()), m_buffer.size()});
         m_units -= 1 + m_buffer.size() / 1024.0 + (WorkMilliseconds() - workBefore);
-        m_units < 0 ? Drop() : Read();
+        if (m_units < 0)
+            Drop();
+        else if (!m_closing)
+            Read();
     }
 
     void Write()
