@@ -165,6 +165,9 @@ double Health(const cloud::Endpoint& p_server)
     const std::string url = "https://" + p_server.ToString() + "/health";
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_CAINFO, p_server.caFile.c_str());
+    const std::string source = "host!" + p_server.source;
+    if (!p_server.source.empty())
+        curl_easy_setopt(curl, CURLOPT_INTERFACE, source.c_str());
     curl_easy_setopt(
         curl, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t, std::size_t p_count, void*) { return p_count; });
     const auto start = Clock::now();
@@ -240,6 +243,72 @@ BENCHMARK(ServerUnderCostlyReads)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
+
+/// The most connections that one address may have each send small requests at what their own allowance lets them,
+/// far past what their address and their account may: each refusal is still read, answered and written on the
+/// network thread. A player elsewhere has its answers and /health timed meanwhile.
+void ServerUnderRefusedRequests(benchmark::State& p_state)
+{
+    const server::Settings defaults;
+    const BenchServer server(Json{{"requestsPerSecond", defaults.requestsPerSecond},
+                                  {"requestsPerAddress", defaults.requestsPerAddress},
+                                  {"requestsPerAccount", defaults.requestsPerAccount},
+                                  {"connectionsPerAddress", defaults.connectionsPerAddress}});
+    RawClient owner(server.endpoint());
+    owner.SignUp("hoarder@example.org");
+    cloud::Endpoint elsewhere = server.endpoint();
+    elsewhere.source = "127.0.0.2";
+    RawClient bystander(elsewhere);
+    bystander.SignUp("bystander@example.org");
+    const std::string own = "users/" + bystander.uid + "/name";
+    bystander.Set(own, "Bishop");
+
+    std::deque<RawClient> flood = Connect(server.endpoint(), owner, defaults.connectionsPerAddress - 1);
+    std::atomic<bool> done = false;
+    std::atomic<int> answered = 0;
+    std::atomic<int> refused = 0;
+    std::vector<double> answers;
+    std::vector<double> healths;
+    double share = 0;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        std::vector<std::jthread> flooders;
+        for (RawClient& client : flood)
+            flooders.emplace_back([&] {
+                // Nine tenths of the connection's own allowance.
+                for (auto next = Clock::now(); !done; next += 100ms)
+                {
+                    std::this_thread::sleep_until(next);
+                    for (int request = 0; request < 9; ++request)
+                        client.Send(method::Time, Json::object());
+                    for (int request = 0; request < 9; ++request)
+                        (client.Answer().contains("result") ? answered : refused)++;
+                }
+            });
+        std::this_thread::sleep_for(2s);
+        const double cpuBefore = server.CpuSeconds();
+        const auto start = Clock::now();
+        for (const auto end = start + 20s; Clock::now() < end;)
+        {
+            const auto asked = Clock::now();
+            bystander.Get(own);
+            answers.push_back(Milliseconds(Clock::now() - asked));
+            if (answers.size() % 10 == 0)
+                healths.push_back(Health(elsewhere));
+            std::this_thread::sleep_for(20ms);
+        }
+        share = (server.CpuSeconds() - cpuBefore) / std::chrono::duration<double>(Clock::now() - start).count();
+        done = true;
+    }
+    p_state.counters["p50_ms"] = Percentile(answers, 50);
+    p_state.counters["p99_ms"] = Percentile(answers, 99);
+    p_state.counters["health_max_ms"] = Percentile(healths, 100);
+    p_state.counters["flood_answered"] = answered.load();
+    p_state.counters["flood_refused"] = refused.load();
+    p_state.counters["server_cores"] = share;
+}
+
+BENCHMARK(ServerUnderRefusedRequests)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// 64 connections read a node of about 40 KB over and over, from a server with so many reading threads.
 void ServerReadThroughput(benchmark::State& p_state)
