@@ -292,6 +292,23 @@ def test_an_address_that_floods_with_large_reads_is_refused_and_nobody_else_wait
     assert elsewhere.call("db.get", path=f"users/{uid}/heap/0/1")["error"] == TOO_MANY_REQUESTS
 
 
+def test_a_connection_that_asks_on_while_its_address_may_not_is_closed_and_nobody_else_is(server):
+    server.start(requestsPerAddress=0.5)
+    flood = Client(server, source="127.0.0.3")
+    for _ in range(300):
+        flood.send("time")
+    answers = []
+    while (message := flood.message()) is not None:
+        answers.append(json.loads(message))
+    assert len(answers) < 300
+    assert [answer.get("error") for answer in answers[-50:]] == [TOO_MANY_REQUESTS] * 50
+
+    # The address is still told why, and nobody else notices.
+    assert Client(server, source="127.0.0.3").call("time")["error"] == TOO_MANY_REQUESTS
+    assert "result" in Client(server, source="127.0.0.2").call("time")
+    assert server.visit("/health") == (200, "ok\n")
+
+
 def chat_line(uid, name, text="Hello"):
     return {"uid": uid, "username": name, "avatarid": 0, "msg": text, "timestamp": {"$serverTime": True}}
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <mutex>
 #include <thread>
 
 namespace tg
@@ -253,7 +254,9 @@ void ServerUnderRefusedRequests(benchmark::State& p_state)
     const BenchServer server(Json{{"requestsPerSecond", defaults.requestsPerSecond},
                                   {"requestsPerAddress", defaults.requestsPerAddress},
                                   {"requestsPerAccount", defaults.requestsPerAccount},
-                                  {"connectionsPerAddress", defaults.connectionsPerAddress}});
+                                  {"connectionsPerAddress", defaults.connectionsPerAddress},
+                                  {"newConnectionsPerAddress", defaults.newConnectionsPerAddress},
+                                  {"openingPerAddress", defaults.openingPerAddress}});
     RawClient owner(server.endpoint());
     owner.SignUp("hoarder@example.org");
     cloud::Endpoint elsewhere = server.endpoint();
@@ -263,10 +266,34 @@ void ServerUnderRefusedRequests(benchmark::State& p_state)
     const std::string own = "users/" + bystander.uid + "/name";
     bystander.Set(own, "Bishop");
 
-    std::deque<RawClient> flood = Connect(server.endpoint(), owner, defaults.connectionsPerAddress - 1);
+    // As fast as the address may open them.
+    std::deque<RawClient> flood;
+    while (int(flood.size()) < defaults.connectionsPerAddress - 1)
+        try
+        {
+            flood.emplace_back(server.endpoint()).Send(method::Resume, {{"token", owner.token}});
+            flood.back().Result();
+        }
+        catch (const std::exception&)
+        {
+            flood.pop_back();
+            std::this_thread::sleep_for(100ms);
+        }
     std::atomic<bool> done = false;
     std::atomic<int> answered = 0;
     std::atomic<int> refused = 0;
+    std::atomic<int> lost = 0;
+    // The bench's connections share one thread, which the bystander's also uses: new ones are tried a little more
+    // often than the server lets them in, and no more, or their handshakes would slow the bystander here.
+    std::mutex tries;
+    auto nextTry = Clock::now();
+    const auto mayTry = [&] {
+        const std::scoped_lock lock(tries);
+        if (Clock::now() < nextTry)
+            return false;
+        nextTry = Clock::now() + 40ms;
+        return true;
+    };
     std::vector<double> answers;
     std::vector<double> healths;
     double share = 0;
@@ -275,14 +302,39 @@ void ServerUnderRefusedRequests(benchmark::State& p_state)
         std::vector<std::jthread> flooders;
         for (RawClient& client : flood)
             flooders.emplace_back([&] {
-                // Nine tenths of the connection's own allowance.
+                // Nine tenths of the connection's own allowance; a connection that the server closes is opened again.
+                std::optional<RawClient> again;
+                RawClient* current = &client;
                 for (auto next = Clock::now(); !done; next += 100ms)
                 {
                     std::this_thread::sleep_until(next);
                     for (int request = 0; request < 9; ++request)
-                        client.Send(method::Time, Json::object());
+                        current->Send(method::Time, Json::object());
+                    bool gone = false;
                     for (int request = 0; request < 9; ++request)
-                        (client.Answer().contains("result") ? answered : refused)++;
+                    {
+                        const Json answer = current->Answer();
+                        if (answer.contains("result"))
+                            ++answered;
+                        else
+                            (answer["error"] == cloud::Code::TooManyRequests ? refused : lost)++, gone = true;
+                    }
+                    if (gone && current->channel.state() == cloud::Channel::State::Closed && mayTry())
+                    {
+                        // Closed too, so that its answers come at once until a new connection is let in.
+                        current = &client;
+                        try
+                        {
+                            RawClient& fresh = again.emplace(server.endpoint());
+                            fresh.Send(method::Resume, {{"token", owner.token}});
+                            fresh.Answer();
+                            current = &fresh;
+                        }
+                        catch (const std::exception&)
+                        {
+                            again.reset();
+                        }
+                    }
                 }
             });
         std::this_thread::sleep_for(2s);
@@ -305,6 +357,7 @@ void ServerUnderRefusedRequests(benchmark::State& p_state)
     p_state.counters["health_max_ms"] = Percentile(healths, 100);
     p_state.counters["flood_answered"] = answered.load();
     p_state.counters["flood_refused"] = refused.load();
+    p_state.counters["flood_lost"] = lost.load();
     p_state.counters["server_cores"] = share;
 }
 
