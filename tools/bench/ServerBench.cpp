@@ -178,6 +178,49 @@ double Health(const cloud::Endpoint& p_server)
     return outcome == CURLE_OK ? milliseconds : 1e9;
 }
 
+/// A player elsewhere, whose reads and /health are timed for twenty seconds while others flood the server.
+struct Bystander
+{
+    explicit Bystander(const cloud::Endpoint& p_server) : elsewhere(From(p_server, "127.0.0.2")), client(elsewhere)
+    {
+        client.SignUp("bystander@example.org");
+        own = "users/" + client.uid + "/name";
+        client.Set(own, "Bishop");
+    }
+
+    static cloud::Endpoint From(cloud::Endpoint p_server, std::string p_source)
+    {
+        p_server.source = std::move(p_source);
+        return p_server;
+    }
+
+    void Watch()
+    {
+        for (const auto end = Clock::now() + 20s; Clock::now() < end;)
+        {
+            const auto start = Clock::now();
+            client.Get(own);
+            answers.push_back(Milliseconds(Clock::now() - start));
+            if (answers.size() % 10 == 0)
+                healths.push_back(Health(elsewhere));
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+
+    void Report(benchmark::State& p_state) const
+    {
+        p_state.counters["p50_ms"] = Percentile(answers, 50);
+        p_state.counters["p99_ms"] = Percentile(answers, 99);
+        p_state.counters["health_max_ms"] = Percentile(healths, 100);
+    }
+
+    cloud::Endpoint elsewhere;
+    RawClient client;
+    std::string own;
+    std::vector<double> answers;
+    std::vector<double> healths;
+};
+
 /// 100 connections of one address and one account ask for a node of 1.9 MB, each 40 times a second; a player
 /// elsewhere has its reads and /health timed meanwhile. The limits are the default ones, or with the second argument
 /// the allowances are lifted, so that two reads of the flood are always under way and only the reading threads stand
@@ -193,19 +236,12 @@ void ServerUnderCostlyReads(benchmark::State& p_state)
     RawClient owner(server.endpoint());
     owner.SignUp("hoarder@example.org");
     const std::string heap = Heap(owner, 1900);
-    cloud::Endpoint elsewhere = server.endpoint();
-    elsewhere.source = "127.0.0.2";
-    RawClient bystander(elsewhere);
-    bystander.SignUp("bystander@example.org");
-    const std::string own = "users/" + bystander.uid + "/name";
-    bystander.Set(own, "Bishop");
+    Bystander watched(server.endpoint());
 
     std::deque<RawClient> flood = Connect(server.endpoint(), owner, p_state.range(0));
     std::atomic<bool> done = false;
     std::atomic<int> answered = 0;
     std::atomic<int> refused = 0;
-    std::vector<double> answers;
-    std::vector<double> healths;
     for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
     {
         std::vector<std::jthread> flooders;
@@ -220,20 +256,10 @@ void ServerUnderCostlyReads(benchmark::State& p_state)
                 }
             });
         std::this_thread::sleep_for(2s);
-        for (const auto end = Clock::now() + 20s; Clock::now() < end;)
-        {
-            const auto start = Clock::now();
-            bystander.Get(own);
-            answers.push_back(Milliseconds(Clock::now() - start));
-            if (answers.size() % 10 == 0)
-                healths.push_back(Health(server.endpoint()));
-            std::this_thread::sleep_for(20ms);
-        }
+        watched.Watch();
         done = true;
     }
-    p_state.counters["p50_ms"] = Percentile(answers, 50);
-    p_state.counters["p99_ms"] = Percentile(answers, 99);
-    p_state.counters["health_max_ms"] = Percentile(healths, 100);
+    watched.Report(p_state);
     p_state.counters["flood_answered"] = answered.load();
     p_state.counters["flood_refused"] = refused.load();
 }
@@ -259,12 +285,7 @@ void ServerUnderRefusedRequests(benchmark::State& p_state)
                                   {"openingPerAddress", defaults.openingPerAddress}});
     RawClient owner(server.endpoint());
     owner.SignUp("hoarder@example.org");
-    cloud::Endpoint elsewhere = server.endpoint();
-    elsewhere.source = "127.0.0.2";
-    RawClient bystander(elsewhere);
-    bystander.SignUp("bystander@example.org");
-    const std::string own = "users/" + bystander.uid + "/name";
-    bystander.Set(own, "Bishop");
+    Bystander watched(server.endpoint());
 
     // As fast as the address may open them.
     std::deque<RawClient> flood;
@@ -294,8 +315,6 @@ void ServerUnderRefusedRequests(benchmark::State& p_state)
         nextTry = Clock::now() + 40ms;
         return true;
     };
-    std::vector<double> answers;
-    std::vector<double> healths;
     double share = 0;
     for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
     {
@@ -340,21 +359,11 @@ void ServerUnderRefusedRequests(benchmark::State& p_state)
         std::this_thread::sleep_for(2s);
         const double cpuBefore = server.CpuSeconds();
         const auto start = Clock::now();
-        for (const auto end = start + 20s; Clock::now() < end;)
-        {
-            const auto asked = Clock::now();
-            bystander.Get(own);
-            answers.push_back(Milliseconds(Clock::now() - asked));
-            if (answers.size() % 10 == 0)
-                healths.push_back(Health(elsewhere));
-            std::this_thread::sleep_for(20ms);
-        }
+        watched.Watch();
         share = (server.CpuSeconds() - cpuBefore) / std::chrono::duration<double>(Clock::now() - start).count();
         done = true;
     }
-    p_state.counters["p50_ms"] = Percentile(answers, 50);
-    p_state.counters["p99_ms"] = Percentile(answers, 99);
-    p_state.counters["health_max_ms"] = Percentile(healths, 100);
+    watched.Report(p_state);
     p_state.counters["flood_answered"] = answered.load();
     p_state.counters["flood_refused"] = refused.load();
     p_state.counters["flood_lost"] = lost.load();
