@@ -7,35 +7,93 @@
 namespace tg::server
 {
 
-// The JSON library's macros take some sixty names at most, so the settings come in two lists.
-#define TG_SETTINGS_FIRST \
-    publicAddress, certificateFile, keyFile, smtpUrl, smtpUser, smtpPassword, smtpCaFile, mailFrom, passwordPasses, \
-        passwordMemoryKiB, sessionSeconds, linkSeconds, confirmationSeconds, failedSignInsPerAccount, \
-        failedSignInsPerAddress, failedSignInsFromAnywhere, signInDelaySeconds, longestSignInDelaySeconds, \
-        newAccountsPerAddress, mailsPerAddress, connectionsPerAddress, openingPerAddress, newConnectionsPerAddress, \
-        maxConnections, threads, openingSeconds, silenceSeconds, requestsPerSecond, requestsPerAddress, \
-        requestsPerAccount, readsAtOnce, unsentKiB
-#define TG_SETTINGS_SECOND \
-    unsentPerAddressKiB, unfinishedPerAddressKiB, readKiB, eventsKept, eventsKiB, eventsPerAccount, eventsPerAddress, \
-        ownNodeKiB, statsRecordKiB, statsRecordsKept, namesPerAccount, roomsPerAccount, writesPerAccount, \
-        writesPerAddress, listenersPerAccount, listenersPerAddress, removalsPerAccount, removalsPerAddress, \
-        chatLineBytes, chatLinesPerAccount, chatLinesPerAddress, chatLinesKept, chatSweepSeconds, admissionSeconds, \
-        unconnectedJoinsPerAccount, unconnectedJoinsPerAddress, newMatchesPerAccount, wrongMatchPasswords, \
-        hostPacketsPerSecond, guestPacketsPerSecond, relayPerAddress, relayPerAccount
-
-// Each line of the macros ends in a statement of its own, which the formatter cannot see.
+// Every setting, by the name it has in the file and in the struct. A new setting is added here as well.
 // clang-format off
-static void to_json(nlohmann::json& nlohmann_json_j, const Settings& nlohmann_json_t)
+#define TG_SERVER_SETTINGS(X) \
+    X(publicAddress) \
+    X(certificateFile) \
+    X(keyFile) \
+    X(smtpUrl) \
+    X(smtpUser) \
+    X(smtpPassword) \
+    X(smtpCaFile) \
+    X(mailFrom) \
+    X(passwordPasses) \
+    X(passwordMemoryKiB) \
+    X(sessionSeconds) \
+    X(linkSeconds) \
+    X(confirmationSeconds) \
+    X(failedSignInsPerAccount) \
+    X(failedSignInsPerAddress) \
+    X(failedSignInsFromAnywhere) \
+    X(signInDelaySeconds) \
+    X(longestSignInDelaySeconds) \
+    X(newAccountsPerAddress) \
+    X(mailsPerAddress) \
+    X(anonymousAccountDays) \
+    X(anonymousAccountsPerAddress) \
+    X(connectionsPerAddress) \
+    X(openingPerAddress) \
+    X(newConnectionsPerAddress) \
+    X(maxConnections) \
+    X(threads) \
+    X(openingSeconds) \
+    X(silenceSeconds) \
+    X(requestsPerSecond) \
+    X(requestsPerAddress) \
+    X(requestsPerAccount) \
+    X(readsAtOnce) \
+    X(unsentKiB) \
+    X(unsentPerAddressKiB) \
+    X(unfinishedPerAddressKiB) \
+    X(readKiB) \
+    X(eventsKept) \
+    X(eventsKiB) \
+    X(eventsPerAddressKiB) \
+    X(eventsPerAccount) \
+    X(eventsPerAddress) \
+    X(ownNodeKiB) \
+    X(statsRecordKiB) \
+    X(statsRecordsKept) \
+    X(namesPerAccount) \
+    X(roomsPerAccount) \
+    X(writesPerAccount) \
+    X(writesPerAddress) \
+    X(listenersPerAccount) \
+    X(listenersPerAddress) \
+    X(removalsPerAccount) \
+    X(removalsPerAddress) \
+    X(chatLineBytes) \
+    X(chatLinesPerAccount) \
+    X(chatLinesPerAddress) \
+    X(chatRoomsPerAccount) \
+    X(chatRoomsPerAddress) \
+    X(chatLinesKept) \
+    X(chatSweepSeconds) \
+    X(admissionSeconds) \
+    X(unconnectedJoinsPerAccount) \
+    X(unconnectedJoinsPerAddress) \
+    X(newMatchesPerAccount) \
+    X(wrongMatchPasswords) \
+    X(hostPacketsPerSecond) \
+    X(guestPacketsPerSecond) \
+    X(relayPerAddress) \
+    X(relayPerAccount)
+// clang-format on
+
+void to_json(nlohmann::json& p_json, const Settings& p_settings)
 {
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, TG_SETTINGS_FIRST))
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, TG_SETTINGS_SECOND))
+#define TG_PUT(p_name) p_json[#p_name] = p_settings.p_name;
+    TG_SERVER_SETTINGS(TG_PUT)
+#undef TG_PUT
 }
 
-static void from_json(const nlohmann::json& nlohmann_json_j, Settings& nlohmann_json_t)
+void from_json(const nlohmann::json& p_json, Settings& p_settings)
 {
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM, TG_SETTINGS_FIRST))
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM, TG_SETTINGS_SECOND))
-} // clang-format on
+#define TG_GET(p_name) p_json.at(#p_name).get_to(p_settings.p_name);
+    TG_SERVER_SETTINGS(TG_GET)
+#undef TG_GET
+}
 
 Settings Settings::Load(const std::filesystem::path& p_dataFolder)
 {

@@ -50,6 +50,12 @@ struct Settings
     /// From one network address in an hour.
     int newAccountsPerAddress = 20;
     int mailsPerAddress = 20;
+    /// An anonymous account, which nobody can sign in to again once its session is lost, is deleted with all it holds
+    /// when it has not signed in for this long.
+    double anonymousAccountDays = 30;
+    /// The anonymous accounts made from one network address that may exist at once; past them it may make another
+    /// only as earlier ones go.
+    int anonymousAccountsPerAddress = 100;
 
     int connectionsPerAddress = 200;
     /// Of those, how many may be in their handshakes, or asking for a page, at once. Past the connections that the
@@ -88,6 +94,8 @@ struct Settings
     /// Older analytics events are deleted, beyond either bound.
     int eventsKept = 1'000'000;
     int eventsKiB = 65536;
+    /// What the events of one network address may take of those: past it, its own oldest go, and nobody else's.
+    int eventsPerAddressKiB = 4096;
     /// Analytics events in an hour, from one account and from one address, signed in or not.
     int eventsPerAccount = 1000;
     int eventsPerAddress = 5000;
@@ -118,6 +126,11 @@ struct Settings
     /// Chat lines in a minute, from one account and from one address.
     int chatLinesPerAccount = 20;
     int chatLinesPerAddress = 100;
+    /// Chat rooms that one account, and one address, keep lines in at once: the game writes in the general room and in
+    /// those of the matches it plays. An address counts a room until the room's lifetime has passed since its latest
+    /// line there, or for an hour where lines are kept without end.
+    int chatRoomsPerAccount = 16;
+    int chatRoomsPerAddress = 64;
     /// A room keeps its newest lines, and no line beyond its room's lifetime.
     int chatLinesKept = 100;
     /// How often the lines beyond their lifetime are deleted.

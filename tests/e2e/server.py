@@ -31,6 +31,7 @@ TEST_SETTINGS = {
     "writesPerAccount": 100_000,
     "writesPerAddress": 100_000,
     "chatLinesPerAddress": 100_000,
+    "chatRoomsPerAddress": 100_000,
 }
 
 

@@ -367,6 +367,36 @@ def test_what_listeners_are_told_is_charged_to_their_account(server):
     assert hoarder.call("time")["error"] == TOO_MANY_REQUESTS
 
 
+def test_an_address_that_keeps_asking_for_a_large_file_pays_for_what_it_is_sent(server, tmp_path):
+    (tmp_path / "atlas.bin").write_bytes(os.urandom(1 << 20))
+    server.command("publish", tmp_path / "atlas.bin")
+    # Ten seconds' worth is a thousand units; each answer, of some 1.4 MB, costs more than that, and its request little.
+    server.start(requestsPerAddress=100)
+    hoarder = Client(server)
+    answers = [hoarder.call("file.download", path="atlas.bin") for _ in range(5)]
+    assert "result" in answers[0]
+    assert [answer.get("error") for answer in answers[1:]] == [TOO_MANY_REQUESTS] * 4
+
+    bystander = Client(server, source="127.0.0.2")
+    assert len(bystander.call("file.download", path="atlas.bin")["result"]["data"]) > 1 << 20
+
+
+def test_analytics_sent_without_end_from_one_address_replace_only_its_own(server):
+    server.start(eventsKiB=16, eventsPerAddressKiB=4)
+    padding = ["padding", "x" * 300]
+    bystander = Client(server, source="127.0.0.2")
+    for n in range(10):
+        assert "result" in bystander.call("analytics.log", name="end_game", parameters=[["n", n], padding])
+    flood = Client(server)
+    for n in range(200):
+        assert "result" in flood.call("analytics.log", name="flood", parameters=[["n", n], padding])
+
+    assert [event["n"] for event in server.events("end_game")] == list(range(10))
+    # The flood keeps its newest events, within its share of some 4 KB.
+    kept = [event["n"] for event in server.events("flood")]
+    assert 6 <= len(kept) <= 12 and kept == list(range(200 - len(kept), 200))
+
+
 def test_removals_on_disconnection_count_as_writes_and_are_bounded_by_account_and_address(server):
     server.start(writesPerAccount=20, removalsPerAccount=30, removalsPerAddress=40)
     rook = Client(server)

@@ -123,7 +123,7 @@ TEST_F(Quotas, AnAccountHoldsAFewNamesAndIsInAFewChatRoomsAtOnce)
     };
     EXPECT_EQ(set("usernames/rook", rook.uid), std::nullopt);
     EXPECT_EQ(set("usernames/castle", rook.uid), std::nullopt);
-    EXPECT_EQ(set("usernames/tower", rook.uid), Code::TooManyRequests);
+    EXPECT_EQ(set("usernames/tower", rook.uid), Code::PermissionDenied);
     EXPECT_EQ(rook.Get("usernames/tower"), Json());
     // Giving up one lets it claim another, as the game does on a change of name.
     EXPECT_EQ(set("usernames/rook", nullptr), std::nullopt);
@@ -131,7 +131,7 @@ TEST_F(Quotas, AnAccountHoldsAFewNamesAndIsInAFewChatRoomsAtOnce)
 
     for (const char* room : {"z/members/general", "z/members/lobby", "y/members/match"})
         EXPECT_EQ(set("chat/" + std::string(room) + '/' + rook.uid, "Tower"), std::nullopt) << room;
-    EXPECT_EQ(set("chat/x/members/made-up/" + rook.uid, "Tower"), Code::TooManyRequests);
+    EXPECT_EQ(set("chat/x/members/made-up/" + rook.uid, "Tower"), Code::PermissionDenied);
     EXPECT_EQ(rook.Get("chat/x/members_count/made-up"), Json());
     // Staying in a room is no new place.
     EXPECT_EQ(set("chat/z/members/general/" + rook.uid, "Tower"), std::nullopt);
@@ -157,6 +157,41 @@ TEST_F(Quotas, ChatLinesAreShortFewAndOnlyTheNewestAreKept)
     for (const auto& [key, line] : room.items())
         lines.push_back(key);
     EXPECT_THAT(lines, ElementsAre("2", "3", "4", "5"));
+}
+
+TEST_F(Quotas, AWriteOfSeveralChatLinesTakesTheAllowanceForAllOfThemOrForNone)
+{
+    m_server.Start({{"chatLinesPerAccount", 3}, {"roomsPerAccount", 1}});
+    RawClient& rook = NewAccount();
+    EXPECT_EQ(rook.Refusal(method::Set, {{"path", "chat/z/members/general/" + rook.uid}, {"value", "Name"}}),
+              std::nullopt);
+    const auto line = [&](std::string p_text) {
+        return Json{{"uid", rook.uid},
+                    {"username", "Name"},
+                    {"avatarid", 0},
+                    {"msg", std::move(p_text)},
+                    {"timestamp", cloud::ServerTimestamp()}};
+    };
+    const auto update = [&](const std::string& p_path, const Json& p_children) {
+        return rook.Refusal(method::Update, {{"path", p_path}, {"children", p_children}});
+    };
+    const std::string room = "chat/z/messages/general";
+    EXPECT_EQ(update(room, {{"a", line("Hello")}, {"b", line("Hello")}}), std::nullopt);
+
+    // Refused whole: more lines than are left, a line too long, or a place in one room too many.
+    EXPECT_EQ(update(room, {{"c", line("Hello")}, {"d", line("Hello")}}), Code::TooManyRequests);
+    EXPECT_EQ(update(room, {{"e", line("Hello")}, {"f", line(std::string(4000, 'x'))}}), Code::TooLarge);
+    EXPECT_EQ(update("chat/z", {{"members/hall/" + rook.uid, "Name"}, {"messages/general/g", line("Hello")}}),
+              Code::PermissionDenied);
+
+    // None of those cost the line that is left.
+    EXPECT_EQ(Post(rook, "h", "Hello"), std::nullopt);
+    EXPECT_EQ(Post(rook, "i", "Hello"), Code::TooManyRequests);
+    const Json stored = rook.Get(room);
+    std::vector<std::string> lines;
+    for (const auto& [key, value] : stored.items())
+        lines.push_back(key);
+    EXPECT_THAT(lines, ElementsAre("a", "b", "h"));
 }
 
 TEST_F(Quotas, TheServerDeletesLinesPastTheirRoomsLifetimeByItself)

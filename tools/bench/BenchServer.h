@@ -31,6 +31,8 @@ public:
     }
 
     cloud::Endpoint endpoint() const { return m_process->endpoint(); }
+    /// With these settings, on the same data.
+    void Restart(const nlohmann::json& p_settings) { m_process->Start(p_settings); }
 
     /// One of the operator's commands.
     std::string Command(const std::vector<std::string>& p_arguments) const { return m_process->Command(p_arguments); }

@@ -527,17 +527,21 @@ void ServerUnderListeners(benchmark::State& p_state)
 
 BENCHMARK(ServerUnderListeners)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// Many players of many addresses have filled many rooms with lines, as the limits allow them; one more player then
-/// joins a room and leaves it. A join reads the members of the chat, not its lines.
+/// Many players of many addresses have filled many rooms with lines, as the limits allow them: 200 rooms of 100 lines
+/// in one zone, or 6,000 zones of a line each, as one address that writes each line in a zone of its own may keep
+/// them for an hour. One more player then joins a room and leaves it. A join reads only the joiner's own places.
 void ServerJoinAmongManyLines(benchmark::State& p_state)
 {
-    constexpr int ROOMS = 200;
-    constexpr int LINES_PER_ROOM = 100;
+    const int zones = static_cast<int>(p_state.range(0));
+    const int rooms = static_cast<int>(p_state.range(1));
+    const int linesPerRoom = static_cast<int>(p_state.range(2));
+    const int lines = zones * rooms * linesPerRoom;
     // The bench's players share one address, which stands here for all of theirs.
-    const BenchServer server({{"chatLinesPerAccount", ROOMS * LINES_PER_ROOM},
-                              {"chatLinesPerAddress", ROOMS * LINES_PER_ROOM},
-                              {"writesPerAccount", 2 * ROOMS * LINES_PER_ROOM},
-                              {"writesPerAddress", 2 * ROOMS * LINES_PER_ROOM},
+    const BenchServer server({{"chatLinesPerAccount", lines},
+                              {"chatLinesPerAddress", lines},
+                              {"chatRoomsPerAccount", zones * rooms},
+                              {"writesPerAccount", 2 * lines},
+                              {"writesPerAddress", 2 * lines},
                               {"requestsPerSecond", 1e6},
                               {"requestsPerAddress", 1e6},
                               {"requestsPerAccount", 1e6}});
@@ -548,15 +552,20 @@ void ServerJoinAmongManyLines(benchmark::State& p_state)
                        {"avatarid", 1},
                        {"msg", std::string(1000, 'x')},
                        {"timestamp", cloud::ServerTimestamp()}};
-    for (int room = 0; room < ROOMS; ++room)
-    {
-        for (int n = 0; n < LINES_PER_ROOM; ++n)
-            writer.Send(
-                method::Set,
-                {{"path", "chat/bench/messages/r" + std::to_string(room) + '/' + std::to_string(n)}, {"value", line}});
-        for (int n = 0; n < LINES_PER_ROOM; ++n)
-            writer.Result();
-    }
+    const auto zone = [&](int p_zone) { return zones == 1 ? std::string("bench") : "z" + std::to_string(p_zone); };
+    int unanswered = 0;
+    for (int z = 0; z < zones; ++z)
+        for (int room = 0; room < rooms; ++room)
+            for (int n = 0; n < linesPerRoom; ++n)
+            {
+                const std::string path = "chat/" + zone(z) + "/messages/r" + std::to_string(room);
+                writer.Send(method::Set, {{"path", path + '/' + std::to_string(n)}, {"value", line}});
+                if (++unanswered == 100)
+                    for (; unanswered > 0; --unanswered)
+                        writer.Result();
+            }
+    for (; unanswered > 0; --unanswered)
+        writer.Result();
 
     RawClient player(server.endpoint());
     player.SignUp("player@example.org");
@@ -564,17 +573,112 @@ void ServerJoinAmongManyLines(benchmark::State& p_state)
     int n = 0;
     for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
     {
-        const std::string place = "chat/bench/members/r" + std::to_string(n++ % ROOMS) + '/' + player.uid;
+        const std::string place = "chat/bench/members/r" + std::to_string(n++ % rooms) + '/' + player.uid;
         const auto start = Clock::now();
         player.Set(place, "Wren");
         joins.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         player.Set(place, nullptr);
     }
-    p_state.counters["lines"] = ROOMS * LINES_PER_ROOM;
+    p_state.counters["zones"] = zones;
+    p_state.counters["lines"] = lines;
     p_state.counters["join_p50_ms"] = Percentile(joins, 50);
 }
 
-BENCHMARK(ServerJoinAmongManyLines)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ServerJoinAmongManyLines)
+    ->Args({1, 200, 100})
+    ->Args({6000, 1, 1})
+    ->Iterations(100)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// 100,000 names are held by others; one more player claims a name and gives it up again, as a change of name does.
+void ServerNameClaimAmongManyNames(benchmark::State& p_state)
+{
+    constexpr int HOARDERS = 100;
+    constexpr int NAMES_EACH = 1000;
+    constexpr int NAMES_A_WRITE = 500;
+    const BenchServer server({{"namesPerAccount", NAMES_EACH},
+                              {"requestsPerSecond", 1e6},
+                              {"requestsPerAddress", 1e6},
+                              {"requestsPerAccount", 1e6}});
+    for (int h = 0; h < HOARDERS; ++h)
+    {
+        RawClient hoarder(server.endpoint());
+        hoarder.SignUp("hoarder" + std::to_string(h) + "@example.org");
+        for (int first = 0; first < NAMES_EACH; first += NAMES_A_WRITE)
+        {
+            Json names = Json::object();
+            for (int i = first; i < first + NAMES_A_WRITE; ++i)
+                names["h" + std::to_string(h) + "-" + std::to_string(i)] = hoarder.uid;
+            hoarder.Call(method::Update, {{"path", "usernames"}, {"children", names}});
+        }
+    }
+
+    RawClient player(server.endpoint());
+    player.SignUp("player@example.org");
+    std::vector<double> claims;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        const auto start = Clock::now();
+        player.Set("usernames/wren", player.uid);
+        claims.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        player.Set("usernames/wren", nullptr);
+    }
+    p_state.counters["names"] = HOARDERS * NAMES_EACH;
+    p_state.counters["claim_p50_ms"] = Percentile(claims, 50);
+}
+
+BENCHMARK(ServerNameClaimAmongManyNames)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Anonymous accounts, each with a name and a place in a chat room, all idle at once when the server starts: how long
+/// the server takes to delete them, and what a player who reads meanwhile waits.
+void ServerSweepingIdleAccounts(benchmark::State& p_state)
+{
+    const auto accounts = int(p_state.range(0));
+    const Json settings = {{"writesPerAccount", 1e6},
+                           {"writesPerAddress", 1e6},
+                           {"requestsPerSecond", 1e6},
+                           {"requestsPerAddress", 1e6},
+                           {"requestsPerAccount", 1e6}};
+    BenchServer server(settings);
+    const std::string room = "chat/bench/members/general/";
+    {
+        RawClient maker(server.endpoint());
+        for (int n = 0; n < accounts; ++n)
+        {
+            const Json session = maker.Call(method::SignInAnonymously);
+            maker.uid = maker.Call(method::Resume, {{"token", session["token"]}})["uid"];
+            const std::string name = "p" + std::to_string(n);
+            maker.Set("usernames/" + name, maker.uid);
+            maker.Set("users/" + maker.uid + "/datas/profile/username", name);
+            maker.Set(room + maker.uid, name);
+        }
+    }
+
+    std::vector<double> reads;
+    double seconds = 0;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        Json idle = settings;
+        idle["anonymousAccountDays"] = 0;
+        server.Restart(idle);
+        const auto start = Clock::now();
+        RawClient player(server.endpoint());
+        player.SignUp("player@example.org");
+        for (Json left = accounts; !left.is_null();)
+        {
+            const auto asked = Clock::now();
+            left = player.Get("chat/bench/members_count/general");
+            reads.push_back(std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
+        }
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    p_state.counters["accounts_per_s"] = accounts / seconds;
+    p_state.counters["read_p50_ms"] = Percentile(reads, 50);
+    p_state.counters["read_max_ms"] = Percentile(reads, 100);
+}
+
+BENCHMARK(ServerSweepingIdleAccounts)->Arg(1'000)->Arg(3'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace tg

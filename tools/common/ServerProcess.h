@@ -49,10 +49,11 @@ public:
                                    {"admissionSeconds", 600}};
         // Every client here comes from one address, often under one account: what those may do is lifted.
         for (const char* limit :
-             {"newAccountsPerAddress", "connectionsPerAddress", "openingPerAddress", "newConnectionsPerAddress",
-              "requestsPerSecond", "requestsPerAddress", "requestsPerAccount", "unconnectedJoinsPerAddress",
-              "eventsPerAccount", "eventsPerAddress", "writesPerAccount", "writesPerAddress", "chatLinesPerAccount",
-              "chatLinesPerAddress", "relayPerAddress", "relayPerAccount"})
+             {"newAccountsPerAddress", "anonymousAccountsPerAddress", "connectionsPerAddress", "openingPerAddress",
+              "newConnectionsPerAddress", "requestsPerSecond", "requestsPerAddress", "requestsPerAccount",
+              "unconnectedJoinsPerAddress", "eventsPerAccount", "eventsPerAddress", "writesPerAccount",
+              "writesPerAddress", "chatLinesPerAccount", "chatLinesPerAddress", "chatRoomsPerAddress",
+              "relayPerAddress", "relayPerAccount"})
             settings[limit] = 100'000;
         settings.update(p_settings);
         std::ofstream(m_folder / "server.json") << settings;

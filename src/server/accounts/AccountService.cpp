@@ -2,9 +2,11 @@
 
 #include "server/support/Log.h"
 #include "server/support/Secrets.h"
+#include "server/support/Time.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace tg::server
 {
@@ -52,6 +54,14 @@ void Require(bool p_condition, Code p_code, const char* p_message)
 std::size_t HashOf(std::string_view p_text) { return std::hash<std::string_view>{}(p_text); }
 /// Device tickets kept for one account; older ones end.
 constexpr int DEVICES_KEPT = 32;
+/// Idle anonymous accounts are deleted in slices of at most so many, or so much of the network thread's time, with a
+/// pause between slices while there are more, so that a backlog never holds the other players up. One account alone
+/// may take longer where many names and chat places must be looked through, so the pause grows with the slice: the
+/// sweep never takes more than a twentieth of the thread.
+constexpr int IDLE_ACCOUNTS_PER_SLICE = 100;
+constexpr double SLICE_MILLISECONDS = 5;
+constexpr double PAUSE_PER_SLICE_MILLISECOND = 19;
+constexpr auto LEAST_PAUSE = 100ms;
 
 std::string Lower(std::string p_text)
 {
@@ -100,7 +110,10 @@ AccountService::AccountService(const Context& p_context, std::string p_site)
     m_context.gateway.Every(1min, [this] {
         for (const std::string& uid : m_accounts.DeleteExpiredTokens())
             EnforceRevocations(uid);
+        EraseIdleAnonymous();
     });
+    // Once the server runs, when whatever else an account owns has been handed to `WhenDeleted`.
+    m_context.gateway.Post([this] { EraseIdleAnonymous(); });
 }
 
 // Sessions
@@ -123,8 +136,15 @@ void AccountService::Create(const Reply& p_reply, const Json& p_args)
 
 Json AccountService::CreateAnonymous(Peer& p_peer, const Json&)
 {
+    // Each may store up to its quotas for as long as it is in use, so what one address may make the server keep is
+    // bounded by how many of them it holds, and not only by how fast it makes them.
+    const std::string origin = Fingerprint(p_peer.Address());
+    const int most = m_context.settings.anonymousAccountsPerAddress;
+    if (m_accounts.CountFrom(origin, most) >= most)
+        throw Error(Code::TooManyRequests,
+                    std::string("This network has made too many anonymous accounts; ") + cloud::refusal::TRY_LATER);
     m_newAccounts.Take(p_peer.Address());
-    return OpenSession(m_accounts.Create("", ""));
+    return OpenSession(m_accounts.Create("", "", origin));
 }
 
 void AccountService::SignIn(const Reply& p_reply, const Json& p_args)
@@ -162,6 +182,7 @@ Json AccountService::Resume(Peer& p_peer, const Json& p_args)
     const auto account = m_accounts.Holder(TokenKind::Session, token);
     Require(account.has_value(), Code::NotSignedIn, "The session has ended");
     m_accounts.Prolong(token, seconds(m_context.settings.sessionSeconds));
+    m_accounts.MarkSeen(account->uid);
     m_sessions[p_peer.id()] = {&p_peer, token};
     p_peer.SetUid(account->uid);
     return Describe(*account);
@@ -256,16 +277,49 @@ Json AccountService::Delete(Peer& p_peer, const Json&)
 {
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): signing the peer out clears the uid it holds
     const std::string uid = p_peer.RequireUid();
+    Erase(uid);
+    return {};
+}
+
+void AccountService::Erase(const std::string& p_uid)
+{
     // Together, so that however the server stops, nothing of the account outlives it.
     m_context.store.database.Transact([&] {
-        m_accounts.Delete(uid);
+        m_accounts.Delete(p_uid);
         for (const auto& action : m_deleted)
-            action(uid);
+            action(p_uid);
     });
-    if (Homes* const homes = HomesOf(HashOf(uid)))
+    if (Homes* const homes = HomesOf(HashOf(p_uid)))
         m_homes.erase(m_homes.begin() + (homes - m_homes.data()));
-    EnforceRevocations(uid);
-    return {};
+    EnforceRevocations(p_uid);
+}
+
+void AccountService::EraseIdleAnonymous()
+{
+    using Days = std::chrono::duration<double, std::ratio<86400>>;
+    const auto idle =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Days(m_context.settings.anonymousAccountDays));
+    const std::vector<std::string> unseen = m_accounts.UnseenAnonymous(Now() - idle.count(), IDLE_ACCOUNTS_PER_SLICE);
+    if (unseen.empty())
+        return;
+    const double start = ThreadMilliseconds();
+    // A player may stay connected for longer than that; such an account is in use.
+    std::set<std::string> present;
+    for (const auto& [id, session] : m_sessions)
+        present.insert(session.peer->uid());
+    std::size_t done = 0;
+    for (; done < unseen.size() && ThreadMilliseconds() - start < SLICE_MILLISECONDS; ++done)
+        if (present.contains(unseen[done]))
+            m_accounts.MarkSeen(unseen[done]);
+        else
+            Erase(unseen[done]);
+    const auto pause =
+        std::chrono::milliseconds(std::llround((ThreadMilliseconds() - start) * PAUSE_PER_SLICE_MILLISECOND));
+    if ((done < unseen.size() || unseen.size() == IDLE_ACCOUNTS_PER_SLICE) && !std::exchange(m_moreToErase, true))
+        m_context.gateway.After(std::max(pause, LEAST_PAUSE), [this] {
+            m_moreToErase = false;
+            EraseIdleAnonymous();
+        });
 }
 
 // Passwords

@@ -46,6 +46,10 @@ private:
     void SetPassword(const Reply& p_reply, const Json& p_args);
     void SetEmail(const Reply& p_reply, const Json& p_args);
     Json Delete(Peer& p_peer, const Json&);
+    /// The account and everything it owns, in one transaction; its connections are signed out.
+    void Erase(const std::string& p_uid);
+    /// The anonymous accounts that have been idle too long, each as `auth.delete` would, a slice at a time.
+    void EraseIdleAnonymous();
     void SendVerification(const Reply& p_reply, const Json&);
     void SendReset(const Reply& p_reply, const Json& p_args);
 
@@ -101,6 +105,8 @@ private:
     /// give that back once the players have gone.
     std::vector<Homes> m_homes;
     std::vector<std::function<void(const std::string&)>> m_deleted;
+    /// The next slice of idle accounts to delete is on its way.
+    bool m_moreToErase = false;
     RateLimiter m_newAccounts;
     RateLimiter m_mails;
     Workers m_postmen;

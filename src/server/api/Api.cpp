@@ -57,8 +57,12 @@ void Peer::Send(const Json& p_message) { SendText(cloud::Serialize(p_message)); 
 
 void Peer::SendText(std::string p_message)
 {
-    if (m_socket)
-        m_socket->Send(std::move(p_message));
+    if (!m_socket)
+        return;
+    // What it is sent is paid for as what it sends is, by the kilobyte: else a small request for a large answer, or a
+    // listener of a large node that keeps changing, would cost nearly nothing.
+    m_api.Charge(*this, p_message.size() / 1024.0);
+    m_socket->Send(std::move(p_message));
 }
 
 std::int64_t Peer::HoldAnswer()
@@ -103,8 +107,7 @@ void Peer::OnMessage(std::string_view p_message)
         handler->second(reply, request->at("args"));
     });
     // A refused request costs as well, so that a flood keeps itself refused. Time on this thread, which answers
-    // everyone, is dearer than time on a reading thread: whatever a listener's first value or a swap reads here is
-    // paid for as a read of that size would be.
+    // everyone, is dearer than time on a reading thread. The answer has been paid for as it was sent.
     m_api.Charge(*this, 1 + p_message.size() / 1024.0 + (WorkMilliseconds() - workBefore) * NETWORK_MILLISECOND);
     m_refusedInARow = allowed ? 0 : m_refusedInARow + 1;
     if (m_refusedInARow >= REFUSALS_BEFORE_CLOSING && m_socket)

@@ -33,7 +33,7 @@ public:
     void SetUid(std::string p_uid);
 
     bool IsConnected() const { return m_socket != nullptr; }
-    /// Both do nothing once the peer has left.
+    /// Both do nothing once the peer has left. What is sent is charged to the peer's address and account.
     void Send(const Json& p_message);
     void SendText(std::string p_message);
 

@@ -30,7 +30,9 @@ Json Describe(const ContentStore::FileFacts& p_file) { return {{"size", p_file.s
 
 ContentService::ContentService(const Context& p_context)
     : m_store(p_context.store), m_eventBytes(m_store.content.EventBytes()),
-      m_maxEventBytes(p_context.settings.eventsKiB * std::int64_t(1024)),
+      m_maxEventBytes(p_context.settings.eventsKiB * std::int64_t(1024)), m_eventsKept(p_context.settings.eventsKept),
+      m_leastEventBytes(m_maxEventBytes / std::max(m_eventsKept, 1)),
+      m_shares(p_context.settings.eventsPerAddressKiB * std::int64_t(1024)),
       m_eventsByAccount(p_context.settings.eventsPerAccount, 1h),
       m_eventsByAddress(p_context.settings.eventsPerAddress, 1h)
 {
@@ -90,10 +92,19 @@ Json ContentService::LogEvent(Peer& p_peer, const Json& p_args)
         m_eventsByAddress.Take(p_peer.Address());
     else
         TakeFromBoth(m_eventsByAccount, p_peer.uid(), m_eventsByAddress, p_peer.Address());
-    m_eventBytes += m_store.content.AddEvent(p_args.at("name"), parameters);
+    const auto [id, bytes] = m_store.content.AddEvent(p_args.at("name"), parameters);
+    m_eventBytes += bytes;
+    // One address that sends for long enough makes room out of its own events, and leaves everyone else's.
+    if (const std::vector<std::int64_t> gone = m_shares.Add(p_peer.Address(), id, std::max(bytes, m_leastEventBytes));
+        !gone.empty())
+        m_eventBytes -= m_store.content.DropEvents(gone);
+    m_shares.ForgetBefore(id + 1 - m_eventsKept);
     // A tenth at a time, so that the oldest are not sought at every event.
     if (m_eventBytes > m_maxEventBytes)
+    {
         m_eventBytes -= m_store.content.DropOldestEvents(m_eventBytes - m_maxEventBytes * 9 / 10);
+        m_shares.ForgetBefore(m_store.content.OldestEvent().value_or(id + 1));
+    }
     return {};
 }
 

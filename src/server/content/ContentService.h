@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Context.h"
+#include "server/content/EventShares.h"
 #include "server/support/RateLimiter.h"
 
 #include <set>
@@ -25,6 +26,11 @@ private:
     std::map<Peer*, std::set<std::string>> m_topics;
     std::int64_t m_eventBytes;
     std::int64_t m_maxEventBytes;
+    int m_eventsKept;
+    /// What an event counts for at least in its address's share: the pool's bytes over the events it keeps, so that
+    /// the share bounds what the address holds of both.
+    std::int64_t m_leastEventBytes;
+    EventShares m_shares;
     RateLimiter m_eventsByAccount;
     RateLimiter m_eventsByAddress;
 };

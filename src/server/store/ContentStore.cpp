@@ -87,12 +87,12 @@ std::vector<ContentStore::Push> ContentStore::TakePushes()
     return pushes;
 }
 
-std::int64_t ContentStore::AddEvent(const std::string& p_name, const Json& p_parameters)
+ContentStore::StoredEvent ContentStore::AddEvent(const std::string& p_name, const Json& p_parameters)
 {
     auto row = m_database.Query("INSERT INTO events SELECT NULL, ?, ?, json_group_object(value ->> 0, value -> 1) "
-                                "FROM json_each(?) RETURNING length(name) + length(parameters)",
+                                "FROM json_each(?) RETURNING id, length(name) + length(parameters)",
                                 Now(), p_name, cloud::Serialize(p_parameters));
-    return row.Next() ? row.Integer(0) : 0;
+    return row.Next() ? StoredEvent{row.Integer(0), row.Integer(1)} : StoredEvent();
 }
 
 std::int64_t ContentStore::EventBytes()
@@ -111,6 +111,23 @@ std::int64_t ContentStore::DropOldestEvents(std::int64_t p_bytes)
     while (row.Next())
         dropped += row.Integer(0);
     return dropped;
+}
+
+std::int64_t ContentStore::DropEvents(const std::vector<std::int64_t>& p_ids)
+{
+    std::int64_t dropped = 0;
+    auto row = m_database.Query("DELETE FROM events WHERE id IN (SELECT value FROM json_each(?)) "
+                                "RETURNING length(name) + length(parameters)",
+                                Json(p_ids).dump());
+    while (row.Next())
+        dropped += row.Integer(0);
+    return dropped;
+}
+
+std::optional<std::int64_t> ContentStore::OldestEvent()
+{
+    auto row = m_database.Query("SELECT min(id) FROM events");
+    return row.Next() && !row.View(0).empty() ? std::optional(row.Integer(0)) : std::nullopt;
 }
 
 void ContentStore::KeepLatestEvents(int p_count)

@@ -44,13 +44,24 @@ public:
     void QueuePush(const Push& p_push);
     std::vector<Push> TakePushes();
 
-    /// The parameters are [name, value] pairs, and keep their order. Answers the bytes that the event takes.
-    std::int64_t AddEvent(const std::string& p_name, const Json& p_parameters);
+    struct StoredEvent
+    {
+        std::int64_t id = 0;
+        /// What it takes.
+        std::int64_t bytes = 0;
+    };
+
+    /// The parameters are [name, value] pairs, and keep their order. Ids grow with each event while the newest is kept.
+    StoredEvent AddEvent(const std::string& p_name, const Json& p_parameters);
     void KeepLatestEvents(int p_count);
     /// Of all events together.
     std::int64_t EventBytes();
     /// Deletes the oldest events that take at least that much, and answers what they took.
     std::int64_t DropOldestEvents(std::int64_t p_bytes);
+    /// Deletes those events, and answers what they took.
+    std::int64_t DropEvents(const std::vector<std::int64_t>& p_ids);
+    /// The id of the oldest event kept, if any.
+    std::optional<std::int64_t> OldestEvent();
     /// Each as one JSON object, oldest first.
     void ForEachEvent(const std::function<void(const std::string&)>& p_visit);
 

@@ -1,6 +1,7 @@
 #include "server/store/TreeStore.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace tg::server
 {
@@ -82,7 +83,29 @@ private:
     std::size_t m_bytes = 0;
 };
 
+/// What a row's path is below the root, without its slashes at either end.
+std::vector<std::string> KeysOf(std::string_view p_row) { return cloud::SplitPath(p_row.substr(1, p_row.size() - 2)); }
+
 } // namespace
+
+// The rows where an account's uid stands, each kept in a partial index of its own, so that one account's are found
+// without a look at anybody else's. A query that means to use one names its condition, and its expression, word for
+// word as the index does.
+#define NAME_ROWS "path GLOB '/usernames/*'"
+#define LINE_AUTHOR_ROWS "path GLOB '/chat/*/messages/*/*/uid/'"
+#define MEMBER_ROWS "path GLOB '/chat/*/members/*/*/'"
+// The last key of a row's path: what follows the last slash but the one that ends it.
+#define LAST_KEY "substr(rtrim(path, '/'), length(rtrim(rtrim(path, '/'), replace(path, '/', ''))) + 1)"
+
+void TreeStore::AddIndexes()
+{
+    // Made at start rather than by a migration: a file that has them is still one that an older server opens, and
+    // SQLite keeps them up to date whoever writes.
+    m_database.ExecuteScript(
+        "CREATE INDEX IF NOT EXISTS leaves_by_name_holder ON leaves (value) WHERE " NAME_ROWS ";"
+        "CREATE INDEX IF NOT EXISTS leaves_by_line_author ON leaves (value) WHERE " LINE_AUTHOR_ROWS ";"
+        "CREATE INDEX IF NOT EXISTS leaves_by_member ON leaves (" LAST_KEY ") WHERE " MEMBER_ROWS);
+}
 
 Json TreeStore::Read(const std::string& p_path, const cloud::Query& p_query, std::size_t p_maxBytes)
 {
@@ -157,16 +180,40 @@ std::vector<std::string> TreeStore::Children(const std::string& p_path)
 std::vector<std::string> TreeStore::ChildrenHolding(const std::string& p_path, const Json& p_value)
 {
     const Range range(p_path);
+    const std::string value = cloud::Serialize(p_value);
+    auto row = p_path == "usernames"
+                   ? m_database.Query("SELECT path FROM leaves WHERE value = ? AND " NAME_ROWS, value)
+                   : m_database.Query("SELECT path FROM leaves WHERE path >= ? AND path < ? AND value = ?", range.first,
+                                      range.end, value);
     std::vector<std::string> keys;
-    for (auto row = m_database.Query("SELECT path FROM leaves WHERE path >= ? AND path < ? AND value = ?", range.first,
-                                     range.end, cloud::Serialize(p_value));
-         row.Next();)
+    while (row.Next())
     {
         const std::string_view below = row.View(0).substr(range.first.size());
         if (!below.empty() && below.find('/') == below.size() - 1)
             keys.emplace_back(below.substr(0, below.size() - 1));
     }
     return keys;
+}
+
+std::vector<std::string> TreeStore::RoomsJoinedBy(const std::string& p_uid)
+{
+    std::vector<std::string> rooms;
+    for (auto row = m_database.Query("SELECT path FROM leaves WHERE " LAST_KEY " = ? AND " MEMBER_ROWS, p_uid);
+         row.Next();)
+        if (const std::vector<std::string> keys = KeysOf(row.View(0)); keys.size() == 5 && keys[2] == "members")
+            rooms.push_back("chat/" + keys[1] + "/members/" + keys[3]);
+    return rooms;
+}
+
+std::vector<std::string> TreeStore::RoomsWithLinesBy(const std::string& p_uid)
+{
+    std::set<std::string> rooms;
+    for (auto row = m_database.Query("SELECT path FROM leaves WHERE value = ? AND " LINE_AUTHOR_ROWS,
+                                     cloud::Serialize(Json(p_uid)));
+         row.Next();)
+        if (const std::vector<std::string> keys = KeysOf(row.View(0)); keys.size() == 6 && keys[2] == "messages")
+            rooms.insert("chat/" + keys[1] + "/messages/" + keys[3]);
+    return {rooms.begin(), rooms.end()};
 }
 
 void TreeStore::Write(const std::string& p_path, const Json& p_value)

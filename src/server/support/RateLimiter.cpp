@@ -5,7 +5,7 @@
 namespace tg::server
 {
 
-void RateLimiter::Take(const std::string& p_key)
+void RateLimiter::Take(const std::string& p_key, int p_count)
 {
     const auto now = Clock::now();
     if (now >= m_nextSweep)
@@ -17,29 +17,29 @@ void RateLimiter::Take(const std::string& p_key)
     Window& window = m_windows[p_key];
     if (window.end <= now)
         window = {now + m_period};
-    if (window.used >= m_tries)
+    if (window.used + p_count > m_tries)
         throw cloud::Error(cloud::Code::TooManyRequests,
                            std::string("Too many attempts; ") + cloud::refusal::TRY_LATER);
-    ++window.used;
+    window.used += p_count;
 }
 
-void RateLimiter::GiveBack(const std::string& p_key)
+void RateLimiter::GiveBack(const std::string& p_key, int p_count)
 {
-    if (const auto found = m_windows.find(p_key); found != m_windows.end() && --found->second.used <= 0)
+    if (const auto found = m_windows.find(p_key); found != m_windows.end() && (found->second.used -= p_count) <= 0)
         m_windows.erase(found);
 }
 
 void TakeFromBoth(RateLimiter& p_first, const std::string& p_firstKey, RateLimiter& p_second,
-                  const std::string& p_secondKey)
+                  const std::string& p_secondKey, int p_count)
 {
-    p_first.Take(p_firstKey);
+    p_first.Take(p_firstKey, p_count);
     try
     {
-        p_second.Take(p_secondKey);
+        p_second.Take(p_secondKey, p_count);
     }
     catch (const cloud::Error&)
     {
-        p_first.GiveBack(p_firstKey);
+        p_first.GiveBack(p_firstKey, p_count);
         throw;
     }
 }

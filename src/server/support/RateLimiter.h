@@ -13,9 +13,9 @@ class RateLimiter
 public:
     RateLimiter(int p_tries, std::chrono::seconds p_period) : m_tries(p_tries), m_period(p_period) {}
 
-    /// Throws `cloud::Code::TooManyRequests` when none is left.
-    void Take(const std::string& p_key);
-    void GiveBack(const std::string& p_key);
+    /// Takes all those tries or none: throws `cloud::Code::TooManyRequests` when fewer are left.
+    void Take(const std::string& p_key, int p_count = 1);
+    void GiveBack(const std::string& p_key, int p_count = 1);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -35,6 +35,6 @@ private:
 /// Takes a unit from both or from neither: when the second refuses, the first gets its unit back. So an account
 /// behind a crowded address does not lose its own allowance to refusals it did not cause.
 void TakeFromBoth(RateLimiter& p_first, const std::string& p_firstKey, RateLimiter& p_second,
-                  const std::string& p_secondKey);
+                  const std::string& p_secondKey, int p_count = 1);
 
 } // namespace tg::server

@@ -50,14 +50,24 @@ ChatLimits::ChatLimits(Store& p_store, const Settings& p_settings)
 {
 }
 
-void ChatLimits::Check(const Peer& p_peer, const Edits& p_edits)
+int ChatLimits::Take(const Peer& p_peer, const Edits& p_edits)
 {
-    for (const auto& [line, text] : PostedTexts(p_edits))
-    {
+    const std::map<std::string, Json> posted = PostedTexts(p_edits);
+    for (const auto& [line, text] : posted)
         if (!text.is_string() || text.get_ref<const std::string&>().size() > m_maxLineBytes)
             throw Error(Code::TooLarge, "The line is too long");
-        TakeFromBoth(m_linesByAccount, p_peer.uid(), m_linesByAddress, p_peer.Address());
-    }
+    const int lines = static_cast<int>(posted.size());
+    if (lines > 0)
+        TakeFromBoth(m_linesByAccount, p_peer.uid(), m_linesByAddress, p_peer.Address(), lines);
+    return lines;
+}
+
+void ChatLimits::GiveBack(const Peer& p_peer, int p_lines)
+{
+    if (p_lines == 0)
+        return;
+    m_linesByAccount.GiveBack(p_peer.uid(), p_lines);
+    m_linesByAddress.GiveBack(p_peer.Address(), p_lines);
 }
 
 Edits ChatLimits::Trimmed(const Edits& p_edits)

@@ -16,8 +16,11 @@ class ChatLimits
 public:
     ChatLimits(Store& p_store, const Settings& p_settings);
 
-    /// Throws the refusal of the new lines among the edits, which the rules allow.
-    void Check(const Peer& p_peer, const Edits& p_edits);
+    /// Takes from the account's and the address's allowances a line for each new line among the edits, which the
+    /// rules allow, and answers how many. Takes all or nothing: a refusal, which it throws, has cost nothing.
+    int Take(const Peer& p_peer, const Edits& p_edits);
+    /// For a write that was refused after all.
+    void GiveBack(const Peer& p_peer, int p_lines);
     /// After the edits: the deletions that bring the rooms they posted to back to their size.
     Edits Trimmed(const Edits& p_edits);
     /// The deletions of every line beyond its room's lifetime.

@@ -40,7 +40,7 @@ void Listeners::Count(const Listener& p_listener, int p_step)
             counts->erase(*key);
 }
 
-std::size_t Listeners::Add(Peer& p_peer, std::int64_t p_id, const std::string& p_path, const cloud::Query& p_query)
+void Listeners::Add(Peer& p_peer, std::int64_t p_id, const std::string& p_path, const cloud::Query& p_query)
 {
     Remove(p_peer, p_id);
     const auto held = [](const std::map<std::string, std::size_t>& p_counts, const std::string& p_key) {
@@ -57,9 +57,7 @@ std::size_t Listeners::Add(Peer& p_peer, std::int64_t p_id, const std::string& p
     const Listener& added = own[p_id] = {&p_peer, p_id, p_path, p_query, p_peer.Address(), p_peer.uid()};
     m_byPath[p_path].insert(&added);
     Count(added, 1);
-    const std::size_t bytes = value.dump().size();
     p_peer.Notify(cloud::notice::Changed, {{"listener", p_id}, {"value", std::move(value)}});
-    return bytes;
 }
 
 void Listeners::Remove(const Peer& p_peer, std::int64_t p_id)
@@ -191,7 +189,7 @@ void Listeners::Notify(const Edits& p_edits)
                 continue;
             text.append(R"(,"children":)").append(cloud::Serialize(children)).append("}}");
         }
-        const double units = text.size() / 1024.0 + (sharedEach + ThreadMilliseconds() - before) * NETWORK_MILLISECOND;
+        const double units = (sharedEach + ThreadMilliseconds() - before) * NETWORK_MILLISECOND;
         // Behind any answer that is still being read, which shows the node as it stood before this change.
         listener->peer->Answer(std::nullopt, std::move(text));
         m_charge(*listener->peer, units);

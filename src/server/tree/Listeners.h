@@ -14,15 +14,15 @@ class Listeners
 public:
     static constexpr std::size_t MAX_PER_PEER = 128;
 
-    /// What telling a listener cost, in the units of `SocketRoute`, to be charged to the listener's peer.
+    /// What telling a listener cost, in the units of `SocketRoute`, to be charged to the listener's peer. The notice's
+    /// size is charged as it is sent.
     using Charge = std::function<void(const Peer&, double p_units)>;
 
     Listeners(TreeStore& p_tree, const Settings& p_settings, Charge p_charge);
 
     /// Sends the current value. The id is the peer's own choice. Throws `Code::TooManyRequests` past the listeners
     /// that one connection, address or account may have.
-    /// The size of the first value it was told, in bytes.
-    std::size_t Add(Peer& p_peer, std::int64_t p_id, const std::string& p_path, const cloud::Query& p_query);
+    void Add(Peer& p_peer, std::int64_t p_id, const std::string& p_path, const cloud::Query& p_query);
     void Remove(const Peer& p_peer, std::int64_t p_id);
     void RemoveIf(const Peer& p_peer, const std::function<bool(const std::string& p_path)>& p_condition);
 

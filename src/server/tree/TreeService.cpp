@@ -84,7 +84,8 @@ TreeService::TreeService(const Context& p_context)
       m_writesByAddress(p_context.settings.writesPerAddress, 1min),
       m_removalsPerAccount(static_cast<std::size_t>(std::max(p_context.settings.removalsPerAccount, 0))),
       m_removalsPerAddress(static_cast<std::size_t>(std::max(p_context.settings.removalsPerAddress, 0))),
-      m_chat(m_store, p_context.settings), m_holdings(m_store, p_context.settings)
+      m_chat(m_store, p_context.settings), m_holdings(m_store, p_context.settings),
+      m_lineRooms(m_store, p_context.settings)
 {
     for (const std::int64_t peer : m_store.tree.PeersWithRemovals())
         RunRemovals(peer);
@@ -156,7 +157,8 @@ void TreeService::Read(const Reply& p_reply, const std::shared_ptr<void>& p_slot
         [path = std::move(p_path), query = std::move(p_query), request = p_reply.request(), maxBytes = m_maxReadBytes](
             TreeStore& p_tree) { return Reply::Framed(request, cloud::Serialize(p_tree.Read(path, query, maxBytes))); },
         [this, p_reply, slot = p_slot](Readers::Outcome& p_outcome) {
-            m_api.Charge(p_reply.peer(), p_outcome.text.size() / 1024.0 + p_outcome.milliseconds);
+            // The answer's size is paid for as it is sent.
+            m_api.Charge(p_reply.peer(), p_outcome.milliseconds);
             p_reply.Guard([&] {
                 if (p_outcome.error)
                     std::rethrow_exception(p_outcome.error);
@@ -167,11 +169,9 @@ void TreeService::Read(const Reply& p_reply, const std::shared_ptr<void>& p_slot
 
 Json TreeService::Listen(Peer& p_peer, const Json& p_args)
 {
-    // What it reads here is paid for as a read of that size is.
-    const std::size_t bytes =
-        m_listeners.Add(p_peer, cloud::AsInteger(p_args.at("listener")).value_or(0), ReadablePath(p_peer, p_args),
-                        cloud::Query::FromJson(p_args.value("query", Json())));
-    m_api.Charge(p_peer, bytes / 1024.0);
+    // The first value is paid for as it is sent, and the time it takes to read by the request.
+    m_listeners.Add(p_peer, cloud::AsInteger(p_args.at("listener")).value_or(0), ReadablePath(p_peer, p_args),
+                    cloud::Query::FromJson(p_args.value("query", Json())));
     return {};
 }
 
@@ -212,9 +212,7 @@ Json TreeService::Swap(Peer& p_peer, const Json& p_args)
     const bool unchanged = m_store.tree.Read(path, {}, m_maxReadBytes) == p_args.at("expected");
     if (unchanged)
         Write(p_peer, {{path, p_args.at("value")}});
-    Json value = m_store.tree.Read(path, {}, m_maxReadBytes);
-    m_api.Charge(p_peer, value.dump().size() / 1024.0);
-    return {{"swapped", unchanged}, {"value", std::move(value)}};
+    return {{"swapped", unchanged}, {"value", m_store.tree.Read(path, {}, m_maxReadBytes)}};
 }
 
 void TreeService::Write(const Peer& p_peer, Edits p_edits)
@@ -224,24 +222,36 @@ void TreeService::Write(const Peer& p_peer, Edits p_edits)
     for (auto& [path, value] : p_edits)
         Normalize(path, value, now, nodes);
     RequirePermission(MayWrite(m_store, p_peer.uid(), p_edits, now, m_leavers));
+    m_lineRooms.Check(p_peer, p_edits);
     TakeFromBoth(m_writesByAccount, p_peer.uid(), m_writesByAddress, p_peer.Address());
-    m_chat.Check(p_peer, p_edits);
-    // What alone would exceed the bound is refused before it costs a write.
-    std::map<std::string, std::int64_t> added;
-    for (const auto& [path, value] : p_edits)
-        if (const auto node = OwnNode(path))
-            if ((added[*node] += static_cast<std::int64_t>(path.size() + cloud::Serialize(value).size())) >
-                m_maxOwnNodeBytes)
-                throw Error(Code::TooLarge, "The account may store no more here");
-
+    const int lines = m_chat.Take(p_peer, p_edits);
     Edits trimmed;
-    const std::vector<std::string> left = RoomsLeft(p_edits);
-    Commit(p_edits, [&] {
-        CheckOwnNodes(p_edits);
-        m_holdings.CheckWritten(p_peer.uid(), p_edits);
-        trimmed = m_chat.Trimmed(p_edits);
-        trimmed.merge(m_holdings.Trimmed(p_edits));
-    });
+    std::vector<std::string> left;
+    try
+    {
+        // What alone would exceed the bound is refused before it costs a write.
+        std::map<std::string, std::int64_t> added;
+        for (const auto& [path, value] : p_edits)
+            if (const auto node = OwnNode(path))
+                if ((added[*node] += static_cast<std::int64_t>(path.size() + cloud::Serialize(value).size())) >
+                    m_maxOwnNodeBytes)
+                    throw Error(Code::TooLarge, "The account may store no more here");
+
+        left = RoomsLeft(p_edits);
+        Commit(p_edits, [&] {
+            CheckOwnNodes(p_edits);
+            m_holdings.CheckWritten(p_peer.uid(), p_edits);
+            trimmed = m_chat.Trimmed(p_edits);
+            trimmed.merge(m_holdings.Trimmed(p_edits));
+        });
+    }
+    catch (...)
+    {
+        // Lines that were never written cost none of the allowance.
+        m_chat.GiveBack(p_peer, lines);
+        throw;
+    }
+    m_lineRooms.Note(p_peer, p_edits);
     if (!trimmed.empty())
         Commit(std::move(trimmed));
     NoteLeavers(p_peer.uid(), p_edits, left);
@@ -280,6 +290,9 @@ void TreeService::Forget(const std::string& p_uid)
     Edits edits = {{cloud::JoinPath("users", p_uid), Json()}, {cloud::JoinPath("stats", p_uid), Json()}};
     for (const std::string& name : m_store.tree.ChildrenHolding("usernames", p_uid))
         edits[cloud::JoinPath("usernames", name)] = Json();
+    // Or the rooms would count a member that nobody can be, and never empty.
+    for (std::string& place : m_holdings.Memberships(p_uid))
+        edits[std::move(place)] = Json();
     Commit(std::move(edits));
 }
 

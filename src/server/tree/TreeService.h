@@ -3,6 +3,7 @@
 #include "server/tree/AccountLimits.h"
 #include "server/tree/ChatLimits.h"
 #include "server/tree/Listeners.h"
+#include "server/tree/RoomLimits.h"
 
 namespace tg::server
 {
@@ -60,6 +61,7 @@ private:
     std::map<std::string, std::size_t> m_removalsByAddress;
     ChatLimits m_chat;
     AccountLimits m_holdings;
+    RoomLimits m_lineRooms;
 };
 
 } // namespace tg::server

@@ -85,7 +85,9 @@ void CloudDB::SetValue(const Reference& p_ref, const cloud::Json& p_value, OnSet
     p_ref->SetValue(value).Then(this, [=, this](const cloud::Task<>& p_task) {
         const bool success =
             CheckTaskState(TAG, CloudServices::Database, p_task, Format("Set value '{0}'", p_ref->Key()));
-        if (success || p_maxAttempt <= 1)
+        // A new connection cannot change the rules' verdict, and cycling it would drop the nodes that go with it, such
+        // as the player's places in other chat rooms, whose rewriting could then be refused in turn, without end.
+        if (success || p_maxAttempt <= 1 || p_task.FailedWith(cloud::Code::PermissionDenied))
             return p_handler(success);
         if (cloud::Database& database = cloudApp().database; database.IsOnline())
         {

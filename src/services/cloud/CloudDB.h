@@ -35,7 +35,8 @@ public:
     /// In milliseconds since 1970.
     double CurrentServerTime() const;
 
-    /// With an empty path these do nothing and call nothing back, except that `GetValue` reads the root.
+    /// With an empty path these do nothing and call nothing back, except that `GetValue` reads the root. A failed write
+    /// is tried again on a new connection, up to `p_maxAttempt` in all, unless the access rules refused it.
     void SetValue(const std::string& p_ref, const cloud::Json& p_value, OnSetValueDelegate p_handler = {},
                   bool p_isRawJson = false, int p_maxAttempt = 3);
     void SetValue(const Reference& p_ref, const cloud::Json& p_value, OnSetValueDelegate p_handler = {},

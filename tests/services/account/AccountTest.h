@@ -52,6 +52,14 @@ protected:
         AwaitProfile();
     }
 
+    /// Starts the server again with other settings, and waits until the user is back on it.
+    void RestartServer(const Json& p_settings)
+    {
+        const double before = User().LastConnection();
+        m_server.Start(p_settings);
+        EXPECT_TRUE(Await([&] { return User().LastConnection() > before; }));
+    }
+
     /// Lets every exchange under way run to its end.
     void Settle()
     {

@@ -116,5 +116,26 @@ TEST_F(ChatTest, OnlyAMatchRoomIsEmptiedOnLeaving)
     }
 }
 
+TEST_F(ChatTest, AJoinPastTheRoomsThatTheAccountMayBeInIsRefusedOnceAndLeavesTheOthersAlone)
+{
+    RestartServer({{"roomsPerAccount", 1}});
+    Join("general");
+    Settle();
+    std::vector<Json> heard;
+    const auto watch = User()
+                           .DataBase()
+                           ->GetReference(MEMBERS + ("general/" + m_uid))
+                           ->Listen(cloud::ListenEvent::ValueChanged,
+                                    [&](const DataSnapshot& p_member) { heard.push_back(p_member.Value()); });
+    Settle();
+
+    Join("hall");
+    EXPECT_TRUE(Members("hall").is_null());
+    EXPECT_EQ(Members(), Me());
+    // Trying the refused join again on a new connection would drop the place in the general room, whose rewriting
+    // would then be refused in turn.
+    EXPECT_THAT(heard, ElementsAre("NewPlayer1"));
+}
+
 } // namespace
 } // namespace tg

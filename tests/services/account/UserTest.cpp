@@ -56,6 +56,17 @@ TEST_F(UserTest, ANameIsOneKeyInLowerCaseAndFreesTheLast)
     EXPECT_EQ(User().UsernameChangeLeft(), 1);
 }
 
+TEST_F(UserTest, ANameBeyondThoseTheAccountMayHoldIsAFailureAndTheOldNameStays)
+{
+    RestartServer({{"namesPerAccount", 1}});
+    EXPECT_EQ(Rename("Rook"), Success);
+    // The new name is claimed before the old one is let go of.
+    EXPECT_EQ(Rename("Wren"), Failed);
+    EXPECT_EQ(User().Username(), "Rook");
+    EXPECT_EQ(User().UsernameChangeLeft(), 2);
+    EXPECT_EQ(Stored("usernames"), (Json{{"rook", m_uid}}));
+}
+
 TEST_F(UserTest, ALostConnectionIsAFailureAndNotATakenName)
 {
     m_server.Kill();

@@ -75,8 +75,8 @@ TEST_F(RealtimeDatabase, FailuresReachTheHandlerOnceAndTheEventEachTime)
     EXPECT_FALSE(Outcome<bool>([&](auto p_done) { m_db->SetValue("users/other/name", 1, p_done); }));
     EXPECT_FALSE(Get("users/other"));
     Settle();
-    EXPECT_THAT(std::exchange(m_failures, {}), ElementsAre("Set value 'name': 202", "Set value 'name': 202",
-                                                           "Set value 'name': 202", "Get value 'other': 202"));
+    // Once: a new connection would not change the rules' verdict.
+    EXPECT_THAT(std::exchange(m_failures, {}), ElementsAre("Set value 'name': 202", "Get value 'other': 202"));
 
     for (const std::string& illegal : {m_path + "/a.b", m_path + '/', m_path + "//a"})
     {
