@@ -479,13 +479,14 @@ def test_connections_of_one_address_that_read_nothing_share_one_bound_and_nobody
 
 @pytest.mark.parametrize("spread", ["accounts of one address", "one account on many addresses"])
 def test_relay_links_that_together_flood_are_closed_and_other_tables_play_on(server, spread):
+    by_address = spread == "accounts of one address"
     # Each host link sends far less than its own allowance, all of them together far more than the one they share.
-    server.start(**{"relayPerAddress" if spread.startswith("accounts") else "relayPerAccount": 1000})
+    server.start(**{"relayPerAddress" if by_address else "relayPerAccount": 1000})
     guest = Client(server, source="127.0.0.2")
     guest.sign_up("guest@example.org")
-    hosts = [Client(server, source="127.0.0.3" if spread.startswith("accounts") else f"127.0.1.{n + 1}") for n in range(8)]
+    hosts = [Client(server, source="127.0.0.3" if by_address else f"127.0.1.{n + 1}") for n in range(8)]
     for n, host in enumerate(hosts):
-        if spread.startswith("accounts") or n == 0:
+        if by_address or n == 0:
             host.sign_up(f"host{n}@example.org")
         else:
             host.resume(hosts[0].token)
@@ -497,14 +498,9 @@ def test_relay_links_that_together_flood_are_closed_and_other_tables_play_on(ser
 
     # Frames to a guest that is not there are read, and cost, all the same.
     flood = relay_frame(DATA, 99, b"x" * 16) * 8000
-    for host_link, _, _ in tables:
-        try:
-            host_link.socket.sendall(flood)
-        except OSError:
-            pass
     for host_link, _, link in tables:
         try:
-            host_link.send_frame(DATA, link, b"after")
+            host_link.socket.sendall(flood + relay_frame(DATA, link, b"after"))
         except OSError:
             pass
     # A closed host ends its match, and its guest is let go.
