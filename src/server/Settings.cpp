@@ -20,6 +20,9 @@ namespace tg::server
     X(mailFrom) \
     X(passwordPasses) \
     X(passwordMemoryKiB) \
+    X(hashesPerAddress) \
+    X(hashesPerAccount) \
+    X(hashesWaiting) \
     X(sessionSeconds) \
     X(linkSeconds) \
     X(confirmationSeconds) \

@@ -29,6 +29,11 @@ struct Settings
     /// The cost of one Argon2id hash.
     int passwordPasses = 2;
     int passwordMemoryKiB = 65536;
+    /// Hashes waiting or under way at once, for one network address, for the account that the password is for, and
+    /// on the whole server. Past them the request is refused with `TooManyRequests`.
+    int hashesPerAddress = 4;
+    int hashesPerAccount = 2;
+    int hashesWaiting = 32;
     /// A session, or a device's proof that it signed in before, ends when it has not been used for this long.
     int sessionSeconds = 60 * 86400;
     /// The life of a mailed link and of an identity token.

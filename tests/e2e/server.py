@@ -32,6 +32,9 @@ TEST_SETTINGS = {
     "writesPerAddress": 100_000,
     "chatLinesPerAddress": 100_000,
     "chatRoomsPerAddress": 100_000,
+    "hashesPerAddress": 100_000,
+    "hashesPerAccount": 100_000,
+    "hashesWaiting": 100_000,
 }
 
 

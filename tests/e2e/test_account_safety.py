@@ -2,6 +2,7 @@
 
 import contextlib
 import email
+import json
 import sqlite3
 import time
 
@@ -387,3 +388,74 @@ def test_one_address_writes_lines_in_only_so_many_chat_rooms_and_joins_stay_righ
     while (refusal := post(jay, "b5", "brief")) is not None and time.monotonic() < deadline:
         assert refusal == 202
     assert refusal is None
+
+
+# The hashes of the default settings, which hold a hashing thread for a good while.
+COSTLY_HASHES = {"passwordPasses": 2, "passwordMemoryKiB": 65536}
+SESSION, IDENTITY = 1, 2
+
+
+def tokens_held(server, kind, uid):
+    with sqlite3.connect(server.data_dir / "tollgard.db") as database:
+        return database.execute("SELECT count(*) FROM tokens WHERE kind = ? AND uid = ?", (kind, uid)).fetchone()[0]
+
+
+def test_sign_ins_that_one_address_keeps_in_flight_are_refused_past_a_few_and_nobody_waits_behind_them(server):
+    # A password is checked as costly as it was hashed.
+    server.start(**COSTLY_HASHES)
+    signed_up(server, ROOK)
+    signed_up(server, WREN, "127.0.0.2")
+    # Each device's ticket has tries of its own: together they would keep the hashing threads to themselves.
+    tickets = [Client(server).call("auth.signIn", **ROOK)["result"]["ticket"] for _ in range(8)]
+    server.start(**COSTLY_HASHES, hashesPerAddress=4, hashesPerAccount=2, hashesWaiting=32)
+    flood = [Client(server) for _ in tickets]
+    for client, ticket in zip(flood, tickets):
+        for _ in range(5):
+            client.send("auth.signIn", **ROOK, ticket=ticket)
+
+    # Answered before any of the flood's is read: the flood has no queue for a bystander to wait behind.
+    assert "result" in Client(server, "127.0.0.2").call("auth.signIn", **WREN)
+    answers = [client.answer() for client in flood for _ in range(5)]
+    refused = [answer for answer in answers if "error" in answer]
+    assert 30 <= len(refused) < len(answers)
+    assert all(answer["error"] == 205 and answer["message"].endswith("try again later") for answer in refused)
+    # The bound is on what is in flight: once answered, the account signs in again.
+    assert "result" in flood[0].call("auth.signIn", **ROOK, ticket=tickets[0])
+
+
+def test_the_time_of_each_hash_is_charged_to_the_address_that_asked_for_it(server):
+    server.start(**COSTLY_HASHES)
+    signed_up(server, ROOK)
+    signed_up(server, WREN, "127.0.0.2")
+    # A second's worth of requests is ten units, a hash of a few tens of milliseconds as many units again.
+    server.start(**COSTLY_HASHES, requestsPerAddress=10)
+    rook = Client(server)
+    answers = [error(rook.call("auth.signIn", **ROOK)) for _ in range(10)]
+    assert answers[0] is None and 205 in answers
+    assert "result" in Client(server, "127.0.0.2").call("auth.signIn", **WREN)
+
+
+def test_an_account_keeps_only_its_newest_sessions_however_often_it_signs_in(server):
+    rook = signed_up(server, ROOK)
+    sessions = [Client(server).call("auth.signIn", **ROOK, ticket=rook.ticket)["result"]["token"] for _ in range(40)]
+    assert tokens_held(server, SESSION, rook.uid) == 32
+    # The oldest have ended, and the connection that was using one is signed out; the newest go on.
+    assert error(rook.call("auth.user")) == 206
+    assert error(Client(server).call("auth.resume", token=sessions[0])) == 206
+    assert resumed(server, sessions[-1]).uid == rook.uid
+
+
+def test_asking_for_identity_tokens_again_and_again_keeps_only_a_few(server):
+    rook = signed_up(server, ROOK)
+    first = rook.call("auth.idToken")["result"]
+    assert rook.call("auth.idToken")["result"] == first
+    assert tokens_held(server, IDENTITY, rook.uid) == 1
+
+    # More connections of the session than it keeps tokens, each asking in turn, so that none is given its own back.
+    session = [rook] + [resumed(server, rook.token) for _ in range(5)]
+    for _ in range(50):
+        last = [client.call("auth.idToken")["result"] for client in session]
+    assert tokens_held(server, IDENTITY, rook.uid) == 4
+    # The one given last is among them, whatever others were given within the same millisecond.
+    status, text = server.visit("/identity?token=" + last[-1])
+    assert status == 200 and json.loads(text) == {"uid": rook.uid}

@@ -6,6 +6,7 @@ import fcntl
 import json
 import os
 import re
+import select
 import socket
 import ssl
 import struct
@@ -254,19 +255,28 @@ def test_one_address_gets_only_so_many_connections(server):
     assert all("result" in client.call("time") for client in clients)
 
 
+TOO_LARGE = 204
 TOO_MANY_REQUESTS = 205
 
 
-@pytest.mark.parametrize("way", [{"method": "db.get"}, {"method": "db.swap", "expected": "other", "value": 1}],
-                         ids=["get", "swap"])
-def test_an_address_that_floods_with_large_reads_is_refused_and_nobody_else_waits(server, way):
+def large_node(server):
+    """A signed-in client and the path of the 1.6 MB node that it has stored."""
     server.start(ownNodeKiB=4096)
     hoarder = Client(server)
     uid = hoarder.sign_up()
     chunk = {str(i): "x" * 2000 for i in range(100)}
     for part in range(8):
         assert "result" in hoarder.call("db.update", path=f"users/{uid}/heap", children={str(part): chunk})
+    return hoarder, uid
 
+
+def has_unread(client):
+    return client.socket.pending() or select.select([client.socket], [], [], 0)[0]
+
+
+@pytest.mark.parametrize("way", [{"method": "db.get"}, {"method": "db.listen", "listener": 1}], ids=["get", "listen"])
+def test_an_address_that_floods_with_large_reads_is_refused_and_nobody_else_waits(server, way):
+    hoarder, uid = large_node(server)
     server.start(ownNodeKiB=4096, requestsPerAddress=400, requestsPerAccount=100, readsAtOnce=2, threads=2)
     flood = [Client(server) for _ in range(40)]
     for client in flood:
@@ -307,6 +317,69 @@ def test_a_connection_that_asks_on_while_its_address_may_not_is_closed_and_nobod
     assert Client(server, source="127.0.0.3").call("time")["error"] == TOO_MANY_REQUESTS
     assert "result" in Client(server, source="127.0.0.2").call("time")
     assert server.visit("/health") == (200, "ok\n")
+
+
+def test_the_first_values_of_large_listeners_are_read_where_they_hold_up_nobody(server):
+    hoarder, uid = large_node(server)
+    # Those past the reads that one account may have under way wait for their turn.
+    server.start(ownNodeKiB=4096, threads=1, readsAtOnce=2)
+    bystander = Client(server, source="127.0.0.2")
+    bystander.sign_up("bishop@example.org")
+    flood = [Client(server) for _ in range(8)]
+    for client in flood:
+        client.resume(hoarder.token)
+
+    for client in flood:
+        for listener in range(2):
+            client.send("db.listen", path=f"users/{uid}/heap", listener=listener)
+    # Asked after them all, and answered before the first of them, which the one reading thread reads in its turn.
+    assert "result" in bystander.call("time")
+    assert not any(has_unread(client) for client in flood)
+    for client in flood:
+        assert [client.answer() for _ in range(2)] == [{"id": 1, "result": None}] * 2
+
+
+def test_reads_of_one_address_that_fill_the_reading_connections_leave_some_for_everyone_else(server):
+    # Many small leaves, each read a tenth of a second on the one reading thread. The test lifts the reads that an
+    # address may have under way, as many addresses within theirs would do.
+    server.start(ownNodeKiB=4096, threads=1)
+    hoarder = Client(server)
+    uid = hoarder.sign_up()
+    for part in range(60):
+        children = {str(i): "x" * 8 for i in range(1000)}
+        assert "result" in hoarder.call("db.update", path=f"users/{uid}/leaves/{part}", children=children)
+    bystander = Client(server, source="127.0.0.2")
+    own = bystander.sign_up("bishop@example.org")
+    assert "result" in bystander.call("db.set", path=f"users/{own}/name", value="Bishop")
+    flood = [Client(server) for _ in range(30)]
+    for client in flood:
+        client.resume(hoarder.token)
+        client.send("db.get", path=f"users/{uid}/leaves")
+
+    # Once one of them has been refused, every connection had been taken that the address could take.
+    answers = []
+    while not any("error" in answer for answer in answers):
+        sockets = {client.socket: client for client in flood}
+        ready = [client for client in flood if client.socket.pending()]
+        client = ready[0] if ready else sockets[select.select(list(sockets), [], [])[0][0]]
+        answers.append(client.answer())
+        flood.remove(client)
+    assert bystander.call("db.get", path=f"users/{own}/name") == {"id": 1, "result": "Bishop"}
+    answers += [client.answer() for client in flood]
+    assert {answer.get("message") for answer in answers if "error" in answer} == {"The server is busy; try again later"}
+    assert any("result" in answer for answer in answers)
+
+
+def test_a_swap_is_refused_a_node_larger_than_the_game_ever_swaps(server):
+    hoarder, uid = large_node(server)
+    counter = f"users/{uid}/count"
+    assert hoarder.call("db.swap", path=counter, expected=None, value=1)["result"] == {"swapped": True, "value": 1}
+    assert hoarder.call("db.swap", path=counter, expected=0, value=1)["result"] == {"swapped": False, "value": 1}
+    # Read on the network thread so that no other write comes between its compare and its own, it stops early.
+    for expected in (None, "other"):
+        answer = hoarder.call("db.swap", path=f"users/{uid}/heap", expected=expected, value=1)
+        assert answer["error"] == TOO_LARGE
+    assert hoarder.call("db.get", path=f"users/{uid}/heap/0/1")["result"] == "x" * 2000
 
 
 def chat_line(uid, name, text="Hello"):

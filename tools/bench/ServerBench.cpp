@@ -224,11 +224,13 @@ struct Bystander
 /// 100 connections of one address and one account ask for a node of 1.9 MB, each 40 times a second; a player
 /// elsewhere has its reads and /health timed meanwhile. The limits are the default ones, or with the second argument
 /// the allowances are lifted, so that two reads of the flood are always under way and only the reading threads stand
-/// between them and the bystander.
+/// between them and the bystander. With the third, the flood listens to the node over and over instead, and is sent its
+/// whole value each time.
 void ServerUnderCostlyReads(benchmark::State& p_state)
 {
     const server::Settings defaults;
     const bool lifted = p_state.range(1) != 0;
+    const bool listens = p_state.range(2) != 0;
     const BenchServer server(Json{{"ownNodeKiB", 4096},
                                   {"readsAtOnce", defaults.readsAtOnce},
                                   {"requestsPerAddress", lifted ? 1e9 : defaults.requestsPerAddress},
@@ -251,8 +253,12 @@ void ServerUnderCostlyReads(benchmark::State& p_state)
                 for (auto next = Clock::now(); !done; next += 25ms)
                 {
                     std::this_thread::sleep_until(next);
-                    client.Send(method::Get, {{"path", heap}});
+                    if (listens)
+                        client.Send(method::Listen, {{"path", heap}, {"listener", 1}});
+                    else
+                        client.Send(method::Get, {{"path", heap}});
                     (client.Answer().contains("result") ? answered : refused)++;
+                    client.notices.clear();
                 }
             });
         std::this_thread::sleep_for(2s);
@@ -265,8 +271,10 @@ void ServerUnderCostlyReads(benchmark::State& p_state)
 }
 
 BENCHMARK(ServerUnderCostlyReads)
-    ->Args({100, 0})
-    ->Args({100, 1})
+    ->Args({100, 0, 0})
+    ->Args({100, 1, 0})
+    ->Args({100, 0, 1})
+    ->Args({100, 1, 1})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

@@ -52,12 +52,14 @@ void Require(bool p_condition, Code p_code, const char* p_message)
 
 /// A peer picks neither its address nor its uid, so 64 bits keep those of different peers apart.
 std::size_t HashOf(std::string_view p_text) { return std::hash<std::string_view>{}(p_text); }
-/// Device tickets kept for one account; older ones end.
+/// Device tickets kept for one account, and sessions, one a device; older ones end.
 constexpr int DEVICES_KEPT = 32;
+constexpr int SESSIONS_KEPT = 32;
+/// Identity tokens kept for one session; older ones end.
+constexpr int IDENTITIES_KEPT = 4;
 /// Idle anonymous accounts are deleted in slices of at most so many, or so much of the network thread's time, with a
-/// pause between slices while there are more, so that a backlog never holds the other players up. One account alone
-/// may take longer where many names and chat places must be looked through, so the pause grows with the slice: the
-/// sweep never takes more than a twentieth of the thread.
+/// pause between slices while there are more, so that a backlog never holds the other players up. The pause grows with
+/// the slice, so that the sweep never takes more than a twentieth of the thread.
 constexpr int IDLE_ACCOUNTS_PER_SLICE = 100;
 constexpr double SLICE_MILLISECONDS = 5;
 constexpr double PAUSE_PER_SLICE_MILLISECOND = 19;
@@ -124,8 +126,9 @@ void AccountService::Create(const Reply& p_reply, const Json& p_args)
     const std::string password = GivenPassword(p_args);
     Require(IsStrongEnough(password), Code::WeakPassword, "The password is too short");
     const std::string address = p_reply.peer().Address();
+    auto place = m_context.hashers.Reserve(address, {});
     m_newAccounts.Take(address);
-    Hash(password, [=, this](const auto& p_hash) {
+    Hash(std::move(place), p_reply, password, [=, this](const auto& p_hash) {
         p_reply.With([&] {
             const Account account = m_accounts.Create(email, p_hash.get());
             NoteHome(account.uid, address);
@@ -159,14 +162,18 @@ void AccountService::SignIn(const Reply& p_reply, const Json& p_args)
 Json AccountService::OpenSession(const Account& p_account, const std::string& p_ticket)
 {
     const seconds life(m_context.settings.sessionSeconds);
-    Json session = {{"user", Describe(p_account)},
-                    {"token", m_accounts.Issue(TokenKind::Session, p_account.uid, life)}};
+    const std::string token = m_accounts.Issue(TokenKind::Session, p_account.uid, life);
+    Json session = {{"user", Describe(p_account)}, {"token", token}};
+    // However often the account signs in, it keeps a session for each of its latest devices only.
+    if (m_accounts.KeepNewest(p_account.uid, TokenKind::Session, SESSIONS_KEPT, token) > 0)
+        EnforceRevocations(p_account.uid);
     if (p_account.passwordHash.empty())
         return session;
     if (p_ticket.empty())
     {
-        session["ticket"] = m_accounts.Issue(TokenKind::Device, p_account.uid, life);
-        m_accounts.KeepNewest(p_account.uid, TokenKind::Device, DEVICES_KEPT);
+        const std::string ticket = m_accounts.Issue(TokenKind::Device, p_account.uid, life);
+        m_accounts.KeepNewest(p_account.uid, TokenKind::Device, DEVICES_KEPT, ticket);
+        session["ticket"] = ticket;
     }
     else
     {
@@ -229,8 +236,18 @@ Json AccountService::GetUser(Peer& p_peer, const Json&) { return Describe(Accoun
 
 Json AccountService::GetIdToken(Peer& p_peer, const Json&)
 {
-    return m_accounts.Issue(TokenKind::Identity, p_peer.RequireUid(), seconds(m_context.settings.linkSeconds),
-                            SessionOf(p_peer).token);
+    // The game asks again at each load of the profile. While the token it was last given has more than half its life
+    // left, it gets that one back; and a session keeps only its newest few, on however many connections it asks.
+    const std::string& uid = p_peer.RequireUid();
+    Session& session = SessionOf(p_peer);
+    const std::int64_t life = m_context.settings.linkSeconds * std::int64_t(1000);
+    if (session.identityExpires - Now() > life / 2 && m_accounts.Holder(TokenKind::Identity, session.identity))
+        return session.identity;
+    session.identityExpires = Now() + life;
+    session.identity =
+        m_accounts.Issue(TokenKind::Identity, uid, seconds(m_context.settings.linkSeconds), session.token);
+    m_accounts.KeepNewestOfSession(session.token, TokenKind::Identity, IDENTITIES_KEPT, session.identity);
+    return session.identity;
 }
 
 void AccountService::SetEmail(const Reply& p_reply, const Json& p_args)
@@ -330,11 +347,14 @@ bool AccountService::IsStrongEnough(const std::string& p_password)
     return std::cmp_greater_equal(std::ranges::count_if(p_password, beginsCharacter), MIN_PASSWORD_LENGTH);
 }
 
-void AccountService::Hash(std::string p_password, std::function<void(std::shared_future<std::string>)> p_then)
+void AccountService::Hash(Hashers::Place p_place, std::optional<Reply> p_payer, std::string p_password,
+                          std::function<void(std::shared_future<std::string>)> p_then)
 {
     const int passes = m_context.settings.passwordPasses;
     const std::size_t memory = m_context.settings.passwordMemoryKiB * std::size_t(1024);
-    m_context.hashers.Run([=] { return HashPassword(p_password, passes, memory); }, std::move(p_then));
+    m_context.hashers.Run(
+        std::move(p_place), std::move(p_payer), [=] { return HashPassword(p_password, passes, memory); },
+        std::move(p_then));
 }
 
 void AccountService::CheckPassword(const Reply& p_reply, const Json& p_args,
@@ -353,6 +373,8 @@ void AccountService::CheckPassword(const Reply& p_reply, const Json& p_args,
     // never hold the owner up.
     const Tries tries = ticket.empty() ? TriesOf(p_reply.peer().Address(), account)
                                        : Tries{{&m_failuresPerDevice, Fingerprint(ticket)}};
+    // A try that finds no place for its hash is refused before it counts.
+    auto place = m_context.hashers.Reserve(p_reply.peer().Address(), account ? account->uid : std::string());
     Begin(tries);
     Require(account.has_value(), Code::UserNotFound, "No account has this address");
 
@@ -365,7 +387,8 @@ void AccountService::CheckPassword(const Reply& p_reply, const Json& p_args,
             return p_then(*current, ticket);
         });
     };
-    m_context.hashers.Run([=] { return IsPasswordOf(account->passwordHash, password); }, judge);
+    m_context.hashers.Run(
+        std::move(place), p_reply, [=] { return IsPasswordOf(account->passwordHash, password); }, judge);
 }
 
 AccountService::Tries AccountService::TriesOf(const std::string& p_address, const std::optional<Account>& p_account,
@@ -447,9 +470,10 @@ void AccountService::SetPassword(const Reply& p_reply, const Json& p_args)
     Session& session = SessionOf(p_reply.peer());
     const std::string password = GivenPassword(p_args);
     Require(IsStrongEnough(password), Code::WeakPassword, "The password is too short");
+    auto place = m_context.hashers.Reserve(p_reply.peer().Address(), p_reply.peer().uid());
     Require(TakeConfirmation(session), Code::RequiresRecentSignIn, "Confirm the old password first");
 
-    Hash(password, [this, p_reply, token = session.token](const auto& p_hash) {
+    Hash(std::move(place), p_reply, password, [this, p_reply, token = session.token](const auto& p_hash) {
         p_reply.With([&] {
             const auto account = m_accounts.Holder(TokenKind::Session, token);
             Require(account.has_value(), Code::NotSignedIn, "The session has ended");

@@ -29,6 +29,9 @@ private:
         std::string token;
         /// Until then the password has just been checked again, which allows one change of it or of the address.
         Backoff::Clock::time_point confirmedUntil;
+        /// The identity token last given to the connection, and when it ends, in milliseconds since 1970.
+        std::string identity;
+        std::int64_t identityExpires = 0;
     };
 
     using Respond = std::function<void(HttpResponse)>;
@@ -66,7 +69,8 @@ private:
     bool TakeConfirmation(Session& p_session);
     /// Signs out the account's connections whose token is no longer good.
     void EnforceRevocations(const std::string& p_uid);
-    void Hash(std::string p_password, std::function<void(std::shared_future<std::string>)> p_then);
+    void Hash(Hashers::Place p_place, std::optional<Reply> p_payer, std::string p_password,
+              std::function<void(std::shared_future<std::string>)> p_then);
     /// `p_then` is also given the device ticket that came with the password, if it is the account's.
     void CheckPassword(const Reply& p_reply, const Json& p_args,
                        std::function<Json(const Account&, const std::string&)> p_then);

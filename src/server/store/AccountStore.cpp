@@ -120,11 +120,32 @@ std::string AccountStore::Issue(TokenKind p_kind, const std::string& p_uid, std:
     return token;
 }
 
-void AccountStore::KeepNewest(const std::string& p_uid, TokenKind p_kind, int p_count)
+// Tokens issued within the same millisecond end at the same time, so the one just issued is named: it must stay.
+
+int AccountStore::KeepNewest(const std::string& p_uid, TokenKind p_kind, int p_count, const std::string& p_token)
 {
-    m_database.Execute("DELETE FROM tokens WHERE uid = ?1 AND kind = ?2 AND fingerprint NOT IN (SELECT fingerprint "
-                       "FROM tokens WHERE uid = ?1 AND kind = ?2 ORDER BY expires DESC LIMIT ?3)",
-                       p_uid, static_cast<int>(p_kind), p_count);
+    std::vector<std::string> revoked;
+    m_database.Transact([&] {
+        for (auto row = m_database.Query("DELETE FROM tokens WHERE uid = ?1 AND kind = ?2 AND fingerprint != ?4 AND "
+                                         "fingerprint NOT IN (SELECT fingerprint FROM tokens WHERE uid = ?1 AND "
+                                         "kind = ?2 AND fingerprint != ?4 ORDER BY expires DESC LIMIT ?3 - 1) "
+                                         "RETURNING fingerprint",
+                                         p_uid, static_cast<int>(p_kind), p_count, Fingerprint(p_token));
+             row.Next();)
+            revoked.push_back(row.Text(0));
+        for (const std::string& fingerprint : revoked)
+            m_database.Execute("DELETE FROM tokens WHERE session = ?", fingerprint);
+    });
+    return int(revoked.size());
+}
+
+void AccountStore::KeepNewestOfSession(const std::string& p_session, TokenKind p_kind, int p_count,
+                                       const std::string& p_token)
+{
+    m_database.Execute("DELETE FROM tokens WHERE session = ?1 AND kind = ?2 AND fingerprint != ?4 AND fingerprint NOT "
+                       "IN (SELECT fingerprint FROM tokens WHERE session = ?1 AND kind = ?2 AND fingerprint != ?4 "
+                       "ORDER BY expires DESC LIMIT ?3 - 1)",
+                       Fingerprint(p_session), static_cast<int>(p_kind), p_count, Fingerprint(p_token));
 }
 
 std::optional<Account> AccountStore::Holder(TokenKind p_kind, const std::string& p_token)

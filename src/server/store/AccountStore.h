@@ -58,8 +58,11 @@ public:
     /// A token issued under a session ends with it.
     std::string Issue(TokenKind p_kind, const std::string& p_uid, std::chrono::seconds p_life,
                       const std::string& p_session = {});
-    /// Revokes the account's oldest tokens of that kind beyond the newest so many.
-    void KeepNewest(const std::string& p_uid, TokenKind p_kind, int p_count);
+    /// Keeps so many of the account's tokens of that kind, `p_token`, just issued, and the newest others, and revokes
+    /// the rest with the tokens issued under them. Answers how many it revoked.
+    int KeepNewest(const std::string& p_uid, TokenKind p_kind, int p_count, const std::string& p_token);
+    /// The same for the tokens of that kind issued under one session.
+    void KeepNewestOfSession(const std::string& p_session, TokenKind p_kind, int p_count, const std::string& p_token);
     /// None for a token that is unknown, expired, revoked or of another kind.
     std::optional<Account> Holder(TokenKind p_kind, const std::string& p_token);
     void Prolong(const std::string& p_token, std::chrono::seconds p_life);

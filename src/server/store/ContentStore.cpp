@@ -104,12 +104,14 @@ std::int64_t ContentStore::EventBytes()
 std::int64_t ContentStore::DropOldestEvents(std::int64_t p_bytes)
 {
     std::int64_t dropped = 0;
-    auto row = m_database.Query("DELETE FROM events WHERE id <= (SELECT id FROM (SELECT id, sum(length(name) + "
-                                "length(parameters)) OVER (ORDER BY id) AS bytes FROM events) WHERE bytes >= ? "
-                                "ORDER BY id LIMIT 1) RETURNING length(name) + length(parameters)",
-                                p_bytes);
-    while (row.Next())
-        dropped += row.Integer(0);
+    std::int64_t last = 0;
+    for (auto row = m_database.Query("SELECT id, length(name) + length(parameters) FROM events ORDER BY id");
+         dropped < p_bytes && row.Next();)
+    {
+        last = row.Integer(0);
+        dropped += row.Integer(1);
+    }
+    m_database.Execute("DELETE FROM events WHERE id <= ?", last);
     return dropped;
 }
 
@@ -130,9 +132,16 @@ std::optional<std::int64_t> ContentStore::OldestEvent()
     return row.Next() && !row.View(0).empty() ? std::optional(row.Integer(0)) : std::nullopt;
 }
 
-void ContentStore::KeepLatestEvents(int p_count)
+std::pair<std::int64_t, int> ContentStore::KeepLatestEvents(int p_count, int p_limit)
 {
-    m_database.Execute("DELETE FROM events WHERE id <= (SELECT max(id) FROM events) - ?", p_count);
+    std::pair<std::int64_t, int> dropped;
+    for (auto row = m_database.Query("DELETE FROM events WHERE id IN (SELECT id FROM events WHERE id <= (SELECT "
+                                     "max(id) FROM events) - ? ORDER BY id LIMIT ?) RETURNING length(name) + "
+                                     "length(parameters)",
+                                     p_count, p_limit);
+         row.Next();)
+        dropped.first += row.Integer(0), ++dropped.second;
+    return dropped;
 }
 
 void ContentStore::ForEachEvent(const std::function<void(const std::string&)>& p_visit)

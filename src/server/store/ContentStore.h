@@ -53,10 +53,12 @@ public:
 
     /// The parameters are [name, value] pairs, and keep their order. Ids grow with each event while the newest is kept.
     StoredEvent AddEvent(const std::string& p_name, const Json& p_parameters);
-    void KeepLatestEvents(int p_count);
-    /// Of all events together.
+    /// Deletes the oldest events beyond the newest `p_count`, at most `p_limit` of them, and answers the bytes that
+    /// they took and how many they were.
+    std::pair<std::int64_t, int> KeepLatestEvents(int p_count, int p_limit);
+    /// Of all events together. It reads them all.
     std::int64_t EventBytes();
-    /// Deletes the oldest events that take at least that much, and answers what they took.
+    /// Deletes the oldest events that take at least that much, and answers what they took. It reads only those.
     std::int64_t DropOldestEvents(std::int64_t p_bytes);
     /// Deletes those events, and answers what they took.
     std::int64_t DropEvents(const std::vector<std::int64_t>& p_ids);

@@ -152,6 +152,26 @@ std::vector<std::pair<std::string, Json>> TreeStore::Leaves(const std::string& p
     return leaves;
 }
 
+std::string TreeStore::VisitLeaves(const std::string& p_path, const std::string& p_after, std::size_t p_limit,
+                                   const std::function<void(const std::string&, std::string_view)>& p_visit)
+{
+    const Range range(p_path);
+    // A leaf's row sorts before the rows of any leaf that follows it, so what comes past it is what is left.
+    auto row = m_database.Query(
+        "SELECT path, value FROM leaves WHERE path > ? AND path >= ? AND path < ? ORDER BY path LIMIT ?",
+        p_after.empty() ? std::string() : '/' + p_after + '/', range.first, range.end,
+        static_cast<std::int64_t>(p_limit));
+    std::string last;
+    std::size_t visited = 0;
+    for (; row.Next(); ++visited)
+    {
+        const std::string_view path = row.View(0);
+        last = path.substr(1, path.size() - 2);
+        p_visit(last, row.View(1));
+    }
+    return visited < p_limit ? std::string() : last;
+}
+
 std::vector<std::string> TreeStore::Children(const std::string& p_path)
 {
     const Range range(p_path);

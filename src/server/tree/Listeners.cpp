@@ -40,7 +40,16 @@ void Listeners::Count(const Listener& p_listener, int p_step)
             counts->erase(*key);
 }
 
-void Listeners::Add(Peer& p_peer, std::int64_t p_id, const std::string& p_path, const cloud::Query& p_query)
+std::string Listeners::First::Notice(std::int64_t p_listener, std::string_view p_value)
+{
+    std::string text = R"({"notice":)" + cloud::Serialize(cloud::notice::Changed) + R"(,"args":{"listener":)" +
+                       std::to_string(p_listener) + R"(,"value":)";
+    text.reserve(text.size() + p_value.size() + 2);
+    return text.append(p_value).append("}}");
+}
+
+std::shared_ptr<Listeners::First> Listeners::Add(Peer& p_peer, std::int64_t p_id, const std::string& p_path,
+                                                 const cloud::Query& p_query)
 {
     Remove(p_peer, p_id);
     const auto held = [](const std::map<std::string, std::size_t>& p_counts, const std::string& p_key) {
@@ -50,14 +59,42 @@ void Listeners::Add(Peer& p_peer, std::int64_t p_id, const std::string& p_path, 
     if (held(m_byAddress, p_peer.Address()) >= m_perAddress ||
         (!p_peer.uid().empty() && held(m_byAccount, p_peer.uid()) >= m_perAccount))
         throw Error(Code::TooManyRequests, "Too many listeners from here");
-    Json value = m_tree.Read(p_path, p_query, m_maxReadBytes);
     auto& own = m_byPeer[p_peer.id()];
     if (own.size() >= MAX_PER_PEER)
         throw Error(Code::TooManyRequests, "Too many listeners");
-    const Listener& added = own[p_id] = {&p_peer, p_id, p_path, p_query, p_peer.Address(), p_peer.uid()};
+    auto first = std::make_shared<First>();
+    first->m_peer = p_peer.shared_from_this();
+    first->m_id = p_id;
+    first->m_place = p_peer.HoldAnswer();
+    const Listener& added = own[p_id] = {&p_peer, p_id, p_path, p_query, p_peer.Address(), p_peer.uid(), first};
     m_byPath[p_path].insert(&added);
     Count(added, 1);
-    p_peer.Notify(cloud::notice::Changed, {{"listener", p_id}, {"value", std::move(value)}});
+    return first;
+}
+
+void Listeners::Begin(First& p_first)
+{
+    for (const auto& [place, notice] : std::exchange(p_first.m_notices, {}))
+        p_first.m_peer->Answer(place, std::nullopt);
+}
+
+void Listeners::Finish(First& p_first, std::optional<std::string> p_notice)
+{
+    Peer& peer = *p_first.m_peer;
+    const bool read = p_notice.has_value();
+    peer.Answer(p_first.m_place, std::move(p_notice));
+    for (auto& [place, notice] : std::exchange(p_first.m_notices, {}))
+        peer.Answer(place, read ? std::optional(std::move(notice)) : std::nullopt);
+    const auto own = m_byPeer.find(peer.id());
+    if (own == m_byPeer.end())
+        return;
+    const auto found = own->second.find(p_first.m_id);
+    if (found == own->second.end() || found->second.first.get() != &p_first)
+        return;
+    if (read)
+        found->second.first.reset();
+    else
+        Remove(peer, p_first.m_id);
 }
 
 void Listeners::Remove(const Peer& p_peer, std::int64_t p_id)
@@ -191,7 +228,10 @@ void Listeners::Notify(const Edits& p_edits)
         }
         const double units = (sharedEach + ThreadMilliseconds() - before) * NETWORK_MILLISECOND;
         // Behind any answer that is still being read, which shows the node as it stood before this change.
-        listener->peer->Answer(std::nullopt, std::move(text));
+        if (listener->first)
+            listener->first->m_notices.emplace_back(listener->peer->HoldAnswer(), std::move(text));
+        else
+            listener->peer->Answer(std::nullopt, std::move(text));
         m_charge(*listener->peer, units);
     }
     WorkForOthers() += ThreadMilliseconds() - start;
