@@ -66,7 +66,8 @@ Gateway::Options GatewayOptions(const ServeOptions& p_options, const Settings& p
                              .connectionUnitsPerAddress = p_settings.newConnectionsPerAddress,
                              .maxSockets = p_sockets,
                              .maxUnsentBytes = p_settings.unsentKiB * std::size_t(1024),
-                             .maxUnsentBytesPerAddress = p_settings.unsentPerAddressKiB * std::size_t(1024)};
+                             .maxUnsentBytesPerAddress = p_settings.unsentPerAddressKiB * std::size_t(1024),
+                             .maxUnfinishedBytesPerAddress = p_settings.unfinishedPerAddressKiB * std::size_t(1024)};
     if (p_settings.certificateFile.empty())
     {
         options.certificateFile = p_options.dataFolder / "cert.pem";

@@ -48,6 +48,7 @@ namespace tg::server
     X(readsAtOnce) \
     X(unsentKiB) \
     X(unsentPerAddressKiB) \
+    X(unfinishedPerAddressKiB) \
     X(readKiB) \
     X(eventsKept) \
     X(eventsKiB) \
@@ -78,7 +79,9 @@ namespace tg::server
     X(newMatchesPerAccount) \
     X(wrongMatchPasswords) \
     X(hostPacketsPerSecond) \
-    X(guestPacketsPerSecond)
+    X(guestPacketsPerSecond) \
+    X(relayPerAddress) \
+    X(relayPerAccount)
 // clang-format on
 
 void to_json(nlohmann::json& p_json, const Settings& p_settings)

@@ -91,6 +91,9 @@ struct Settings
     int unsentKiB = 8192;
     /// and so is one that adds to what all the connections of its network address leave unread past this.
     int unsentPerAddressKiB = 32768;
+    /// What all the connections of one network address may hold of messages that they have begun and not finished;
+    /// past it, the connection that adds to it is dropped. One connection's message is bounded by its kind.
+    int unfinishedPerAddressKiB = 4096;
     /// The most that one read of the database may give.
     int readKiB = 2048;
     /// Older analytics events are deleted, beyond either bound.
@@ -151,6 +154,12 @@ struct Settings
     /// Through the relay, counted like requests. A guest gets far less than a host, so that it cannot bury its host.
     double hostPacketsPerSecond = 2000;
     double guestPacketsPerSecond = 100;
+    /// The same units, shared by all the relay connections of one network address, and by all those of one account,
+    /// except that a millisecond of the server's time counts as dearly as in a request. An address has room for a
+    /// whole table at its links' own rates, with some to spare; an account, for one host's link. A link that sends
+    /// while its address or its account has spent all it may is closed.
+    double relayPerAddress = 4000;
+    double relayPerAccount = 2500;
 };
 
 } // namespace tg::server

@@ -24,21 +24,53 @@ ROOK = {"email": "rook@example.org", "password": "long enough"}
 class Client:
     """Just enough of a WebSocket client. It reads only when asked to, so it can also play dead."""
 
-    def __init__(self, server, source="127.0.0.1", timeout=PATIENCE, then=b""):
+    def __init__(self, server, source="127.0.0.1", timeout=PATIENCE, path="/api", then=b""):
         """Loopback has every address of 127.0.0.0/8, so one machine can stand for many. What comes `then` is sent
         along with the upgrade, without waiting for the server's answer to it."""
+        self.source = source
         plain = socket.create_connection(("127.0.0.1", server.port), timeout, (source, 0))
         self.socket = server.tls().wrap_socket(plain, server_hostname="127.0.0.1")
         self.stream = self.socket.makefile("rb")
         key = base64.b64encode(os.urandom(16)).decode()
         headers = f"Host: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: {key}\r\n"
-        self.socket.sendall(f"GET /api HTTP/1.1\r\n{headers}Sec-WebSocket-Version: 13\r\n\r\n".encode() + then)
+        self.socket.sendall(f"GET {path} HTTP/1.1\r\n{headers}Sec-WebSocket-Version: 13\r\n\r\n".encode() + then)
         self.status = int(self.stream.readline().split()[1])
         while self.stream.readline().strip():
             pass
 
     def send(self, method, **args):
-        self.socket.sendall(frame(method, **args))
+        self.socket.sendall(request(method, **args))
+
+    def message(self):
+        """The next message's payload; None once the server has closed the connection or dropped it."""
+        try:
+            while (head := self.stream.read(2)) and len(head) == 2:
+                length = head[1]
+                if length == 126:
+                    (length,) = struct.unpack("!H", self.stream.read(2))
+                elif length == 127:
+                    (length,) = struct.unpack("!Q", self.stream.read(8))
+                payload = self.stream.read(length)
+                if head[0] & 0x0F == 0x8:
+                    return None
+                if head[0] & 0x0F in (0x1, 0x2):
+                    return payload
+        except (ConnectionError, ssl.SSLError):
+            pass
+        return None
+
+    def dropped(self):
+        """Whether the server has let the connection go, without waiting for it to."""
+        timeout = self.socket.gettimeout()
+        self.socket.setblocking(False)
+        try:
+            return self.socket.recv(1) == b""
+        except (ssl.SSLWantReadError, BlockingIOError):
+            return False
+        except OSError:
+            return True
+        finally:
+            self.socket.settimeout(timeout)
 
     def answer(self):
         while True:
@@ -63,11 +95,52 @@ class Client:
         return self.call("auth.resume", token=token)["result"]["uid"]
 
 
-def frame(method, **args):
-    """A request as a client sends it: masked, here by a key that changes nothing."""
-    text = json.dumps({"id": 1, "method": method, "args": args}).ljust(126).encode()
-    size = struct.pack("!BH", 0x80 | 126, len(text)) if len(text) < 1 << 16 else struct.pack("!BQ", 0xFF, len(text))
-    return b"\x81" + size + bytes(4) + text
+def frame(payload, opcode=0x1):
+    """A client's WebSocket frame, whose mask changes nothing. Its length takes as few bytes as it can."""
+    if len(payload) < 126:
+        size = struct.pack("!B", 0x80 | len(payload))
+    else:
+        size = struct.pack("!BH", 0xFE, len(payload)) if len(payload) < 1 << 16 else struct.pack("!BQ", 0xFF, len(payload))
+    return bytes([0x80 | opcode]) + size + bytes(4) + payload
+
+
+def request(method, **args):
+    return frame(json.dumps({"id": 1, "method": method, "args": args}).ljust(126).encode())
+
+
+HELLO, JOINED, DATA, LEFT = range(4)
+
+
+class RelayLink(Client):
+    """A host's or a guest's link to the relay, frame by frame."""
+
+    def __init__(self, server, door, admission, source):
+        super().__init__(server, source, path=f"/relay/{door}")
+        self.send_frame(HELLO, 0, admission["token"].encode())
+
+    def send_frame(self, kind, link, body=b""):
+        self.socket.sendall(relay_frame(kind, link, body))
+
+    def next(self):
+        """(kind, link, body), or None once the relay has let the link go."""
+        message = self.message()
+        return message and (message[0], *struct.unpack("<i", message[1:5]), message[5:])
+
+
+def relay_frame(kind, link, body=b""):
+    return frame(struct.pack("<Bi", kind, link) + body, opcode=0x2)
+
+
+def relay_table(server, host, guest):
+    """A match of two, its host and its guest connected; answers both links and the guest's."""
+    admission = host.call("match.create", domain=1, name="Table", size=2, password="")["result"]
+    host_link = RelayLink(server, "host", admission, host.source)
+    assert host_link.next()[:2] == (JOINED, 0)
+    joined = guest.call("match.join", id=admission["id"], domain=1, password="")["result"]
+    guest_link = RelayLink(server, "guest", joined, guest.source)
+    kind, link, _ = guest_link.next()
+    assert kind == JOINED and host_link.next()[:2] == (JOINED, link)
+    return host_link, guest_link, link
 
 
 def bytes_until_dropped(connection):
@@ -177,8 +250,8 @@ def test_a_client_that_never_reads_is_dropped_and_nobody_else_notices(server, tm
 
 def test_requests_sent_along_with_the_upgrade_are_answered_and_bounded_like_any_other(server):
     # In the same record as the upgrade: the first whole, the second cut short, the rest in a record of its own.
-    eager = Client(server, then=frame("time") + frame("time")[:50])
-    eager.socket.sendall(frame("time")[50:])
+    eager = Client(server, then=request("time") + request("time")[:50])
+    eager.socket.sendall(request("time")[50:])
     assert eager.status == 101
     assert ["result" in eager.answer() for _ in range(2)] == [True, True]
 
@@ -246,6 +319,23 @@ def test_an_address_that_floods_with_large_reads_is_refused_and_nobody_else_wait
     elsewhere = Client(server, source="127.0.0.3")
     elsewhere.resume(hoarder.token)
     assert elsewhere.call("db.get", path=f"users/{uid}/heap/0/1")["error"] == TOO_MANY_REQUESTS
+
+
+def test_a_connection_that_asks_on_while_its_address_may_not_is_closed_and_nobody_else_is(server):
+    server.start(requestsPerAddress=0.5)
+    flood = Client(server, source="127.0.0.3")
+    for _ in range(300):
+        flood.send("time")
+    answers = []
+    while (message := flood.message()) is not None:
+        answers.append(json.loads(message))
+    assert len(answers) < 300
+    assert [answer.get("error") for answer in answers[-50:]] == [TOO_MANY_REQUESTS] * 50
+
+    # The address is still told why, and nobody else notices.
+    assert Client(server, source="127.0.0.3").call("time")["error"] == TOO_MANY_REQUESTS
+    assert "result" in Client(server, source="127.0.0.2").call("time")
+    assert server.visit("/health") == (200, "ok\n")
 
 
 def test_the_first_values_of_large_listeners_are_read_where_they_hold_up_nobody(server):
@@ -476,6 +566,70 @@ def test_connections_of_one_address_that_read_nothing_share_one_bound_and_nobody
     assert base64.b64decode(bystander.call("file.download", path="large")["result"]["data"]) == (
         tmp_path / "large"
     ).read_bytes()
+    assert server.visit("/health") == (200, "ok\n")
+
+
+@pytest.mark.parametrize("spread", ["accounts of one address", "one account on many addresses"])
+def test_relay_links_that_together_flood_are_closed_and_other_tables_play_on(server, spread):
+    by_address = spread == "accounts of one address"
+    # Each host link sends far less than its own allowance, all of them together far more than the one they share.
+    server.start(**{"relayPerAddress" if by_address else "relayPerAccount": 1000})
+    guest = Client(server, source="127.0.0.2")
+    guest.sign_up("guest@example.org")
+    hosts = [Client(server, source="127.0.0.3" if by_address else f"127.0.1.{n + 1}") for n in range(8)]
+    for n, host in enumerate(hosts):
+        if by_address or n == 0:
+            host.sign_up(f"host{n}@example.org")
+        else:
+            host.resume(hosts[0].token)
+    tables = [relay_table(server, host, guest) for host in hosts]
+    bystanders = Client(server, source="127.0.0.4"), Client(server, source="127.0.0.5")
+    bystanders[0].sign_up("bishop@example.org")
+    bystanders[1].sign_up("wren@example.org")
+    calm_host, calm_guest, calm_link = relay_table(server, *bystanders)
+
+    # Frames to a guest that is not there are read, and cost, all the same.
+    flood = relay_frame(DATA, 99, b"x" * 16) * 8000
+    for host_link, _, link in tables:
+        try:
+            host_link.socket.sendall(flood + relay_frame(DATA, link, b"after"))
+        except OSError:
+            pass
+    # A closed host ends its match, and its guest is let go.
+    heard = [guest_link.next()[::2] for _, guest_link, _ in tables]
+    assert set(heard) <= {(DATA, b"after"), (LEFT, b"")}
+    assert heard.count((LEFT, b"")) >= 4
+
+    calm_host.send_frame(DATA, calm_link, b"your turn")
+    assert calm_guest.next() == (DATA, calm_link, b"your turn")
+    calm_guest.send_frame(DATA, 0, b"played")
+    assert calm_host.next() == (DATA, calm_link, b"played")
+    assert server.visit("/health") == (200, "ok\n")
+
+
+def test_messages_that_one_address_leaves_unfinished_share_one_bound_and_nobody_else_notices(server):
+    server.start(unfinishedPerAddressKiB=1024, silenceSeconds=4 * PATIENCE)
+    # Each well within what one message may be, together far more than their address may hold unfinished.
+    whole = frame(json.dumps({"id": 1, "method": "time", "args": {}}).ljust(200 << 10).encode())
+    hoarders = [Client(server, source="127.0.0.3") for _ in range(12)]
+    for hoarder in hoarders:
+        try:
+            hoarder.socket.sendall(whole[:-1])
+        except OSError:
+            pass
+    bystander = Client(server, source="127.0.0.2")
+    bystander.socket.sendall(whole[:-1])
+
+    # The server keeps no more of them than fits in the bound, and drops those that would add to it.
+    deadline = time.monotonic() + PATIENCE
+    while sum(hoarder.dropped() for hoarder in hoarders) < 12 - 1024 // 200:
+        assert time.monotonic() < deadline
+    bystander.socket.sendall(whole[-1:])
+    assert "result" in bystander.answer()
+    for hoarder in hoarders:
+        if not hoarder.dropped():
+            hoarder.socket.sendall(whole[-1:])
+            assert "result" in hoarder.answer()
     assert server.visit("/health") == (200, "ok\n")
 
 

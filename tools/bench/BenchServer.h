@@ -3,6 +3,7 @@
 #include "common/ServerProcess.h"
 
 #include <algorithm>
+#include <sstream>
 #include <sys/resource.h>
 
 namespace tg
@@ -37,6 +38,20 @@ public:
     std::string Command(const std::vector<std::string>& p_arguments) const { return m_process->Command(p_arguments); }
 
     double PeakMegabytes() const { return Megabytes("VmHWM:"); }
+
+    /// The time that the server's threads have spent on a core, all together.
+    double CpuSeconds() const
+    {
+        std::ifstream stat("/proc/" + std::to_string(m_process->pid()) + "/stat");
+        std::string text{std::istreambuf_iterator(stat), {}};
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        for (int skipped = 0; skipped < 11; ++skipped)
+            fields >> field;
+        double user = 0, system = 0;
+        fields >> user >> system;
+        return (user + system) / double(sysconf(_SC_CLK_TCK));
+    }
     double ResidentMegabytes() const { return Megabytes("VmRSS:"); }
 
 private:

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <mutex>
 #include <thread>
 
 namespace tg
@@ -165,6 +166,9 @@ double Health(const cloud::Endpoint& p_server)
     const std::string url = "https://" + p_server.ToString() + "/health";
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_CAINFO, p_server.caFile.c_str());
+    const std::string source = "host!" + p_server.source;
+    if (!p_server.source.empty())
+        curl_easy_setopt(curl, CURLOPT_INTERFACE, source.c_str());
     curl_easy_setopt(
         curl, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t, std::size_t p_count, void*) { return p_count; });
     const auto start = Clock::now();
@@ -173,6 +177,49 @@ double Health(const cloud::Endpoint& p_server)
     curl_easy_cleanup(curl);
     return outcome == CURLE_OK ? milliseconds : 1e9;
 }
+
+/// A player elsewhere, whose reads and /health are timed for twenty seconds while others flood the server.
+struct Bystander
+{
+    explicit Bystander(const cloud::Endpoint& p_server) : elsewhere(From(p_server, "127.0.0.2")), client(elsewhere)
+    {
+        client.SignUp("bystander@example.org");
+        own = "users/" + client.uid + "/name";
+        client.Set(own, "Bishop");
+    }
+
+    static cloud::Endpoint From(cloud::Endpoint p_server, std::string p_source)
+    {
+        p_server.source = std::move(p_source);
+        return p_server;
+    }
+
+    void Watch()
+    {
+        for (const auto end = Clock::now() + 20s; Clock::now() < end;)
+        {
+            const auto start = Clock::now();
+            client.Get(own);
+            answers.push_back(Milliseconds(Clock::now() - start));
+            if (answers.size() % 10 == 0)
+                healths.push_back(Health(elsewhere));
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+
+    void Report(benchmark::State& p_state) const
+    {
+        p_state.counters["p50_ms"] = Percentile(answers, 50);
+        p_state.counters["p99_ms"] = Percentile(answers, 99);
+        p_state.counters["health_max_ms"] = Percentile(healths, 100);
+    }
+
+    cloud::Endpoint elsewhere;
+    RawClient client;
+    std::string own;
+    std::vector<double> answers;
+    std::vector<double> healths;
+};
 
 /// 100 connections of one address and one account ask for a node of 1.9 MB, each 40 times a second; a player
 /// elsewhere has its reads and /health timed meanwhile. The limits are the default ones, or with the second argument
@@ -191,19 +238,12 @@ void ServerUnderCostlyReads(benchmark::State& p_state)
     RawClient owner(server.endpoint());
     owner.SignUp("hoarder@example.org");
     const std::string heap = Heap(owner, 1900);
-    cloud::Endpoint elsewhere = server.endpoint();
-    elsewhere.source = "127.0.0.2";
-    RawClient bystander(elsewhere);
-    bystander.SignUp("bystander@example.org");
-    const std::string own = "users/" + bystander.uid + "/name";
-    bystander.Set(own, "Bishop");
+    Bystander watched(server.endpoint());
 
     std::deque<RawClient> flood = Connect(server.endpoint(), owner, p_state.range(0));
     std::atomic<bool> done = false;
     std::atomic<int> answered = 0;
     std::atomic<int> refused = 0;
-    std::vector<double> answers;
-    std::vector<double> healths;
     for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
     {
         std::vector<std::jthread> flooders;
@@ -222,20 +262,10 @@ void ServerUnderCostlyReads(benchmark::State& p_state)
                 }
             });
         std::this_thread::sleep_for(2s);
-        for (const auto end = Clock::now() + 20s; Clock::now() < end;)
-        {
-            const auto start = Clock::now();
-            bystander.Get(own);
-            answers.push_back(Milliseconds(Clock::now() - start));
-            if (answers.size() % 10 == 0)
-                healths.push_back(Health(server.endpoint()));
-            std::this_thread::sleep_for(20ms);
-        }
+        watched.Watch();
         done = true;
     }
-    p_state.counters["p50_ms"] = Percentile(answers, 50);
-    p_state.counters["p99_ms"] = Percentile(answers, 99);
-    p_state.counters["health_max_ms"] = Percentile(healths, 100);
+    watched.Report(p_state);
     p_state.counters["flood_answered"] = answered.load();
     p_state.counters["flood_refused"] = refused.load();
 }
@@ -248,6 +278,107 @@ BENCHMARK(ServerUnderCostlyReads)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
+
+/// The most connections that one address may have each send small requests at what their own allowance lets them,
+/// far past what their address and their account may: each refusal is still read, answered and written on the
+/// network thread. A player elsewhere has its answers and /health timed meanwhile.
+void ServerUnderRefusedRequests(benchmark::State& p_state)
+{
+    const server::Settings defaults;
+    const BenchServer server(Json{{"requestsPerSecond", defaults.requestsPerSecond},
+                                  {"requestsPerAddress", defaults.requestsPerAddress},
+                                  {"requestsPerAccount", defaults.requestsPerAccount},
+                                  {"connectionsPerAddress", defaults.connectionsPerAddress},
+                                  {"newConnectionsPerAddress", defaults.newConnectionsPerAddress},
+                                  {"openingPerAddress", defaults.openingPerAddress}});
+    RawClient owner(server.endpoint());
+    owner.SignUp("hoarder@example.org");
+    Bystander watched(server.endpoint());
+
+    // As fast as the address may open them.
+    std::deque<RawClient> flood;
+    while (int(flood.size()) < defaults.connectionsPerAddress - 1)
+        try
+        {
+            flood.emplace_back(server.endpoint()).Send(method::Resume, {{"token", owner.token}});
+            flood.back().Result();
+        }
+        catch (const std::exception&)
+        {
+            flood.pop_back();
+            std::this_thread::sleep_for(100ms);
+        }
+    std::atomic<bool> done = false;
+    std::atomic<int> answered = 0;
+    std::atomic<int> refused = 0;
+    std::atomic<int> lost = 0;
+    // The bench's connections share one thread, which the bystander's also uses: new ones are tried a little more
+    // often than the server lets them in, and no more, or their handshakes would slow the bystander here.
+    std::mutex tries;
+    auto nextTry = Clock::now();
+    const auto mayTry = [&] {
+        const std::scoped_lock lock(tries);
+        if (Clock::now() < nextTry)
+            return false;
+        nextTry = Clock::now() + 40ms;
+        return true;
+    };
+    double share = 0;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        std::vector<std::jthread> flooders;
+        for (RawClient& client : flood)
+            flooders.emplace_back([&] {
+                // Nine tenths of the connection's own allowance; a connection that the server closes is opened again.
+                std::optional<RawClient> again;
+                RawClient* current = &client;
+                for (auto next = Clock::now(); !done; next += 100ms)
+                {
+                    std::this_thread::sleep_until(next);
+                    for (int request = 0; request < 9; ++request)
+                        current->Send(method::Time, Json::object());
+                    bool gone = false;
+                    for (int request = 0; request < 9; ++request)
+                    {
+                        const Json answer = current->Answer();
+                        if (answer.contains("result"))
+                            ++answered;
+                        else
+                            (answer["error"] == cloud::Code::TooManyRequests ? refused : lost)++, gone = true;
+                    }
+                    if (gone && current->channel.state() == cloud::Channel::State::Closed && mayTry())
+                    {
+                        // Closed too, so that its answers come at once until a new connection is let in.
+                        current = &client;
+                        try
+                        {
+                            RawClient& fresh = again.emplace(server.endpoint());
+                            fresh.Send(method::Resume, {{"token", owner.token}});
+                            fresh.Answer();
+                            current = &fresh;
+                        }
+                        catch (const std::exception&)
+                        {
+                            again.reset();
+                        }
+                    }
+                }
+            });
+        std::this_thread::sleep_for(2s);
+        const double cpuBefore = server.CpuSeconds();
+        const auto start = Clock::now();
+        watched.Watch();
+        share = (server.CpuSeconds() - cpuBefore) / std::chrono::duration<double>(Clock::now() - start).count();
+        done = true;
+    }
+    watched.Report(p_state);
+    p_state.counters["flood_answered"] = answered.load();
+    p_state.counters["flood_refused"] = refused.load();
+    p_state.counters["flood_lost"] = lost.load();
+    p_state.counters["server_cores"] = share;
+}
+
+BENCHMARK(ServerUnderRefusedRequests)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// 64 connections read a node of about 40 KB over and over, from a server with so many reading threads.
 void ServerReadThroughput(benchmark::State& p_state)

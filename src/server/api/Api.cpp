@@ -13,6 +13,10 @@ namespace
 
 /// As long as a connection may save up its own allowance.
 constexpr double SAVED_SECONDS = 10;
+/// A connection that goes on asking while its address or its account may not is closed after so many refusals in a
+/// row: each is read, answered and written by the thread that answers everyone, and the connection's own allowance
+/// alone would let an address's many connections keep that thread busy with them.
+constexpr int REFUSALS_BEFORE_CLOSING = 50;
 
 /// One service's trouble must not leave the others with a peer that is gone.
 void TellAll(const std::vector<std::function<void(Peer&)>>& p_actions, Peer& p_peer)
@@ -106,6 +110,9 @@ void Peer::OnMessage(std::string_view p_message)
     // A refused request costs as well, so that a flood keeps itself refused. Time on this thread, which answers
     // everyone, is dearer than time on a reading thread. The answer has been paid for as it was sent.
     m_api.Charge(*this, 1 + p_message.size() / 1024.0 + (WorkMilliseconds() - workBefore) * NETWORK_MILLISECOND);
+    m_refusedInARow = allowed ? 0 : m_refusedInARow + 1;
+    if (m_refusedInARow >= REFUSALS_BEFORE_CLOSING && m_socket)
+        m_socket->Close();
 }
 
 void Peer::OnClosed()

@@ -56,6 +56,8 @@ private:
     /// The answers from the first held place on; an empty one is still to come.
     std::deque<std::optional<std::optional<std::string>>> m_held;
     std::int64_t m_firstHeld = 0;
+    /// Requests refused in a row because the address or the account had spent its allowance.
+    int m_refusedInARow = 0;
 };
 
 /// The answer that one request is owed. It may be kept, and keeps its peer.

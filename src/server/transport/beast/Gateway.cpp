@@ -293,6 +293,8 @@ struct Gateway::Core
     Allowances openings;
     /// What all the sockets of each address have yet to send.
     std::map<std::string, std::size_t> unsentByAddress;
+    /// What all the sockets of each address hold of the messages that they are receiving.
+    std::map<std::string, std::size_t> unfinishedByAddress;
     std::vector<std::function<void()>> beforeGivingMemoryBack;
     int connections = 0;
     int sockets = 0;
@@ -454,7 +456,36 @@ private:
     {
         m_buffer.clear();
         m_buffer.shrink_to_fit();
-        m_stream.async_read(m_buffer, Then(&Connection::Received));
+        ReadSome();
+    }
+
+    /// A message is read piece by piece, so that what it holds before its end counts towards its address's bound.
+    void ReadSome() { m_stream.async_read_some(m_buffer, 0, Then(&Connection::ReceivedSome)); }
+
+    void ReceivedSome()
+    {
+        // What a peer sends once it is being let go is left unread, or a flood that got its link closed would go on
+        // costing this thread until the farewell's deadline. That deadline ends the connection.
+        if (m_closing)
+            return;
+        const bool done = m_stream.is_message_done();
+        if (!Hold(done ? 0 : m_buffer.size()))
+            return Drop();
+        done ? Received() : ReadSome();
+    }
+
+    /// Counts what this connection holds of an unfinished message; false when that takes its address past its bound.
+    bool Hold(std::size_t p_bytes)
+    {
+        const std::size_t before = std::exchange(m_unfinishedBytes, p_bytes);
+        if (p_bytes == before)
+            return true;
+        std::size_t& ofAddress = m_core.unfinishedByAddress[m_address];
+        ofAddress = ofAddress + p_bytes - before;
+        const bool withinBound = p_bytes <= before || ofAddress <= m_core.options.maxUnfinishedBytesPerAddress;
+        if (ofAddress == 0)
+            m_core.unfinishedByAddress.erase(m_address);
+        return withinBound;
     }
 
     void Received()
@@ -467,7 +498,10 @@ private:
         if (!m_closing)
             m_handler->OnMessage({static_cast<const char*>(m_buffer.data().data()), m_buffer.size()});
         m_units -= 1 + m_buffer.size() / 1024.0 + (WorkMilliseconds() - workBefore);
-        m_units < 0 ? Drop() : Read();
+        if (m_units < 0)
+            Drop();
+        else if (!m_closing)
+            Read();
     }
 
     void Write()
@@ -513,9 +547,11 @@ private:
         if (--m_core.connectionsByAddress[m_address] == 0)
             m_core.connectionsByAddress.erase(m_address);
         EndOpening();
-        // What is left in the outbox goes with the connection.
+        // What is left in the outbox goes with the connection, and so does a message that it had begun.
         if (m_unsentBytes > 0)
             Unsend(m_unsentBytes);
+        if (m_unfinishedBytes > 0)
+            Hold(0);
         m_deadline.cancel();
         const auto never = websocket::stream_base::none();
         m_stream.set_option(websocket::stream_base::timeout{never, never, false});
@@ -542,6 +578,7 @@ private:
     std::shared_ptr<SocketHandler> m_handler;
     std::list<std::string> m_outbox;
     std::size_t m_unsentBytes = 0;
+    std::size_t m_unfinishedBytes = 0;
     bool m_opening = true;
     double m_units = 0;
     std::chrono::steady_clock::time_point m_lastMessage;
