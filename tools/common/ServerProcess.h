@@ -52,7 +52,8 @@ public:
              {"newAccountsPerAddress", "anonymousAccountsPerAddress", "connectionsPerAddress", "openingPerAddress",
               "newConnectionsPerAddress", "requestsPerSecond", "requestsPerAddress", "requestsPerAccount",
               "unconnectedJoinsPerAddress", "eventsPerAccount", "eventsPerAddress", "writesPerAccount",
-              "writesPerAddress", "chatLinesPerAccount", "chatLinesPerAddress", "chatRoomsPerAddress"})
+              "writesPerAddress", "chatLinesPerAccount", "chatLinesPerAddress", "chatRoomsPerAddress",
+              "listenersPerAddress"})
             settings[limit] = 100'000;
         settings.update(p_settings);
         std::ofstream(m_folder / "server.json") << settings;
