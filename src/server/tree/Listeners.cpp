@@ -191,8 +191,11 @@ void Listeners::Notify(const Edits& p_edits)
         auto found = selected.find(key);
         if (found == selected.end())
         {
+            // Past the bound, only a read limited by key stops before it has looked at the whole node again.
             const std::optional<Json>& node = read(p_path);
-            const std::optional<Json> value = node ? Select(*node, p_query) : tryRead(p_path, p_query);
+            const std::optional<Json> value = node                                       ? Select(*node, p_query)
+                                              : p_query.orderBy.empty() && p_query.limit ? tryRead(p_path, p_query)
+                                                                                         : std::nullopt;
             found = selected.emplace(key, value ? std::optional(cloud::Serialize(*value)) : std::nullopt).first;
         }
         return found->second;
