@@ -54,8 +54,9 @@ public:
             return std::nullopt;
         const std::string& greatest = Greatest();
         for (std::size_t size = 1; size < greatest.size(); ++size)
-            if (greatest[size] < '/' && !p_lookedFor.contains(greatest.substr(0, size)))
-                return greatest.substr(0, size);
+            if (std::string start = greatest.substr(0, size);
+                greatest[size] < '/' && !p_lookedFor.contains(start) && !m_kept.contains({m_query.Rank({}), start}))
+                return start;
         return std::nullopt;
     }
 
