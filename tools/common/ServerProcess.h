@@ -52,8 +52,7 @@ public:
              {"newAccountsPerAddress", "anonymousAccountsPerAddress", "connectionsPerAddress", "openingPerAddress",
               "newConnectionsPerAddress", "requestsPerSecond", "requestsPerAddress", "requestsPerAccount",
               "unconnectedJoinsPerAddress", "eventsPerAccount", "eventsPerAddress", "writesPerAccount",
-              "writesPerAddress", "chatLinesPerAccount", "chatLinesPerAddress", "chatRoomsPerAddress",
-              "listenersPerAddress"})
+              "writesPerAddress", "chatLinesPerAccount", "chatLinesPerAddress", "chatRoomsPerAddress"})
             settings[limit] = 100'000;
         settings.update(p_settings);
         std::ofstream(m_folder / "server.json") << settings;
