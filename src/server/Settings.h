@@ -118,10 +118,12 @@ struct Settings
     int writesPerAccount = 600;
     int writesPerAddress = 3000;
     /// Listeners at once, of one account and of one address. The game keeps some fifteen on a connection (presence,
-    /// its profile, three for each chat room it is in, of which there may be `roomsPerAccount`), and all the
-    /// connections that one address may have share the address's.
+    /// its profile, three for each chat room it is in, of which there may be `roomsPerAccount`). An address's are
+    /// bounded by what the network thread can afford to tell at once, since they may all listen to one busy room:
+    /// 512 of them add some 15 ms to every line written there (4,096 added some 50), while the game's players behind
+    /// one shared address may still keep thirty connections or so.
     int listenersPerAccount = 256;
-    int listenersPerAddress = 4096;
+    int listenersPerAddress = 512;
     /// Removals on disconnection waiting at once, of one account and of one address; each counts as a write.
     int removalsPerAccount = 128;
     int removalsPerAddress = 1024;

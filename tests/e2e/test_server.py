@@ -441,11 +441,69 @@ def test_the_listeners_of_one_address_neither_slow_nor_drop_a_bystander_who_writ
     assert server.visit("/health") == (200, "ok\n")
 
 
+def link_ends(client):
+    """Whether the link ends before a request sent on it now is answered; notices on the way are read past."""
+    try:
+        client.send("time")
+        while True:
+            head = client.stream.read(2)
+            if len(head) < 2 or head[0] & 0x0F == 0x8:
+                return True
+            length = head[1]
+            if length == 126:
+                (length,) = struct.unpack("!H", client.stream.read(2))
+            elif length == 127:
+                (length,) = struct.unpack("!Q", client.stream.read(8))
+            if "id" in json.loads(client.stream.read(length)):
+                return False
+    except (ConnectionError, ssl.SSLError):
+        return True
+
+
+def test_the_listeners_of_many_accounts_of_one_address_are_bounded_and_dropped_once_in_debt(server):
+    room = full_room(server)
+    # The allowances as they are by default, which the other tests lift.
+    server.start(requestsPerAddress=400, requestsPerAccount=200, chatLinesPerAccount=1000)
+    hoarders = []
+    for _ in range(16):
+        first = Client(server)
+        token = first.call("auth.anonymous")["result"]["token"]
+        first.resume(token)
+        second = Client(server)
+        second.resume(token)
+        hoarders += [first, second]
+    answers = [(client, client.call("db.listen", path=room, listener=n, query={"limit": 1}))
+               for n in range(128) for client in hoarders]
+    taken = [client for client, answer in answers if "result" in answer]
+    assert 0 < len(taken) <= 512
+    assert {answer.get("error") for _, answer in answers} == {None, TOO_MANY_REQUESTS}
+
+    watcher = Client(server, source="127.0.0.4")
+    watcher.sign_up("wren@example.org")
+    assert "result" in watcher.call("db.listen", path=room, listener=1, query={"limit": 1})
+    bystander = Client(server, source="127.0.0.2")
+    own = bystander.sign_up("bishop@example.org")
+    # Each line tells each of the hoarders' listeners twice, which costs their address far more than it earns meanwhile:
+    # once it is in debt, its links are dropped rather than told.
+    listening = list(dict.fromkeys(taken))
+    assert len(listening) == len(hoarders)
+    for n in range(40):
+        assert bystander.call("db.set", path=f"{room}/b{n:02}", value=chat_line(own, "Bishop")) == {"id": 1,
+                                                                                                   "result": None}
+        listening = [client for client in listening if not link_ends(client)]
+        if not listening:
+            break
+    assert not listening
+    assert not link_ends(bystander) and not link_ends(watcher)
+    assert server.visit("/health") == (200, "ok\n")
+
+
 def test_what_listeners_are_told_is_charged_to_their_account(server):
     room = full_room(server)
 
     # Each notice is the whole room, some 110 KB: listening takes a fraction of what the account may spend at once, and
-    # each line, which also trims the room, tells each listener twice.
+    # each line, which also trims the room, tells each listener twice. Once the account is in debt, its link is dropped
+    # rather than told.
     server.start(requestsPerAccount=200)
     hoarder = Client(server)
     hoarder.sign_up()
@@ -456,7 +514,7 @@ def test_what_listeners_are_told_is_charged_to_their_account(server):
     for n in range(3):
         assert "result" in bystander.call("db.set", path=f"{room}/b{n}", value=chat_line(own, "Bishop"))
     assert "result" in bystander.call("time")
-    assert hoarder.call("time")["error"] == TOO_MANY_REQUESTS
+    assert link_ends(hoarder)
 
 
 def test_an_address_that_keeps_asking_for_a_large_file_pays_for_what_it_is_sent(server, tmp_path):

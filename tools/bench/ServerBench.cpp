@@ -492,6 +492,31 @@ void ServerUnderFlood(benchmark::State& p_state)
 
 BENCHMARK(ServerUnderFlood)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// A line as the game writes it, of that many bytes.
+Json ChatLine(const RawClient& p_client, int p_bytes)
+{
+    return Json{{"uid", p_client.uid},
+                {"username", "Rook"},
+                {"avatarid", 1},
+                {"msg", std::string(p_bytes, 'x')},
+                {"timestamp", cloud::ServerTimestamp()}};
+}
+
+/// Writes a short line to the room each iteration, and reports how long each took to be acknowledged.
+void WriteLines(benchmark::State& p_state, RawClient& p_writer, const std::string& p_room)
+{
+    std::vector<double> answers;
+    int n = 0;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        const auto start = Clock::now();
+        p_writer.Set(p_room + "/b" + std::to_string(n++), ChatLine(p_writer, 100));
+        answers.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    p_state.counters["answer_p50_ms"] = Percentile(answers, 50);
+    p_state.counters["answer_max_ms"] = *std::ranges::max_element(answers);
+}
+
 /// One account on four connections listens 512 times to the newest line of a full room; another player's chat line is
 /// then acknowledged in this time.
 void ServerUnderListeners(benchmark::State& p_state)
@@ -499,18 +524,11 @@ void ServerUnderListeners(benchmark::State& p_state)
     // The bench's players share one address, and its listeners are what is measured.
     const BenchServer server(
         {{"listenersPerAccount", 512}, {"listenersPerAddress", 1024}, {"chatLinesPerAccount", 1000}});
-    const auto line = [](const RawClient& p_client, int p_bytes) {
-        return Json{{"uid", p_client.uid},
-                    {"username", "Rook"},
-                    {"avatarid", 1},
-                    {"msg", std::string(p_bytes, 'x')},
-                    {"timestamp", cloud::ServerTimestamp()}};
-    };
     const std::string room = "chat/bench/messages/general";
     std::deque<RawClient> hoarders;
     hoarders.emplace_back(server.endpoint()).SignUp("hoarder@example.org");
     for (int n = 0; n < 100; ++n)
-        hoarders.front().Set(room + "/" + std::to_string(1000 + n), line(hoarders.front(), 1100));
+        hoarders.front().Set(room + "/" + std::to_string(1000 + n), ChatLine(hoarders.front(), 1100));
     for (int i = 0; i < 4; ++i)
     {
         if (i > 0)
@@ -521,19 +539,55 @@ void ServerUnderListeners(benchmark::State& p_state)
 
     RawClient bystander(server.endpoint());
     bystander.SignUp("bystander@example.org");
-    std::vector<double> answers;
-    int n = 0;
-    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
-    {
-        const auto start = Clock::now();
-        bystander.Set(room + "/b" + std::to_string(n++), line(bystander, 100));
-        answers.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    p_state.counters["answer_p50_ms"] = Percentile(answers, 50);
-    p_state.counters["answer_max_ms"] = *std::ranges::max_element(answers);
+    WriteLines(p_state, bystander, room);
 }
 
 BENCHMARK(ServerUnderListeners)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// One address holds the listeners that it may, on sixteen anonymous accounts of two connections each, all on the
+/// newest line of a full room; another player's chat line is then acknowledged in this time. The argument is how many
+/// listeners the address may have; the allowances and the bounds on what is left unread are lifted, so that none of
+/// the listeners' links is dropped for what telling them costs and the time is all theirs.
+void ServerUnderListenersOfOneAddress(benchmark::State& p_state)
+{
+    const int listeners = static_cast<int>(p_state.range(0));
+    const BenchServer server({{"listenersPerAddress", listeners},
+                              {"chatLinesPerAccount", 1000},
+                              {"requestsPerAddress", 1e9},
+                              {"requestsPerAccount", 1e9},
+                              {"unsentKiB", 1 << 20},
+                              {"unsentPerAddressKiB", 1 << 22}});
+    const std::string room = "chat/bench/messages/general";
+    RawClient talker(server.endpoint());
+    talker.SignUp("talker@example.org");
+    for (int n = 0; n < 100; ++n)
+        talker.Set(room + "/" + std::to_string(1000 + n), ChatLine(talker, 1100));
+
+    std::deque<RawClient> hoarders;
+    for (int account = 0; account < 16; ++account)
+    {
+        RawClient& first = hoarders.emplace_back(server.endpoint());
+        const Json session = first.Call(method::SignInAnonymously);
+        first.uid = first.Call(method::Resume, {{"token", session["token"]}})["uid"];
+        hoarders.emplace_back(server.endpoint()).Call(method::Resume, {{"token", session["token"]}});
+    }
+    const int each = listeners / int(hoarders.size());
+    for (RawClient& hoarder : hoarders)
+        for (int n = 0; n < each; ++n)
+            hoarder.Call(method::Listen, {{"path", room}, {"listener", n}, {"query", {{"limit", 1}}}});
+
+    WriteLines(p_state, talker, room);
+}
+
+BENCHMARK(ServerUnderListenersOfOneAddress)
+    ->Arg(0)
+    ->Arg(256)
+    ->Arg(512)
+    ->Arg(1024)
+    ->Arg(4096)
+    ->Iterations(20)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// Many players of many addresses have filled many rooms with lines, as the limits allow them: 200 rooms of 100 lines
 /// in one zone, or 6,000 zones of a line each, as one address that writes each line in a zone of its own may keep

@@ -54,6 +54,12 @@ void Peer::SetUid(std::string p_uid)
         TellAll(m_api.m_userChanged, *this);
 }
 
+void Peer::Drop()
+{
+    if (m_socket)
+        m_socket->Close();
+}
+
 void Peer::Send(const Json& p_message) { SendText(cloud::Serialize(p_message)); }
 
 void Peer::SendText(std::string p_message)

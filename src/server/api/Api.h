@@ -33,6 +33,8 @@ public:
     void SetUid(std::string p_uid);
 
     bool IsConnected() const { return m_socket != nullptr; }
+    /// Ends the link, as a flooding peer's is: what was sent is still delivered. The game connects again by itself.
+    void Drop();
     /// Both do nothing once the peer has left. What is sent is charged to the peer's address and account.
     void Send(const Json& p_message);
     void SendText(std::string p_message);

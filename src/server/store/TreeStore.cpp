@@ -26,17 +26,38 @@ class Selection
 public:
     Selection(const cloud::Query& p_query, std::size_t p_maxBytes) : m_query(p_query), m_maxBytes(p_maxBytes) {}
 
-    void AddLeaf(std::string_view p_path, std::string_view p_value)
+    /// False, taking nothing, once no leaf that follows in the rows' order may be kept.
+    bool AddLeaf(std::string_view p_path, std::string_view p_value)
     {
         const std::string_view key = p_path.substr(0, p_path.find('/'));
         if (key != m_key)
         {
             CloseChild();
+            if (IsFull() && (m_kept.empty() || key > Greatest()))
+                return false;
             m_key = key;
         }
-        m_child.bytes += p_path.size() + p_value.size();
-        RequireWithinLimit(m_child.bytes);
-        cloud::SetValueAt(m_child.value, p_path.substr(std::min(key.size() + 1, p_path.size())), Json::parse(p_value));
+        // What is looked at counts, kept or not: a limited read of a huge node is no cheaper than a whole one.
+        m_scanned += p_path.size() + p_value.size();
+        RequireWithinLimit(m_scanned);
+        cloud::SetValueAt(m_child, p_path.substr(std::min(key.size() + 1, p_path.size())), Json::parse(p_value));
+        return true;
+    }
+
+    /// Where children are ordered by key, the rows of a key that is the start of another's, followed by a character
+    /// before '/', come after that other's: "a-" before "a". Once the first `limit` keys are kept, only such a start of
+    /// the greatest kept key may yet be smaller than it: the next one to look for, if any.
+    std::optional<std::string> Unseen(const std::set<std::string>& p_lookedFor)
+    {
+        CloseChild();
+        if (!IsFull() || m_kept.empty())
+            return std::nullopt;
+        const std::string& greatest = Greatest();
+        for (std::size_t size = 1; size < greatest.size(); ++size)
+            if (std::string start = greatest.substr(0, size);
+                greatest[size] < '/' && !p_lookedFor.contains(start) && !m_kept.contains({m_query.Rank({}), start}))
+                return start;
+        return std::nullopt;
     }
 
     Json Finish()
@@ -44,29 +65,24 @@ public:
         CloseChild();
         Json node;
         for (auto& [place, child] : m_kept)
-            node[place.second] = std::move(child.value);
+            node[place.second] = std::move(child);
         return node;
     }
 
 private:
-    // NOLINTNEXTLINE(bugprone-exception-escape): the throw it sees in Json's move is one that a null value never takes
-    struct Child
-    {
-        Json value;
-        std::size_t bytes = 0;
-    };
+    /// Only children ordered by key can be known to be past the first `limit` before the rest is read.
+    bool IsFull() const { return m_query.orderBy.empty() && m_query.limit && m_kept.size() >= *m_query.limit; }
+    const std::string& Greatest() const { return std::prev(m_kept.end())->first.second; }
 
     void CloseChild()
     {
-        Child child = std::exchange(m_child, {});
-        if (child.value.is_null() || !m_query.IsInRange(m_key, child.value))
+        Json value = std::exchange(m_child, {});
+        if (value.is_null() || !m_query.IsInRange(m_key, value))
             return;
-        m_bytes += child.bytes;
-        const double rank = m_query.Rank(child.value);
-        m_kept.emplace(std::pair(rank, m_key), std::move(child));
+        const double rank = m_query.Rank(value);
+        m_kept.emplace(std::pair(rank, m_key), std::move(value));
         if (m_query.limit && m_kept.size() > *m_query.limit)
-            m_bytes -= m_kept.extract(std::prev(m_kept.end())).mapped().bytes;
-        RequireWithinLimit(m_bytes);
+            m_kept.erase(std::prev(m_kept.end()));
     }
 
     void RequireWithinLimit(std::size_t p_bytes) const
@@ -78,9 +94,9 @@ private:
     const cloud::Query& m_query;
     std::size_t m_maxBytes;
     std::string m_key;
-    Child m_child;
-    std::map<std::pair<double, std::string>, Child> m_kept;
-    std::size_t m_bytes = 0;
+    Json m_child;
+    std::map<std::pair<double, std::string>, Json> m_kept;
+    std::size_t m_scanned = 0;
 };
 
 /// What a row's path is below the root, without its slashes at either end.
@@ -111,14 +127,30 @@ Json TreeStore::Read(const std::string& p_path, const cloud::Query& p_query, std
 {
     const Range range(p_path);
     Selection selection(p_query, p_maxBytes);
-    auto row = m_database.Query("SELECT path, value FROM leaves WHERE path >= ? AND path < ? ORDER BY path",
-                                range.first, range.end);
-    while (row.Next())
     {
-        const std::string_view below = row.View(0).substr(range.first.size());
-        if (below.empty())
-            return Json::parse(row.View(1));
-        selection.AddLeaf(below.substr(0, below.size() - 1), row.View(1));
+        auto row = m_database.Query("SELECT path, value FROM leaves WHERE path >= ? AND path < ? ORDER BY path",
+                                    range.first, range.end);
+        while (row.Next())
+        {
+            const std::string_view below = row.View(0).substr(range.first.size());
+            if (below.empty())
+                return Json::parse(row.View(1));
+            if (!selection.AddLeaf(below.substr(0, below.size() - 1), row.View(1)))
+                break;
+        }
+    }
+    std::set<std::string> lookedFor;
+    while (const std::optional<std::string> key = selection.Unseen(lookedFor))
+    {
+        lookedFor.insert(*key);
+        // '0' follows '/': the first row past all those below this key.
+        auto row = m_database.Query("SELECT path, value FROM leaves WHERE path >= ? AND path < ? ORDER BY path",
+                                    range.first + *key + '/', range.first + *key + '0');
+        while (row.Next())
+        {
+            const std::string_view below = row.View(0).substr(range.first.size());
+            selection.AddLeaf(below.substr(0, below.size() - 1), row.View(1));
+        }
     }
     return selection.Finish();
 }

@@ -26,10 +26,11 @@ Json Select(const Json& p_node, const cloud::Query& p_query)
 
 } // namespace
 
-Listeners::Listeners(TreeStore& p_tree, const Settings& p_settings, Charge p_charge)
+Listeners::Listeners(TreeStore& p_tree, const Settings& p_settings, Charge p_charge, InCredit p_inCredit)
     : m_tree(p_tree), m_maxReadBytes(p_settings.readKiB * std::size_t(1024)),
       m_perAddress(static_cast<std::size_t>(std::max(p_settings.listenersPerAddress, 0))),
-      m_perAccount(static_cast<std::size_t>(std::max(p_settings.listenersPerAccount, 0))), m_charge(std::move(p_charge))
+      m_perAccount(static_cast<std::size_t>(std::max(p_settings.listenersPerAccount, 0))),
+      m_charge(std::move(p_charge)), m_inCredit(std::move(p_inCredit))
 {
 }
 
@@ -190,8 +191,11 @@ void Listeners::Notify(const Edits& p_edits)
         auto found = selected.find(key);
         if (found == selected.end())
         {
+            // Past the bound, only a read limited by key stops before it has looked at the whole node again.
             const std::optional<Json>& node = read(p_path);
-            const std::optional<Json> value = node ? Select(*node, p_query) : tryRead(p_path, p_query);
+            const std::optional<Json> value = node                                       ? Select(*node, p_query)
+                                              : p_query.orderBy.empty() && p_query.limit ? tryRead(p_path, p_query)
+                                                                                         : std::nullopt;
             found = selected.emplace(key, value ? std::optional(cloud::Serialize(*value)) : std::nullopt).first;
         }
         return found->second;
@@ -201,8 +205,18 @@ void Listeners::Notify(const Edits& p_edits)
     const std::map<const Listener*, Change> concerned = Concerned(p_edits);
     // What is shared is shared in its cost too.
     const double sharedEach = (ThreadMilliseconds() - start) / double(std::max<std::size_t>(concerned.size(), 1));
+    // Those in debt, whose notices would cost this thread what their allowance no longer pays for: an address with
+    // thousands of listeners on a busy room would otherwise make every line written there stall everyone.
+    std::map<std::int64_t, Peer*> dropped;
     for (const auto& [listener, change] : concerned)
     {
+        if (dropped.contains(listener->peer->id()))
+            continue;
+        if (!m_inCredit(*listener->peer))
+        {
+            dropped.emplace(listener->peer->id(), listener->peer);
+            continue;
+        }
         const double before = ThreadMilliseconds();
         std::string text = opening + std::to_string(listener->id);
         if (!change)
@@ -233,6 +247,11 @@ void Listeners::Notify(const Edits& p_edits)
         else
             listener->peer->Answer(std::nullopt, std::move(text));
         m_charge(*listener->peer, units);
+    }
+    for (const auto& [id, peer] : dropped)
+    {
+        peer->Drop();
+        RemoveIf(*peer, [](const std::string&) { return true; });
     }
     WorkForOthers() += ThreadMilliseconds() - start;
 }

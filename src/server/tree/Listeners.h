@@ -17,6 +17,8 @@ public:
     /// What telling a listener cost, in the units of `SocketRoute`, to be charged to the listener's peer. The notice's
     /// size is charged as it is sent.
     using Charge = std::function<void(const Peer&, double p_units)>;
+    /// Whether the peer's address and account may still be told of changes.
+    using InCredit = std::function<bool(const Peer&)>;
 
     /// A listener's first value, which is read away from the network thread: the notices of the changes that follow
     /// it wait for it, each in its place among the peer's answers, and go nowhere if it cannot be read.
@@ -36,7 +38,7 @@ public:
         std::vector<std::pair<std::int64_t, std::string>> m_notices;
     };
 
-    Listeners(TreeStore& p_tree, const Settings& p_settings, Charge p_charge);
+    Listeners(TreeStore& p_tree, const Settings& p_settings, Charge p_charge, InCredit p_inCredit);
 
     /// Keeps a place for the first value among the peer's answers, to be given by `Finish`; call `Begin` when it is
     /// read. The id is the peer's own choice. Throws `Code::TooManyRequests` past the listeners that one connection,
@@ -51,7 +53,8 @@ public:
     void RemoveIf(const Peer& p_peer, const std::function<bool(const std::string& p_path)>& p_condition);
 
     /// After the edits have been committed. The work is charged to the listeners' peers, and not counted to the
-    /// writer's (`WorkForOthers`).
+    /// writer's (`WorkForOthers`). A peer whose address or account has spent all it may is not told: its link is
+    /// dropped and its listeners go, since a listener that missed a change would show it a stale value.
     void Notify(const Edits& p_edits);
 
 private:
@@ -79,6 +82,7 @@ private:
     std::size_t m_perAddress;
     std::size_t m_perAccount;
     Charge m_charge;
+    InCredit m_inCredit;
     std::map<std::string, std::size_t> m_byAddress;
     std::map<std::string, std::size_t> m_byAccount;
     std::map<std::int64_t, std::map<std::int64_t, Listener>> m_byPeer;

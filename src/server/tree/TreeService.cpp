@@ -78,8 +78,10 @@ TreeService::TreeService(const Context& p_context)
     : m_store(p_context.store), m_gateway(p_context.gateway), m_api(p_context.api), m_readers(p_context.readers),
       m_maxReadBytes(p_context.settings.readKiB * std::size_t(1024)),
       m_maxOwnNodeBytes(p_context.settings.ownNodeKiB * std::int64_t(1024)),
-      m_listeners(m_store.tree, p_context.settings,
-                  [&api = p_context.api](const Peer& p_peer, double p_units) { api.Charge(p_peer, p_units); }),
+      m_listeners(
+          m_store.tree, p_context.settings,
+          [&api = p_context.api](const Peer& p_peer, double p_units) { api.Charge(p_peer, p_units); },
+          [&api = p_context.api](const Peer& p_peer) { return api.MayAsk(p_peer); }),
       m_writesByAccount(p_context.settings.writesPerAccount, 1min),
       m_writesByAddress(p_context.settings.writesPerAddress, 1min),
       m_removalsPerAccount(static_cast<std::size_t>(std::max(p_context.settings.removalsPerAccount, 0))),
