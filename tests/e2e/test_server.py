@@ -472,8 +472,14 @@ def test_the_listeners_of_many_accounts_of_one_address_are_bounded_and_dropped_o
         second = Client(server)
         second.resume(token)
         hoarders += [first, second]
-    answers = [(client, client.call("db.listen", path=room, listener=n, query={"limit": 1}))
-               for n in range(128) for client in hoarders]
+    # Each asks until it is refused once: a connection that goes on asking past its address's refusals is closed.
+    answers, refused = [], set()
+    for n in range(128):
+        for client in hoarders:
+            if client not in refused:
+                answers.append((client, answer := client.call("db.listen", path=room, listener=n, query={"limit": 1})))
+                if "error" in answer:
+                    refused.add(client)
     taken = [client for client, answer in answers if "result" in answer]
     assert 0 < len(taken) <= 512
     assert {answer.get("error") for _, answer in answers} == {None, TOO_MANY_REQUESTS}
