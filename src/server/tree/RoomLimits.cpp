@@ -61,22 +61,29 @@ void RoomLimits::Note(const Peer& p_peer, const Edits& p_edits)
     const Json config = m_store.content.Config();
     const std::int64_t now = Now();
     Counted(p_peer.Address(), now);
-    Rooms& rooms = m_byAddress[p_peer.Address()];
+    AddressRooms& address = m_byAddress[p_peer.Address()];
     for (const std::string& room : written)
     {
         const double lifetime =
             cloud::AsReal(RoomSetting(config, "chat_msglifetime", cloud::SplitPath(room).back())).value_or(0);
         const std::int64_t until = now + (lifetime > 0 ? std::llround(lifetime) : HOUR);
-        std::int64_t& counted = rooms[room];
+        std::int64_t& counted = address.rooms[room];
         counted = std::max(counted, until);
+        address.soonest = std::min(address.soonest, counted);
     }
 }
 
 const RoomLimits::Rooms& RoomLimits::Counted(const std::string& p_address, std::int64_t p_now)
 {
-    const auto lapse = [&](Rooms& p_rooms) {
-        std::erase_if(p_rooms, [&](const auto& p_room) { return p_room.second <= p_now; });
-        return p_rooms.empty();
+    // Only once the soonest of them has come is any room looked at, so that a check costs nothing for the many.
+    const auto lapse = [&](AddressRooms& p_address) {
+        if (p_now < p_address.soonest)
+            return false;
+        std::erase_if(p_address.rooms, [&](const auto& p_room) { return p_room.second <= p_now; });
+        p_address.soonest = INT64_MAX;
+        for (const auto& [room, until] : p_address.rooms)
+            p_address.soonest = std::min(p_address.soonest, until);
+        return p_address.rooms.empty();
     };
     // Now and then, every address: one that writes no more is forgotten too.
     if (p_now >= m_nextSweep)
@@ -90,7 +97,7 @@ const RoomLimits::Rooms& RoomLimits::Counted(const std::string& p_address, std::
     if (found == m_byAddress.end())
         return s_none;
     lapse(found->second);
-    return found->second;
+    return found->second.rooms;
 }
 
 } // namespace tg::server

@@ -3,6 +3,9 @@
 #include "server/Settings.h"
 #include "server/tree/AccessRules.h"
 
+#include <climits>
+#include <cstdint>
+#include <map>
 #include <set>
 
 namespace tg::server
@@ -27,6 +30,12 @@ public:
 private:
     /// By room, the time from which the address no longer counts it.
     using Rooms = std::map<std::string, std::int64_t>;
+    struct AddressRooms
+    {
+        Rooms rooms;
+        /// The soonest of the rooms' times, before which none need be looked at.
+        std::int64_t soonest = INT64_MAX;
+    };
 
     /// The address's rooms that still count, once those that no longer do are forgotten.
     const Rooms& Counted(const std::string& p_address, std::int64_t p_now);
@@ -34,7 +43,7 @@ private:
     Store& m_store;
     std::size_t m_maxByAccount;
     std::size_t m_maxByAddress;
-    std::map<std::string, Rooms> m_byAddress;
+    std::map<std::string, AddressRooms> m_byAddress;
     std::int64_t m_nextSweep = 0;
 };
 
