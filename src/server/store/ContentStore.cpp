@@ -103,13 +103,20 @@ std::int64_t ContentStore::EventBytes()
 
 std::int64_t ContentStore::DropOldestEvents(std::int64_t p_bytes)
 {
+    // The ids are the table's own key: walking them from the oldest stops where enough has been found, with nothing
+    // summed over the events that stay.
     std::int64_t dropped = 0;
-    auto row = m_database.Query("DELETE FROM events WHERE id <= (SELECT id FROM (SELECT id, sum(length(name) + "
-                                "length(parameters)) OVER (ORDER BY id) AS bytes FROM events) WHERE bytes >= ? "
-                                "ORDER BY id LIMIT 1) RETURNING length(name) + length(parameters)",
-                                p_bytes);
-    while (row.Next())
-        dropped += row.Integer(0);
+    std::int64_t last = 0;
+    int count = 0;
+    for (auto row = m_database.Query("SELECT id, length(name) + length(parameters) FROM events ORDER BY id");
+         dropped < p_bytes && count < DROP_STEP && row.Next(); ++count)
+    {
+        last = row.Integer(0);
+        dropped += row.Integer(1);
+    }
+    // Nothing else writes events in between: the network thread is the only writer.
+    if (count > 0)
+        m_database.Execute("DELETE FROM events WHERE id <= ?", last);
     return dropped;
 }
 
