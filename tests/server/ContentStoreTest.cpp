@@ -63,8 +63,18 @@ TEST(ContentStore, TheOldestEventsGoUntilWhatTheyTookReachesWhatWasAsked)
     }
 }
 
-TEST(ContentStore, ManySmallEventsGoAStepAtATimeOldestFirst)
+TEST(ContentStore, ManyEventsOrLargeOnesGoAStepAtATimeOldestFirst)
 {
+    {
+        const TemporaryFolder folder;
+        server::Store store(folder.Path());
+        std::vector<std::int64_t> ids;
+        for (int i = 0; i < 4; ++i)
+            ids.push_back(Add(store, ContentStore::DROP_STEP_BYTES / 3 + 1).id);
+        EXPECT_GT(store.content.DropOldestEvents(std::int64_t{1} << 40), ContentStore::DROP_STEP_BYTES);
+        EXPECT_EQ(KeptIds(store), std::vector<std::int64_t>{ids.back()});
+    }
+
     const TemporaryFolder folder;
     server::Store store(folder.Path());
     constexpr int COUNT = ContentStore::DROP_STEP + 3;
