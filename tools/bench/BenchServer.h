@@ -30,6 +30,8 @@ public:
     }
 
     cloud::Endpoint endpoint() const { return m_process->endpoint(); }
+    const std::filesystem::path& Folder() const { return m_folder; }
+    pid_t pid() const { return m_process->pid(); }
 
     /// One of the operator's commands.
     std::string Command(const std::vector<std::string>& p_arguments) const { return m_process->Command(p_arguments); }
