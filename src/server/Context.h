@@ -1,10 +1,9 @@
 #pragma once
 
 #include "server/Settings.h"
-#include "server/api/Api.h"
+#include "server/api/Hashers.h"
 #include "server/store/Readers.h"
 #include "server/store/Store.h"
-#include "server/support/Workers.h"
 
 namespace tg::server
 {
@@ -18,7 +17,7 @@ struct Context
     Gateway& gateway;
     Api& api;
     /// For password hashes.
-    Workers& hashers;
+    Hashers& hashers;
     /// For reads of the tree that may be large.
     Readers& readers;
 };

@@ -66,7 +66,8 @@ Gateway::Options GatewayOptions(const ServeOptions& p_options, const Settings& p
                              .connectionUnitsPerAddress = p_settings.newConnectionsPerAddress,
                              .maxSockets = p_sockets,
                              .maxUnsentBytes = p_settings.unsentKiB * std::size_t(1024),
-                             .maxUnsentBytesPerAddress = p_settings.unsentPerAddressKiB * std::size_t(1024)};
+                             .maxUnsentBytesPerAddress = p_settings.unsentPerAddressKiB * std::size_t(1024),
+                             .maxUnfinishedBytesPerAddress = p_settings.unfinishedPerAddressKiB * std::size_t(1024)};
     if (p_settings.certificateFile.empty())
     {
         options.certificateFile = p_options.dataFolder / "cert.pem";
@@ -103,7 +104,7 @@ void Serve(const ServeOptions& p_options)
     Gateway gateway(GatewayOptions(p_options, settings, sockets));
     const cloud::Endpoint address{p_options.listen.host, gateway.Port()};
     Api api(gateway, settings);
-    Workers hashers(gateway, HASHING_THREADS);
+    Hashers hashers(gateway, api, settings, HASHING_THREADS);
     Readers readers(gateway, store.file, readingThreads);
     const Context context{p_options.dataFolder, settings, store, gateway, api, hashers, readers};
     // What SQLite cached while the players were there would otherwise lie among the memory they left.

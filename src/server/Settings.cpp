@@ -20,6 +20,9 @@ namespace tg::server
     X(mailFrom) \
     X(passwordPasses) \
     X(passwordMemoryKiB) \
+    X(hashesPerAddress) \
+    X(hashesPerAccount) \
+    X(hashesWaiting) \
     X(sessionSeconds) \
     X(linkSeconds) \
     X(confirmationSeconds) \
@@ -30,6 +33,8 @@ namespace tg::server
     X(longestSignInDelaySeconds) \
     X(newAccountsPerAddress) \
     X(mailsPerAddress) \
+    X(anonymousAccountDays) \
+    X(anonymousAccountsPerAddress) \
     X(connectionsPerAddress) \
     X(openingPerAddress) \
     X(newConnectionsPerAddress) \
@@ -43,6 +48,7 @@ namespace tg::server
     X(readsAtOnce) \
     X(unsentKiB) \
     X(unsentPerAddressKiB) \
+    X(unfinishedPerAddressKiB) \
     X(readKiB) \
     X(eventsKept) \
     X(eventsKiB) \
@@ -63,6 +69,8 @@ namespace tg::server
     X(chatLineBytes) \
     X(chatLinesPerAccount) \
     X(chatLinesPerAddress) \
+    X(chatRoomsPerAccount) \
+    X(chatRoomsPerAddress) \
     X(chatLinesKept) \
     X(chatSweepSeconds) \
     X(admissionSeconds) \
@@ -71,7 +79,9 @@ namespace tg::server
     X(newMatchesPerAccount) \
     X(wrongMatchPasswords) \
     X(hostPacketsPerSecond) \
-    X(guestPacketsPerSecond)
+    X(guestPacketsPerSecond) \
+    X(relayPerAddress) \
+    X(relayPerAccount)
 // clang-format on
 
 void to_json(nlohmann::json& p_json, const Settings& p_settings)

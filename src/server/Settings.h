@@ -29,6 +29,11 @@ struct Settings
     /// The cost of one Argon2id hash.
     int passwordPasses = 2;
     int passwordMemoryKiB = 65536;
+    /// Hashes waiting or under way at once, for one network address, for the account that the password is for, and
+    /// on the whole server. Past them the request is refused with `TooManyRequests`.
+    int hashesPerAddress = 4;
+    int hashesPerAccount = 2;
+    int hashesWaiting = 32;
     /// A session, or a device's proof that it signed in before, ends when it has not been used for this long.
     int sessionSeconds = 60 * 86400;
     /// The life of a mailed link and of an identity token.
@@ -50,6 +55,12 @@ struct Settings
     /// From one network address in an hour.
     int newAccountsPerAddress = 20;
     int mailsPerAddress = 20;
+    /// An anonymous account, which nobody can sign in to again once its session is lost, is deleted with all it holds
+    /// when it has not signed in for this long.
+    double anonymousAccountDays = 30;
+    /// The anonymous accounts made from one network address that may exist at once; past them it may make another
+    /// only as earlier ones go.
+    int anonymousAccountsPerAddress = 100;
 
     int connectionsPerAddress = 200;
     /// Of those, how many may be in their handshakes, or asking for a page, at once. Past the connections that the
@@ -80,6 +91,9 @@ struct Settings
     int unsentKiB = 8192;
     /// and so is one that adds to what all the connections of its network address leave unread past this.
     int unsentPerAddressKiB = 32768;
+    /// What all the connections of one network address may hold of messages that they have begun and not finished;
+    /// past it, the connection that adds to it is dropped. One connection's message is bounded by its kind.
+    int unfinishedPerAddressKiB = 4096;
     /// The most that one read of the database may give.
     int readKiB = 2048;
     /// Older analytics events are deleted, beyond either bound.
@@ -104,10 +118,12 @@ struct Settings
     int writesPerAccount = 600;
     int writesPerAddress = 3000;
     /// Listeners at once, of one account and of one address. The game keeps some fifteen on a connection (presence,
-    /// its profile, three for each chat room it is in, of which there may be `roomsPerAccount`), and all the
-    /// connections that one address may have share the address's.
+    /// its profile, three for each chat room it is in, of which there may be `roomsPerAccount`). An address's are
+    /// bounded by what the network thread can afford to tell at once, since they may all listen to one busy room:
+    /// 512 of them add some 15 ms to every line written there (4,096 added some 50), while the game's players behind
+    /// one shared address may still keep thirty connections or so.
     int listenersPerAccount = 256;
-    int listenersPerAddress = 4096;
+    int listenersPerAddress = 512;
     /// Removals on disconnection waiting at once, of one account and of one address; each counts as a write.
     int removalsPerAccount = 128;
     int removalsPerAddress = 1024;
@@ -117,6 +133,11 @@ struct Settings
     /// Chat lines in a minute, from one account and from one address.
     int chatLinesPerAccount = 20;
     int chatLinesPerAddress = 100;
+    /// Chat rooms that one account, and one address, keep lines in at once: the game writes in the general room and in
+    /// those of the matches it plays. An address counts a room until the room's lifetime has passed since its latest
+    /// line there, or for an hour where lines are kept without end.
+    int chatRoomsPerAccount = 16;
+    int chatRoomsPerAddress = 64;
     /// A room keeps its newest lines, and no line beyond its room's lifetime.
     int chatLinesKept = 100;
     /// How often the lines beyond their lifetime are deleted.
@@ -135,6 +156,12 @@ struct Settings
     /// Through the relay, counted like requests. A guest gets far less than a host, so that it cannot bury its host.
     double hostPacketsPerSecond = 2000;
     double guestPacketsPerSecond = 100;
+    /// The same units, shared by all the relay connections of one network address, and by all those of one account,
+    /// except that a millisecond of the server's time counts as dearly as in a request. An address has room for a
+    /// whole table at its links' own rates, with some to spare; an account, for one host's link. A link that sends
+    /// while its address or its account has spent all it may is closed.
+    double relayPerAddress = 4000;
+    double relayPerAccount = 2500;
 };
 
 } // namespace tg::server

@@ -31,6 +31,10 @@ TEST_SETTINGS = {
     "writesPerAccount": 100_000,
     "writesPerAddress": 100_000,
     "chatLinesPerAddress": 100_000,
+    "chatRoomsPerAddress": 100_000,
+    "hashesPerAddress": 100_000,
+    "hashesPerAccount": 100_000,
+    "hashesWaiting": 100_000,
 }
 
 

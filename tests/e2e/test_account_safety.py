@@ -1,8 +1,12 @@
 """Accounts against players who hold another's token, guess passwords, or pose as someone else."""
 
+import contextlib
 import email
+import json
 import sqlite3
+import time
 
+from driver import PATIENCE
 from test_server import Client
 
 ROOK = {"email": "rook@example.org", "password": "long enough"}
@@ -16,6 +20,29 @@ def signed_up(server, account, source="127.0.0.1"):
     client.token, client.ticket = session["token"], session.get("ticket")
     client.uid = client.call("auth.resume", token=client.token)["result"]["uid"]
     return client
+
+
+def anonymous(server, source="127.0.0.1"):
+    """A client signed in to a new anonymous account, or the refusal."""
+    client = Client(server, source)
+    answer = client.call("auth.anonymous")
+    if "error" in answer:
+        return answer["error"], answer["message"]
+    client.token = answer["result"]["token"]
+    client.uid = client.call("auth.resume", token=client.token)["result"]["uid"]
+    return client
+
+
+def accounts(server):
+    with contextlib.closing(sqlite3.connect(server.data_dir / "tollgard.db")) as database:
+        return database.execute("SELECT count(*) FROM accounts").fetchone()[0]
+
+
+def idle_for(server, days, *clients):
+    """As if the accounts had not signed in for that long."""
+    with sqlite3.connect(server.data_dir / "tollgard.db") as database:
+        for client in clients:
+            database.execute("UPDATE accounts SET seen = seen - ? WHERE uid = ?", (days * 86_400_000, client.uid))
 
 
 def resumed(server, token, source="127.0.0.1"):
@@ -139,6 +166,22 @@ def test_guesses_from_many_addresses_are_slowed_together_but_the_owner_still_sig
     assert error(thief.call("auth.signIn", **ROOK, ticket=other_ticket)) == 205
 
 
+def test_an_account_keeps_only_its_latest_addresses_as_familiar_ones(server):
+    server.start(signInDelaySeconds=3600)
+    signed_up(server, ROOK)
+    # Seven more addresses, the first again, and a ninth: the second, now the oldest, falls out.
+    for host in [*range(2, 9), 1, 9]:
+        assert "result" in Client(server, f"127.0.0.{host}").call("auth.signIn", **ROOK)
+    for host in range(30, 50):
+        guesser = Client(server, f"127.0.0.{host}")
+        for guess in range(5):
+            guesser.call("auth.signIn", email=ROOK["email"], password=f"guess {guess}")
+
+    assert error(Client(server, "127.0.0.2").call("auth.signIn", **ROOK)) == 205
+    for host in [1, *range(3, 10)]:
+        assert "result" in Client(server, f"127.0.0.{host}").call("auth.signIn", **ROOK), host
+
+
 def test_a_new_password_ends_the_tickets_of_every_device(server):
     rook = signed_up(server, ROOK)
     laptop = Client(server, "127.0.0.2").call("auth.signIn", **ROOK)["result"]["ticket"]
@@ -166,7 +209,8 @@ def test_an_identity_token_ends_with_its_session_and_the_account(server):
 def test_deleting_an_account_removes_what_it_owns_and_frees_its_name(server):
     rook, wren = signed_up(server, ROOK), signed_up(server, WREN)
     for path, value in [(f"users/{rook.uid}/datas/profile/username", "Rook"), (f"stats/{rook.uid}/games", 3),
-                        ("usernames/rook", rook.uid), ("usernames/castle", rook.uid)]:
+                        ("usernames/rook", rook.uid), ("usernames/castle", rook.uid),
+                        (f"chat/z/members/general/{rook.uid}", "Rook")]:
         assert "result" in rook.call("db.set", path=path, value=value), path
     wren.call("db.set", path="usernames/wren", value=wren.uid)
     wren.call("db.listen", path="usernames/rook", listener=1)
@@ -174,7 +218,81 @@ def test_deleting_an_account_removes_what_it_owns_and_frees_its_name(server):
     assert "result" in rook.call("auth.delete")
     assert server.read("users") is None and server.read("stats") is None
     assert server.read("usernames") == {"wren": wren.uid}
+    assert server.read("chat") is None
     assert "result" in wren.call("db.set", path="usernames/rook", value=wren.uid)
+
+
+def test_one_address_holds_only_so_many_anonymous_accounts_until_they_go(server):
+    # Made at once, so that the hourly bound on new accounts is no obstacle here.
+    server.start(newAccountsPerAddress=1000)
+    made = [anonymous(server) for _ in range(100)]
+    assert all(isinstance(client, Client) for client in made)
+    server.start(newAccountsPerAddress=1000)
+    code, text = anonymous(server)
+    assert code == 205 and text.endswith("try again later")
+    # Nobody else's address, nor an account with a password from the same one, is held back.
+    assert isinstance(anonymous(server, "127.0.0.2"), Client)
+    signed_up(server, ROOK)
+
+    # A deleted account frees its place, and so does one that has been idle too long.
+    assert "result" in resumed(server, made[0].token).call("auth.delete")
+    assert isinstance(anonymous(server), Client)
+    assert anonymous(server)[0] == 205
+    idle_for(server, 31, made[1])
+    server.start(newAccountsPerAddress=1000)
+    assert isinstance(anonymous(server), Client)
+    assert anonymous(server)[0] == 205
+
+
+def test_an_idle_anonymous_account_goes_with_all_it_owns(server):
+    idle, recent, rook = anonymous(server), anonymous(server), signed_up(server, ROOK)
+    for client, name in ((idle, "idle"), (recent, "recent"), (rook, "rook")):
+        for path, value in [(f"users/{client.uid}/datas/profile/username", name), (f"stats/{client.uid}/games", 3),
+                            (f"usernames/{name}", client.uid), (f"chat/z/members/general/{client.uid}", name)]:
+            assert "result" in client.call("db.set", path=path, value=value), path
+    idle_for(server, 31, idle, recent, rook)
+    # Coming back is signing in.
+    resumed(server, recent.token)
+    idle_for(server, 29, recent)
+
+    # At the start, and then every minute.
+    server.start()
+    assert error(Client(server).call("auth.resume", token=idle.token)) == 206
+    assert set(server.read("users")) == set(server.read("stats")) == {recent.uid, rook.uid}
+    assert server.read("usernames") == {"recent": recent.uid, "rook": rook.uid}
+    assert server.read("chat/z/members/general") == {recent.uid: "recent", rook.uid: "rook"}
+    assert server.read("chat/z/members_count/general") == 2
+    # Its name is free again.
+    assert "result" in resumed(server, rook.token).call("db.set", path="usernames/idle", value=rook.uid)
+
+
+def test_many_idle_accounts_go_a_slice_at_a_time_without_waiting_for_the_next_sweep(server):
+    server.start(newAccountsPerAddress=1000, anonymousAccountsPerAddress=1000)
+    maker = Client(server)
+    for _ in range(250):
+        assert "result" in maker.call("auth.anonymous")
+    server.stop()
+    with sqlite3.connect(server.data_dir / "tollgard.db") as database:
+        database.execute("UPDATE accounts SET seen = seen - 31 * 86400000")
+    server.start()
+    # Well before the next sweep, a minute away.
+    deadline = time.monotonic() + 30
+    while (left := accounts(server)) > 0:
+        assert time.monotonic() < deadline, f"{left} idle accounts are left"
+
+
+def test_the_anonymous_accounts_of_an_older_server_are_not_taken_for_idle(server):
+    old = anonymous(server)
+    old.call("db.set", path=f"users/{old.uid}/games", value=3)
+    server.stop()
+    # Back to the file as it was before accounts knew when they were last seen, made long ago.
+    with sqlite3.connect(server.data_dir / "tollgard.db") as database:
+        database.executescript("DROP INDEX anonymous_by_seen; DROP INDEX accounts_by_origin; "
+                               "ALTER TABLE accounts DROP COLUMN seen; ALTER TABLE accounts DROP COLUMN origin; "
+                               "UPDATE accounts SET created = created - 100 * 86400000; PRAGMA user_version = 2")
+    server.start()
+    assert resumed(server, old.token).uid == old.uid
+    assert server.read(f"users/{old.uid}/games") == 3
 
 
 def test_an_account_and_what_it_owns_go_together_or_not_at_all(server):
@@ -252,3 +370,108 @@ def test_nobody_speaks_or_goes_by_a_name_that_another_holds(server):
                         (f"users/{wren.uid}/datas/profile/username", "Wren"), (member, "wren"),
                         (f"chat/z/members/general/{rook.uid}", "Rook")]:
         assert "result" in (rook if rook.uid in path else wren).call("db.set", path=path, value=value), path
+
+
+def test_one_address_writes_lines_in_only_so_many_chat_rooms_and_joins_stay_right(server):
+    server.start(chatRoomsPerAccount=3, chatRoomsPerAddress=5)
+    server.command("set", "chat_msglifetime_brief", "1")
+    rook, wren, crow = (signed_up(server, {**ROOK, "email": f"{name}@example.org"}, "127.0.0.7")
+                        for name in ("rk", "wn", "cw"))
+
+    def post(client, zone, room="general", key="1"):
+        path = f"chat/{zone}/messages/{room}/{key}{client.uid}"
+        return error(client.call("db.set", path=path, value=message(client, f"Vandal{client.uid[:6]}")))
+
+    # Each line in a zone of its own: an account may open three rooms, and all those of its address five.
+    assert [post(rook, f"z{n}") for n in range(4)] == [None, None, None, 202]
+    assert [post(wren, f"y{n}") for n in range(3)] == [None, None, 202]
+    assert server.read("chat/z3") is None and server.read("chat/y2") is None
+    # Rooms that it writes in already take more lines, of any account of the address.
+    assert post(rook, "z0", key="2") is None and post(crow, "z0") is None and post(crow, "y1") is None
+    assert post(crow, "x0") == 202
+
+    # Nobody else is held up, and a join among all those zones counts the joiner's rooms and the room's members.
+    owl = signed_up(server, {**ROOK, "email": "owl@example.org"}, "127.0.0.8")
+    assert post(owl, "x0") is None
+    assert "result" in owl.call("db.set", path=f"chat/z0/members/general/{owl.uid}", value=f"Vandal{owl.uid[:6]}")
+    assert server.read("chat/z0/members_count/general") == 1
+
+    # A room counts for the address only as long as its lines may live.
+    hawk = signed_up(server, {**ROOK, "email": "hawk@example.org"}, "127.0.0.9")
+    jay = signed_up(server, {**ROOK, "email": "jay@example.org"}, "127.0.0.9")
+    assert [post(hawk, f"b{n}", "brief") for n in range(3)] + [post(jay, f"b{n}", "brief") for n in (3, 4)] == [None] * 5
+    deadline = time.monotonic() + PATIENCE
+    while (refusal := post(jay, "b5", "brief")) is not None and time.monotonic() < deadline:
+        assert refusal == 202
+    assert refusal is None
+
+
+# The hashes of the default settings, which hold a hashing thread for a good while.
+COSTLY_HASHES = {"passwordPasses": 2, "passwordMemoryKiB": 65536}
+SESSION, IDENTITY = 1, 2
+
+
+def tokens_held(server, kind, uid):
+    with sqlite3.connect(server.data_dir / "tollgard.db") as database:
+        return database.execute("SELECT count(*) FROM tokens WHERE kind = ? AND uid = ?", (kind, uid)).fetchone()[0]
+
+
+def test_sign_ins_that_one_address_keeps_in_flight_are_refused_past_a_few_and_nobody_waits_behind_them(server):
+    # A password is checked as costly as it was hashed.
+    server.start(**COSTLY_HASHES)
+    signed_up(server, ROOK)
+    signed_up(server, WREN, "127.0.0.2")
+    # Each device's ticket has tries of its own: together they would keep the hashing threads to themselves.
+    tickets = [Client(server).call("auth.signIn", **ROOK)["result"]["ticket"] for _ in range(8)]
+    server.start(**COSTLY_HASHES, hashesPerAddress=4, hashesPerAccount=2, hashesWaiting=32)
+    flood = [Client(server) for _ in tickets]
+    for client, ticket in zip(flood, tickets):
+        for _ in range(5):
+            client.send("auth.signIn", **ROOK, ticket=ticket)
+
+    # Answered before any of the flood's is read: the flood has no queue for a bystander to wait behind.
+    assert "result" in Client(server, "127.0.0.2").call("auth.signIn", **WREN)
+    answers = [client.answer() for client in flood for _ in range(5)]
+    refused = [answer for answer in answers if "error" in answer]
+    assert 30 <= len(refused) < len(answers)
+    assert all(answer["error"] == 205 and answer["message"].endswith("try again later") for answer in refused)
+    # The bound is on what is in flight: once answered, the account signs in again.
+    assert "result" in flood[0].call("auth.signIn", **ROOK, ticket=tickets[0])
+
+
+def test_the_time_of_each_hash_is_charged_to_the_address_that_asked_for_it(server):
+    server.start(**COSTLY_HASHES)
+    signed_up(server, ROOK)
+    signed_up(server, WREN, "127.0.0.2")
+    # A second's worth of requests is ten units, a hash of a few tens of milliseconds as many units again.
+    server.start(**COSTLY_HASHES, requestsPerAddress=10)
+    rook = Client(server)
+    answers = [error(rook.call("auth.signIn", **ROOK)) for _ in range(10)]
+    assert answers[0] is None and 205 in answers
+    assert "result" in Client(server, "127.0.0.2").call("auth.signIn", **WREN)
+
+
+def test_an_account_keeps_only_its_newest_sessions_however_often_it_signs_in(server):
+    rook = signed_up(server, ROOK)
+    sessions = [Client(server).call("auth.signIn", **ROOK, ticket=rook.ticket)["result"]["token"] for _ in range(40)]
+    assert tokens_held(server, SESSION, rook.uid) == 32
+    # The oldest have ended, and the connection that was using one is signed out; the newest go on.
+    assert error(rook.call("auth.user")) == 206
+    assert error(Client(server).call("auth.resume", token=sessions[0])) == 206
+    assert resumed(server, sessions[-1]).uid == rook.uid
+
+
+def test_asking_for_identity_tokens_again_and_again_keeps_only_a_few(server):
+    rook = signed_up(server, ROOK)
+    first = rook.call("auth.idToken")["result"]
+    assert rook.call("auth.idToken")["result"] == first
+    assert tokens_held(server, IDENTITY, rook.uid) == 1
+
+    # More connections of the session than it keeps tokens, each asking in turn, so that none is given its own back.
+    session = [rook] + [resumed(server, rook.token) for _ in range(5)]
+    for _ in range(50):
+        last = [client.call("auth.idToken")["result"] for client in session]
+    assert tokens_held(server, IDENTITY, rook.uid) == 4
+    # The one given last is among them, whatever others were given within the same millisecond.
+    status, text = server.visit("/identity?token=" + last[-1])
+    assert status == 200 and json.loads(text) == {"uid": rook.uid}

@@ -63,6 +63,8 @@ def test_a_new_account_is_made_ones_own_and_outlasts_restarts(launch, server, tm
 
 
 def test_bad_input_is_explained_and_a_forgotten_password_is_reset(launch, server):
+    # Two tries at a new account an hour, of which a password too short is none.
+    server.start(newAccountsPerAddress=2)
     game = online(launch, server)
     sign_up(game, ROOK)
     game.tap("TXT_SignOut", **WAIT)
@@ -71,6 +73,7 @@ def test_bad_input_is_explained_and_a_forgotten_password_is_reset(launch, server
     for email, password, message in [
         (ROOK, "long enough", "already has an account"),
         ("pawn@example.org", "short", "at least 6 characters"),
+        ("pawn@example.org", "long enough", "Try again later"),
     ]:
         submit(game, "CreateAccount", email, password)
         toast(game, message)

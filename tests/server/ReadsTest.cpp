@@ -48,6 +48,39 @@ TEST_F(Reads, AReadIsAnsweredInTurnWithTheNodeAsItStoodWhenItWasAsked)
     }
 }
 
+// A first value is read as any read is, while the peer's later requests go on: a change that comes meanwhile is told
+// after it, and not at all when it cannot be read.
+TEST_F(Reads, WhatChangesWhileAFirstValueIsReadIsToldAfterItOrNotAtAll)
+{
+    m_server.Start({{"readKiB", 64}});
+    RawClient client(m_server.endpoint());
+    client.SignUp("rook@example.org");
+    const std::string node = "users/" + client.uid + "/node";
+    Json children;
+    for (int leaf = 0; leaf < 200; ++leaf)
+        children[Format("{0:D3}", leaf)] = std::string(1000, 'x');
+    client.Call(method::Update, {{"path", node}, {"children", children}});
+
+    // Too large: the child written behind it must not reach a listener that never was.
+    client.Send(method::Listen, {{"path", node}, {"listener", 1}});
+    client.Send(method::Set, {{"path", node + "/000"}, {"value", "changed"}});
+    EXPECT_EQ(client.Answer()["error"], cloud::Code::TooLarge);
+    EXPECT_EQ(client.Answer()["result"], Json());
+    client.Call(method::Update, {{"path", node}, {"children", {{"001", "again"}}}});
+    EXPECT_EQ(client.notices, std::vector<Json>());
+
+    // Within bounds: its value first, then the change, and each answer in turn.
+    client.Send(method::Listen, {{"path", node}, {"listener", 2}, {"query", {{"limit", 3}}}});
+    client.Send(method::Set, {{"path", node + "/000"}, {"value", "last"}});
+    const Json listened = client.Answer();
+    const Json written = client.Answer();
+    EXPECT_EQ(listened["id"].get<int>() + 1, written["id"]);
+    ASSERT_EQ(client.notices.size(), 2u);
+    EXPECT_EQ(client.notices[0]["args"]["value"],
+              Json({{"000", "changed"}, {"001", "again"}, {"002", std::string(1000, 'x')}}));
+    EXPECT_EQ(client.notices[1]["args"]["value"]["000"], "last");
+}
+
 // A listener is told what a read with its query would give, although the node is read once for all the listeners.
 TEST_F(Reads, AListenerWithAQueryIsToldWhatItsReadWouldGive)
 {

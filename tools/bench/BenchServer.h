@@ -3,6 +3,7 @@
 #include "common/ServerProcess.h"
 
 #include <algorithm>
+#include <sstream>
 #include <sys/resource.h>
 
 namespace tg
@@ -32,11 +33,27 @@ public:
     cloud::Endpoint endpoint() const { return m_process->endpoint(); }
     const std::filesystem::path& Folder() const { return m_folder; }
     pid_t pid() const { return m_process->pid(); }
+    /// With these settings, on the same data.
+    void Restart(const nlohmann::json& p_settings) { m_process->Start(p_settings); }
 
     /// One of the operator's commands.
     std::string Command(const std::vector<std::string>& p_arguments) const { return m_process->Command(p_arguments); }
 
     double PeakMegabytes() const { return Megabytes("VmHWM:"); }
+
+    /// The time that the server's threads have spent on a core, all together.
+    double CpuSeconds() const
+    {
+        std::ifstream stat("/proc/" + std::to_string(m_process->pid()) + "/stat");
+        std::string text{std::istreambuf_iterator(stat), {}};
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        for (int skipped = 0; skipped < 11; ++skipped)
+            fields >> field;
+        double user = 0, system = 0;
+        fields >> user >> system;
+        return (user + system) / double(sysconf(_SC_CLK_TCK));
+    }
     double ResidentMegabytes() const { return Megabytes("VmRSS:"); }
 
 private:
@@ -49,8 +66,15 @@ private:
         return 0;
     }
 
-    std::filesystem::path m_folder =
-        std::filesystem::temp_directory_path() / ("tollgard-bench-" + std::to_string(getpid()));
+    /// A folder of its own for each server, since a client may keep trusting the certificate it first read at a path.
+    static std::filesystem::path NewFolder()
+    {
+        static int made = 0;
+        return std::filesystem::temp_directory_path() /
+               ("tollgard-bench-" + std::to_string(getpid()) + "-" + std::to_string(++made));
+    }
+
+    std::filesystem::path m_folder = NewFolder();
     std::optional<ServerProcess> m_process;
 };
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <mutex>
 #include <thread>
 
 namespace tg
@@ -101,22 +102,6 @@ double Milliseconds(Clock::duration p_duration)
     return std::chrono::duration<double, std::milli>(p_duration).count();
 }
 
-/// The server as a player at another address reaches it.
-cloud::Endpoint Elsewhere(cloud::Endpoint p_server)
-{
-    p_server.source = "127.0.0.2";
-    return p_server;
-}
-
-/// Signs the player up with a small value of its own, and answers that value's path, for timed reads.
-std::string SignUpWithAName(RawClient& p_player, const std::string& p_email)
-{
-    p_player.SignUp(p_email);
-    const std::string own = "users/" + p_player.uid + "/name";
-    p_player.Set(own, "Bishop");
-    return own;
-}
-
 /// Players that share one account, each on a connection of its own.
 std::deque<RawClient> Connect(const cloud::Endpoint& p_server, const RawClient& p_owner, std::size_t p_count)
 {
@@ -182,6 +167,9 @@ std::pair<double, long> Page(const cloud::Endpoint& p_server, const std::string&
     const std::string url = "https://" + p_server.ToString() + p_target;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_CAINFO, p_server.caFile.c_str());
+    const std::string source = "host!" + p_server.source;
+    if (!p_server.source.empty())
+        curl_easy_setopt(curl, CURLOPT_INTERFACE, source.c_str());
     curl_easy_setopt(
         curl, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t, std::size_t p_count, void*) { return p_count; });
     curl_slist* headers = nullptr;
@@ -207,6 +195,217 @@ double Health(const cloud::Endpoint& p_server)
     return status == 200 ? milliseconds : 1e9;
 }
 
+/// A player elsewhere, whose reads and /health are timed for twenty seconds while others flood the server.
+struct Bystander
+{
+    explicit Bystander(const cloud::Endpoint& p_server) : elsewhere(From(p_server, "127.0.0.2")), client(elsewhere)
+    {
+        client.SignUp("bystander@example.org");
+        own = "users/" + client.uid + "/name";
+        client.Set(own, "Bishop");
+    }
+
+    static cloud::Endpoint From(cloud::Endpoint p_server, std::string p_source)
+    {
+        p_server.source = std::move(p_source);
+        return p_server;
+    }
+
+    void Watch()
+    {
+        for (const auto end = Clock::now() + 20s; Clock::now() < end;)
+        {
+            const auto start = Clock::now();
+            client.Get(own);
+            answers.push_back(Milliseconds(Clock::now() - start));
+            if (answers.size() % 10 == 0)
+                healths.push_back(Health(elsewhere));
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+
+    void Report(benchmark::State& p_state) const
+    {
+        p_state.counters["p50_ms"] = Percentile(answers, 50);
+        p_state.counters["p99_ms"] = Percentile(answers, 99);
+        p_state.counters["health_max_ms"] = Percentile(healths, 100);
+    }
+
+    cloud::Endpoint elsewhere;
+    RawClient client;
+    std::string own;
+    std::vector<double> answers;
+    std::vector<double> healths;
+};
+
+/// 100 connections of one address and one account ask for a node of 1.9 MB, each 40 times a second; a player
+/// elsewhere has its reads and /health timed meanwhile. The limits are the default ones, or with the second argument
+/// the allowances are lifted, so that two reads of the flood are always under way and only the reading threads stand
+/// between them and the bystander. With the third, the flood listens to the node over and over instead, and is sent its
+/// whole value each time.
+void ServerUnderCostlyReads(benchmark::State& p_state)
+{
+    const server::Settings defaults;
+    const bool lifted = p_state.range(1) != 0;
+    const bool listens = p_state.range(2) != 0;
+    const BenchServer server(Json{{"ownNodeKiB", 4096},
+                                  {"readsAtOnce", defaults.readsAtOnce},
+                                  {"requestsPerAddress", lifted ? 1e9 : defaults.requestsPerAddress},
+                                  {"requestsPerAccount", lifted ? 1e9 : defaults.requestsPerAccount}});
+    RawClient owner(server.endpoint());
+    owner.SignUp("hoarder@example.org");
+    const std::string heap = Heap(owner, 1900);
+    Bystander watched(server.endpoint());
+
+    std::deque<RawClient> flood = Connect(server.endpoint(), owner, p_state.range(0));
+    std::atomic<bool> done = false;
+    std::atomic<int> answered = 0;
+    std::atomic<int> refused = 0;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        std::vector<std::jthread> flooders;
+        for (RawClient& client : flood)
+            flooders.emplace_back([&] {
+                // Within the connection's own allowance of 100 units a second.
+                for (auto next = Clock::now(); !done; next += 25ms)
+                {
+                    std::this_thread::sleep_until(next);
+                    if (listens)
+                        client.Send(method::Listen, {{"path", heap}, {"listener", 1}});
+                    else
+                        client.Send(method::Get, {{"path", heap}});
+                    (client.Answer().contains("result") ? answered : refused)++;
+                    client.notices.clear();
+                }
+            });
+        std::this_thread::sleep_for(2s);
+        watched.Watch();
+        done = true;
+    }
+    watched.Report(p_state);
+    p_state.counters["flood_answered"] = answered.load();
+    p_state.counters["flood_refused"] = refused.load();
+}
+
+BENCHMARK(ServerUnderCostlyReads)
+    ->Args({100, 0, 0})
+    ->Args({100, 1, 0})
+    ->Args({100, 0, 1})
+    ->Args({100, 1, 1})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+/// The most connections that one address may have each send small requests at what their own allowance lets them,
+/// far past what their address and their account may: each refusal is still read, answered and written on the
+/// network thread. A player elsewhere has its answers and /health timed meanwhile.
+void ServerUnderRefusedRequests(benchmark::State& p_state)
+{
+    const server::Settings defaults;
+    const BenchServer server(Json{{"requestsPerSecond", defaults.requestsPerSecond},
+                                  {"requestsPerAddress", defaults.requestsPerAddress},
+                                  {"requestsPerAccount", defaults.requestsPerAccount},
+                                  {"connectionsPerAddress", defaults.connectionsPerAddress},
+                                  {"newConnectionsPerAddress", defaults.newConnectionsPerAddress},
+                                  {"openingPerAddress", defaults.openingPerAddress}});
+    RawClient owner(server.endpoint());
+    owner.SignUp("hoarder@example.org");
+    Bystander watched(server.endpoint());
+
+    // As fast as the address may open them.
+    std::deque<RawClient> flood;
+    while (int(flood.size()) < defaults.connectionsPerAddress - 1)
+        try
+        {
+            flood.emplace_back(server.endpoint()).Send(method::Resume, {{"token", owner.token}});
+            flood.back().Result();
+        }
+        catch (const std::exception&)
+        {
+            flood.pop_back();
+            std::this_thread::sleep_for(100ms);
+        }
+    std::atomic<bool> done = false;
+    std::atomic<int> answered = 0;
+    std::atomic<int> refused = 0;
+    std::atomic<int> lost = 0;
+    // The bench's connections share one thread, which the bystander's also uses: new ones are tried a little more
+    // often than the server lets them in, and no more, or their handshakes would slow the bystander here.
+    std::mutex tries;
+    auto nextTry = Clock::now();
+    const auto mayTry = [&] {
+        const std::scoped_lock lock(tries);
+        if (Clock::now() < nextTry)
+            return false;
+        nextTry = Clock::now() + 40ms;
+        return true;
+    };
+    double share = 0;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        std::vector<std::jthread> flooders;
+        for (RawClient& client : flood)
+            flooders.emplace_back([&] {
+                // Nine tenths of the connection's own allowance; a connection that the server closes is opened again.
+                std::optional<RawClient> again;
+                RawClient* current = &client;
+                for (auto next = Clock::now(); !done; next += 100ms)
+                {
+                    std::this_thread::sleep_until(next);
+                    for (int request = 0; request < 9; ++request)
+                        current->Send(method::Time, Json::object());
+                    bool gone = false;
+                    for (int request = 0; request < 9; ++request)
+                    {
+                        const Json answer = current->Answer();
+                        if (answer.contains("result"))
+                            ++answered;
+                        else
+                            (answer["error"] == cloud::Code::TooManyRequests ? refused : lost)++, gone = true;
+                    }
+                    if (gone && current->channel.state() == cloud::Channel::State::Closed && mayTry())
+                    {
+                        // Closed too, so that its answers come at once until a new connection is let in.
+                        current = &client;
+                        try
+                        {
+                            RawClient& fresh = again.emplace(server.endpoint());
+                            fresh.Send(method::Resume, {{"token", owner.token}});
+                            fresh.Answer();
+                            current = &fresh;
+                        }
+                        catch (const std::exception&)
+                        {
+                            again.reset();
+                        }
+                    }
+                }
+            });
+        std::this_thread::sleep_for(2s);
+        const double cpuBefore = server.CpuSeconds();
+        const auto start = Clock::now();
+        watched.Watch();
+        share = (server.CpuSeconds() - cpuBefore) / std::chrono::duration<double>(Clock::now() - start).count();
+        done = true;
+    }
+    watched.Report(p_state);
+    p_state.counters["flood_answered"] = answered.load();
+    p_state.counters["flood_refused"] = refused.load();
+    p_state.counters["flood_lost"] = lost.load();
+    p_state.counters["server_cores"] = share;
+}
+
+BENCHMARK(ServerUnderRefusedRequests)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Signs the player up with a small value of its own, and answers that value's path, for timed reads.
+std::string SignUpWithAName(RawClient& p_player, const std::string& p_email)
+{
+    p_player.SignUp(p_email);
+    const std::string own = "users/" + p_player.uid + "/name";
+    p_player.Set(own, "Bishop");
+    return own;
+}
+
 /// The server is filled to its `maxConnections` with signed-in connections of one account; then newcomers ask for a
 /// WebSocket, which the server refuses with 503, while /health and a signed-in player elsewhere are timed. The last two
 /// are timed first with the server nearly empty.
@@ -219,7 +418,7 @@ void ServerAtItsCap(benchmark::State& p_state)
                                   {"newConnectionsPerAddress", 1e6}});
     RawClient owner(server.endpoint());
     owner.SignUp("crowd@example.org");
-    RawClient player(Elsewhere(server.endpoint()));
+    RawClient player(Bystander::From(server.endpoint(), "127.0.0.2"));
     const std::string own = SignUpWithAName(player, "player@example.org");
 
     struct Timings
@@ -278,7 +477,7 @@ void ServerUnderDepartures(benchmark::State& p_state)
     constexpr auto RUN = 90s;
     constexpr int AT_ONCE = 200;
     const BenchServer server;
-    RawClient player(Elsewhere(server.endpoint()));
+    RawClient player(Bystander::From(server.endpoint(), "127.0.0.2"));
     const std::string own = SignUpWithAName(player, "player@example.org");
 
     std::atomic<bool> done = false;
@@ -335,69 +534,6 @@ void ServerUnderDepartures(benchmark::State& p_state)
 
 BENCHMARK(ServerUnderDepartures)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// 100 connections of one address and one account ask for a node of 1.9 MB, each 40 times a second; a player
-/// elsewhere has its reads and /health timed meanwhile. The limits are the default ones, or with the second argument
-/// the allowances are lifted, so that two reads of the flood are always under way and only the reading threads stand
-/// between them and the bystander.
-void ServerUnderCostlyReads(benchmark::State& p_state)
-{
-    const server::Settings defaults;
-    const bool lifted = p_state.range(1) != 0;
-    const BenchServer server(Json{{"ownNodeKiB", 4096},
-                                  {"readsAtOnce", defaults.readsAtOnce},
-                                  {"requestsPerAddress", lifted ? 1e9 : defaults.requestsPerAddress},
-                                  {"requestsPerAccount", lifted ? 1e9 : defaults.requestsPerAccount}});
-    RawClient owner(server.endpoint());
-    owner.SignUp("hoarder@example.org");
-    const std::string heap = Heap(owner, 1900);
-    RawClient bystander(Elsewhere(server.endpoint()));
-    const std::string own = SignUpWithAName(bystander, "bystander@example.org");
-
-    std::deque<RawClient> flood = Connect(server.endpoint(), owner, p_state.range(0));
-    std::atomic<bool> done = false;
-    std::atomic<int> answered = 0;
-    std::atomic<int> refused = 0;
-    std::vector<double> answers;
-    std::vector<double> healths;
-    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
-    {
-        std::vector<std::jthread> flooders;
-        for (RawClient& client : flood)
-            flooders.emplace_back([&] {
-                // Within the connection's own allowance of 100 units a second.
-                for (auto next = Clock::now(); !done; next += 25ms)
-                {
-                    std::this_thread::sleep_until(next);
-                    client.Send(method::Get, {{"path", heap}});
-                    (client.Answer().contains("result") ? answered : refused)++;
-                }
-            });
-        std::this_thread::sleep_for(2s);
-        for (const auto end = Clock::now() + 20s; Clock::now() < end;)
-        {
-            const auto start = Clock::now();
-            bystander.Get(own);
-            answers.push_back(Milliseconds(Clock::now() - start));
-            if (answers.size() % 10 == 0)
-                healths.push_back(Health(server.endpoint()));
-            std::this_thread::sleep_for(20ms);
-        }
-        done = true;
-    }
-    p_state.counters["p50_ms"] = Percentile(answers, 50);
-    p_state.counters["p99_ms"] = Percentile(answers, 99);
-    p_state.counters["health_max_ms"] = Percentile(healths, 100);
-    p_state.counters["flood_answered"] = answered.load();
-    p_state.counters["flood_refused"] = refused.load();
-}
-
-BENCHMARK(ServerUnderCostlyReads)
-    ->Args({100, 0})
-    ->Args({100, 1})
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kSecond);
-
 /// One address reads a node of 1.9 MB back to back, so that as many of its reads as the argument, each on a snapshot
 /// of its own, are under way at almost every moment (the allowances are lifted, and past the default two at once the
 /// address stands for several), while a player elsewhere writes 1,000 small values a second. The write-ahead log's
@@ -415,7 +551,7 @@ void ServerLogUnderReadsAndWrites(benchmark::State& p_state)
     RawClient owner(server.endpoint());
     owner.SignUp("hoarder@example.org");
     const std::string heap = Heap(owner, 1900);
-    RawClient writer(Elsewhere(server.endpoint()));
+    RawClient writer(Bystander::From(server.endpoint(), "127.0.0.2"));
     writer.SignUp("writer@example.org");
     std::deque<RawClient> flood = Connect(server.endpoint(), owner, 2 * p_state.range(0));
 
@@ -630,6 +766,31 @@ void ServerUnderFlood(benchmark::State& p_state)
 
 BENCHMARK(ServerUnderFlood)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// A line as the game writes it, of that many bytes.
+Json ChatLine(const RawClient& p_client, int p_bytes)
+{
+    return Json{{"uid", p_client.uid},
+                {"username", "Rook"},
+                {"avatarid", 1},
+                {"msg", std::string(p_bytes, 'x')},
+                {"timestamp", cloud::ServerTimestamp()}};
+}
+
+/// Writes a short line to the room each iteration, and reports how long each took to be acknowledged.
+void WriteLines(benchmark::State& p_state, RawClient& p_writer, const std::string& p_room)
+{
+    std::vector<double> answers;
+    int n = 0;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        const auto start = Clock::now();
+        p_writer.Set(p_room + "/b" + std::to_string(n++), ChatLine(p_writer, 100));
+        answers.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    p_state.counters["answer_p50_ms"] = Percentile(answers, 50);
+    p_state.counters["answer_max_ms"] = *std::ranges::max_element(answers);
+}
+
 /// One account on four connections listens 512 times to the newest line of a full room; another player's chat line is
 /// then acknowledged in this time.
 void ServerUnderListeners(benchmark::State& p_state)
@@ -637,18 +798,11 @@ void ServerUnderListeners(benchmark::State& p_state)
     // The bench's players share one address, and its listeners are what is measured.
     const BenchServer server(
         {{"listenersPerAccount", 512}, {"listenersPerAddress", 1024}, {"chatLinesPerAccount", 1000}});
-    const auto line = [](const RawClient& p_client, int p_bytes) {
-        return Json{{"uid", p_client.uid},
-                    {"username", "Rook"},
-                    {"avatarid", 1},
-                    {"msg", std::string(p_bytes, 'x')},
-                    {"timestamp", cloud::ServerTimestamp()}};
-    };
     const std::string room = "chat/bench/messages/general";
     std::deque<RawClient> hoarders;
     hoarders.emplace_back(server.endpoint()).SignUp("hoarder@example.org");
     for (int n = 0; n < 100; ++n)
-        hoarders.front().Set(room + "/" + std::to_string(1000 + n), line(hoarders.front(), 1100));
+        hoarders.front().Set(room + "/" + std::to_string(1000 + n), ChatLine(hoarders.front(), 1100));
     for (int i = 0; i < 4; ++i)
     {
         if (i > 0)
@@ -659,31 +813,71 @@ void ServerUnderListeners(benchmark::State& p_state)
 
     RawClient bystander(server.endpoint());
     bystander.SignUp("bystander@example.org");
-    std::vector<double> answers;
-    int n = 0;
-    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
-    {
-        const auto start = Clock::now();
-        bystander.Set(room + "/b" + std::to_string(n++), line(bystander, 100));
-        answers.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    p_state.counters["answer_p50_ms"] = Percentile(answers, 50);
-    p_state.counters["answer_max_ms"] = *std::ranges::max_element(answers);
+    WriteLines(p_state, bystander, room);
 }
 
 BENCHMARK(ServerUnderListeners)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// Many players of many addresses have filled many rooms with lines, as the limits allow them; one more player then
-/// joins a room and leaves it. A join reads the members of the chat, not its lines.
+/// One address holds the listeners that it may, on sixteen anonymous accounts of two connections each, all on the
+/// newest line of a full room; another player's chat line is then acknowledged in this time. The argument is how many
+/// listeners the address may have; the allowances and the bounds on what is left unread are lifted, so that none of
+/// the listeners' links is dropped for what telling them costs and the time is all theirs.
+void ServerUnderListenersOfOneAddress(benchmark::State& p_state)
+{
+    const int listeners = static_cast<int>(p_state.range(0));
+    const BenchServer server({{"listenersPerAddress", listeners},
+                              {"chatLinesPerAccount", 1000},
+                              {"requestsPerAddress", 1e9},
+                              {"requestsPerAccount", 1e9},
+                              {"unsentKiB", 1 << 20},
+                              {"unsentPerAddressKiB", 1 << 22}});
+    const std::string room = "chat/bench/messages/general";
+    RawClient talker(server.endpoint());
+    talker.SignUp("talker@example.org");
+    for (int n = 0; n < 100; ++n)
+        talker.Set(room + "/" + std::to_string(1000 + n), ChatLine(talker, 1100));
+
+    std::deque<RawClient> hoarders;
+    for (int account = 0; account < 16; ++account)
+    {
+        RawClient& first = hoarders.emplace_back(server.endpoint());
+        const Json session = first.Call(method::SignInAnonymously);
+        first.uid = first.Call(method::Resume, {{"token", session["token"]}})["uid"];
+        hoarders.emplace_back(server.endpoint()).Call(method::Resume, {{"token", session["token"]}});
+    }
+    const int each = listeners / int(hoarders.size());
+    for (RawClient& hoarder : hoarders)
+        for (int n = 0; n < each; ++n)
+            hoarder.Call(method::Listen, {{"path", room}, {"listener", n}, {"query", {{"limit", 1}}}});
+
+    WriteLines(p_state, talker, room);
+}
+
+BENCHMARK(ServerUnderListenersOfOneAddress)
+    ->Arg(0)
+    ->Arg(256)
+    ->Arg(512)
+    ->Arg(1024)
+    ->Arg(4096)
+    ->Iterations(20)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// Many players of many addresses have filled many rooms with lines, as the limits allow them: 200 rooms of 100 lines
+/// in one zone, or 6,000 zones of a line each, as one address that writes each line in a zone of its own may keep
+/// them for an hour. One more player then joins a room and leaves it. A join reads only the joiner's own places.
 void ServerJoinAmongManyLines(benchmark::State& p_state)
 {
-    constexpr int ROOMS = 200;
-    constexpr int LINES_PER_ROOM = 100;
+    const int zones = static_cast<int>(p_state.range(0));
+    const int rooms = static_cast<int>(p_state.range(1));
+    const int linesPerRoom = static_cast<int>(p_state.range(2));
+    const int lines = zones * rooms * linesPerRoom;
     // The bench's players share one address, which stands here for all of theirs.
-    const BenchServer server({{"chatLinesPerAccount", ROOMS * LINES_PER_ROOM},
-                              {"chatLinesPerAddress", ROOMS * LINES_PER_ROOM},
-                              {"writesPerAccount", 2 * ROOMS * LINES_PER_ROOM},
-                              {"writesPerAddress", 2 * ROOMS * LINES_PER_ROOM},
+    const BenchServer server({{"chatLinesPerAccount", lines},
+                              {"chatLinesPerAddress", lines},
+                              {"chatRoomsPerAccount", zones * rooms},
+                              {"writesPerAccount", 2 * lines},
+                              {"writesPerAddress", 2 * lines},
                               {"requestsPerSecond", 1e6},
                               {"requestsPerAddress", 1e6},
                               {"requestsPerAccount", 1e6}});
@@ -694,15 +888,20 @@ void ServerJoinAmongManyLines(benchmark::State& p_state)
                        {"avatarid", 1},
                        {"msg", std::string(1000, 'x')},
                        {"timestamp", cloud::ServerTimestamp()}};
-    for (int room = 0; room < ROOMS; ++room)
-    {
-        for (int n = 0; n < LINES_PER_ROOM; ++n)
-            writer.Send(
-                method::Set,
-                {{"path", "chat/bench/messages/r" + std::to_string(room) + '/' + std::to_string(n)}, {"value", line}});
-        for (int n = 0; n < LINES_PER_ROOM; ++n)
-            writer.Result();
-    }
+    const auto zone = [&](int p_zone) { return zones == 1 ? std::string("bench") : "z" + std::to_string(p_zone); };
+    int unanswered = 0;
+    for (int z = 0; z < zones; ++z)
+        for (int room = 0; room < rooms; ++room)
+            for (int n = 0; n < linesPerRoom; ++n)
+            {
+                const std::string path = "chat/" + zone(z) + "/messages/r" + std::to_string(room);
+                writer.Send(method::Set, {{"path", path + '/' + std::to_string(n)}, {"value", line}});
+                if (++unanswered == 100)
+                    for (; unanswered > 0; --unanswered)
+                        writer.Result();
+            }
+    for (; unanswered > 0; --unanswered)
+        writer.Result();
 
     RawClient player(server.endpoint());
     player.SignUp("player@example.org");
@@ -710,17 +909,112 @@ void ServerJoinAmongManyLines(benchmark::State& p_state)
     int n = 0;
     for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
     {
-        const std::string place = "chat/bench/members/r" + std::to_string(n++ % ROOMS) + '/' + player.uid;
+        const std::string place = "chat/bench/members/r" + std::to_string(n++ % rooms) + '/' + player.uid;
         const auto start = Clock::now();
         player.Set(place, "Wren");
         joins.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         player.Set(place, nullptr);
     }
-    p_state.counters["lines"] = ROOMS * LINES_PER_ROOM;
+    p_state.counters["zones"] = zones;
+    p_state.counters["lines"] = lines;
     p_state.counters["join_p50_ms"] = Percentile(joins, 50);
 }
 
-BENCHMARK(ServerJoinAmongManyLines)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ServerJoinAmongManyLines)
+    ->Args({1, 200, 100})
+    ->Args({6000, 1, 1})
+    ->Iterations(100)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// 100,000 names are held by others; one more player claims a name and gives it up again, as a change of name does.
+void ServerNameClaimAmongManyNames(benchmark::State& p_state)
+{
+    constexpr int HOARDERS = 100;
+    constexpr int NAMES_EACH = 1000;
+    constexpr int NAMES_A_WRITE = 500;
+    const BenchServer server({{"namesPerAccount", NAMES_EACH},
+                              {"requestsPerSecond", 1e6},
+                              {"requestsPerAddress", 1e6},
+                              {"requestsPerAccount", 1e6}});
+    for (int h = 0; h < HOARDERS; ++h)
+    {
+        RawClient hoarder(server.endpoint());
+        hoarder.SignUp("hoarder" + std::to_string(h) + "@example.org");
+        for (int first = 0; first < NAMES_EACH; first += NAMES_A_WRITE)
+        {
+            Json names = Json::object();
+            for (int i = first; i < first + NAMES_A_WRITE; ++i)
+                names["h" + std::to_string(h) + "-" + std::to_string(i)] = hoarder.uid;
+            hoarder.Call(method::Update, {{"path", "usernames"}, {"children", names}});
+        }
+    }
+
+    RawClient player(server.endpoint());
+    player.SignUp("player@example.org");
+    std::vector<double> claims;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        const auto start = Clock::now();
+        player.Set("usernames/wren", player.uid);
+        claims.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        player.Set("usernames/wren", nullptr);
+    }
+    p_state.counters["names"] = HOARDERS * NAMES_EACH;
+    p_state.counters["claim_p50_ms"] = Percentile(claims, 50);
+}
+
+BENCHMARK(ServerNameClaimAmongManyNames)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Anonymous accounts, each with a name and a place in a chat room, all idle at once when the server starts: how long
+/// the server takes to delete them, and what a player who reads meanwhile waits.
+void ServerSweepingIdleAccounts(benchmark::State& p_state)
+{
+    const auto accounts = int(p_state.range(0));
+    const Json settings = {{"writesPerAccount", 1e6},
+                           {"writesPerAddress", 1e6},
+                           {"requestsPerSecond", 1e6},
+                           {"requestsPerAddress", 1e6},
+                           {"requestsPerAccount", 1e6}};
+    BenchServer server(settings);
+    const std::string room = "chat/bench/members/general/";
+    {
+        RawClient maker(server.endpoint());
+        for (int n = 0; n < accounts; ++n)
+        {
+            const Json session = maker.Call(method::SignInAnonymously);
+            maker.uid = maker.Call(method::Resume, {{"token", session["token"]}})["uid"];
+            const std::string name = "p" + std::to_string(n);
+            maker.Set("usernames/" + name, maker.uid);
+            maker.Set("users/" + maker.uid + "/datas/profile/username", name);
+            maker.Set(room + maker.uid, name);
+        }
+    }
+
+    std::vector<double> reads;
+    double seconds = 0;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        Json idle = settings;
+        idle["anonymousAccountDays"] = 0;
+        server.Restart(idle);
+        const auto start = Clock::now();
+        RawClient player(server.endpoint());
+        player.SignUp("player@example.org");
+        for (Json left = accounts; !left.is_null();)
+        {
+            const auto asked = Clock::now();
+            left = player.Get("chat/bench/members_count/general");
+            reads.push_back(std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
+        }
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    p_state.counters["accounts_per_s"] = accounts / seconds;
+    p_state.counters["read_p50_ms"] = Percentile(reads, 50);
+    p_state.counters["read_max_ms"] = Percentile(reads, 100);
+}
+
+BENCHMARK(ServerSweepingIdleAccounts)->Arg(1'000)->Arg(3'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace tg

@@ -48,11 +48,28 @@ public:
                                    {"openingSeconds", 600},
                                    {"admissionSeconds", 600}};
         // Every client here comes from one address, often under one account: what those may do is lifted.
-        for (const char* limit :
-             {"newAccountsPerAddress", "connectionsPerAddress", "openingPerAddress", "newConnectionsPerAddress",
-              "requestsPerSecond", "requestsPerAddress", "requestsPerAccount", "unconnectedJoinsPerAddress",
-              "eventsPerAccount", "eventsPerAddress", "writesPerAccount", "writesPerAddress", "chatLinesPerAccount",
-              "chatLinesPerAddress"})
+        for (const char* limit : {"newAccountsPerAddress",
+                                  "anonymousAccountsPerAddress",
+                                  "connectionsPerAddress",
+                                  "openingPerAddress",
+                                  "newConnectionsPerAddress",
+                                  "requestsPerSecond",
+                                  "requestsPerAddress",
+                                  "requestsPerAccount",
+                                  "unconnectedJoinsPerAddress",
+                                  "eventsPerAccount",
+                                  "eventsPerAddress",
+                                  "writesPerAccount",
+                                  "writesPerAddress",
+                                  "listenersPerAddress",
+                                  "chatLinesPerAccount",
+                                  "chatLinesPerAddress",
+                                  "chatRoomsPerAddress",
+                                  "hashesPerAddress",
+                                  "hashesPerAccount",
+                                  "hashesWaiting",
+                                  "relayPerAddress",
+                                  "relayPerAccount"})
             settings[limit] = 100'000;
         settings.update(p_settings);
         std::ofstream(m_folder / "server.json") << settings;

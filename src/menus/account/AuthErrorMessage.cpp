@@ -27,6 +27,8 @@ std::string Explanation(int p_code)
     case MissingEmail: return UIString("MSG_MissingEmail");
     case MissingPassword: return UIString("MSG_MissingPassword");
     case NetworkFailure: return UIString("MSG_AuthUnreachable");
+    // Too many wrong passwords, new accounts or mails from one place: the same request may go through later.
+    case TooManyRequests: return UIString("MSG_TooManyAttempts");
     default: return Format("{0} #{1}", UIString("MSG_Error"), p_code);
     }
 }

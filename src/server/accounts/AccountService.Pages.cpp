@@ -102,8 +102,18 @@ void AccountService::ResetPage(const HttpRequest& p_request, const Respond& p_re
     if (!IsStrongEnough(password))
         return p_respond(PasswordForm(400));
 
+    // The link is paid for by its mail. On a server too busy to hash the password now, it still works a while later.
+    Hashers::Place place;
+    try
+    {
+        place = m_context.hashers.Reserve({}, account->uid);
+    }
+    catch (const Error&)
+    {
+        return p_respond(PasswordForm(503));
+    }
     m_accounts.Revoke(token);
-    Hash(password, [this, p_respond, uid = account->uid](const auto& p_hash) {
+    Hash(std::move(place), std::nullopt, password, [this, p_respond, uid = account->uid](const auto& p_hash) {
         m_accounts.SetPassword(uid, p_hash.get());
         EnforceRevocations(uid);
         p_respond(Page(200, "Your password is changed", "<p>Sign in with it in the game."));

@@ -2,9 +2,11 @@
 
 #include "server/support/Log.h"
 #include "server/support/Secrets.h"
+#include "server/support/Time.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace tg::server
 {
@@ -50,8 +52,18 @@ void Require(bool p_condition, Code p_code, const char* p_message)
 
 /// A peer picks neither its address nor its uid, so 64 bits keep those of different peers apart.
 std::size_t HashOf(std::string_view p_text) { return std::hash<std::string_view>{}(p_text); }
-/// Device tickets kept for one account; older ones end.
+/// Device tickets kept for one account, and sessions, one a device; older ones end.
 constexpr int DEVICES_KEPT = 32;
+constexpr int SESSIONS_KEPT = 32;
+/// Identity tokens kept for one session; older ones end.
+constexpr int IDENTITIES_KEPT = 4;
+/// Idle anonymous accounts are deleted in slices of at most so many, or so much of the network thread's time, with a
+/// pause between slices while there are more, so that a backlog never holds the other players up. The pause grows with
+/// the slice, so that the sweep never takes more than a twentieth of the thread.
+constexpr int IDLE_ACCOUNTS_PER_SLICE = 100;
+constexpr double SLICE_MILLISECONDS = 5;
+constexpr double PAUSE_PER_SLICE_MILLISECOND = 19;
+constexpr auto LEAST_PAUSE = 100ms;
 
 std::string Lower(std::string p_text)
 {
@@ -100,7 +112,10 @@ AccountService::AccountService(const Context& p_context, std::string p_site)
     m_context.gateway.Every(1min, [this] {
         for (const std::string& uid : m_accounts.DeleteExpiredTokens())
             EnforceRevocations(uid);
+        EraseIdleAnonymous();
     });
+    // Once the server runs, when whatever else an account owns has been handed to `WhenDeleted`.
+    m_context.gateway.Post([this] { EraseIdleAnonymous(); });
 }
 
 // Sessions
@@ -111,8 +126,9 @@ void AccountService::Create(const Reply& p_reply, const Json& p_args)
     const std::string password = GivenPassword(p_args);
     Require(IsStrongEnough(password), Code::WeakPassword, "The password is too short");
     const std::string address = p_reply.peer().Address();
+    auto place = m_context.hashers.Reserve(address, {});
     m_newAccounts.Take(address);
-    Hash(password, [=, this](const auto& p_hash) {
+    Hash(std::move(place), p_reply, password, [=, this](const auto& p_hash) {
         p_reply.With([&] {
             const Account account = m_accounts.Create(email, p_hash.get());
             NoteHome(account.uid, address);
@@ -123,8 +139,15 @@ void AccountService::Create(const Reply& p_reply, const Json& p_args)
 
 Json AccountService::CreateAnonymous(Peer& p_peer, const Json&)
 {
+    // Each may store up to its quotas for as long as it is in use, so what one address may make the server keep is
+    // bounded by how many of them it holds, and not only by how fast it makes them.
+    const std::string origin = Fingerprint(p_peer.Address());
+    const int most = m_context.settings.anonymousAccountsPerAddress;
+    if (m_accounts.CountFrom(origin, most) >= most)
+        throw Error(Code::TooManyRequests,
+                    std::string("This network has made too many anonymous accounts; ") + cloud::refusal::TRY_LATER);
     m_newAccounts.Take(p_peer.Address());
-    return OpenSession(m_accounts.Create("", ""));
+    return OpenSession(m_accounts.Create("", "", origin));
 }
 
 void AccountService::SignIn(const Reply& p_reply, const Json& p_args)
@@ -139,14 +162,18 @@ void AccountService::SignIn(const Reply& p_reply, const Json& p_args)
 Json AccountService::OpenSession(const Account& p_account, const std::string& p_ticket)
 {
     const seconds life(m_context.settings.sessionSeconds);
-    Json session = {{"user", Describe(p_account)},
-                    {"token", m_accounts.Issue(TokenKind::Session, p_account.uid, life)}};
+    const std::string token = m_accounts.Issue(TokenKind::Session, p_account.uid, life);
+    Json session = {{"user", Describe(p_account)}, {"token", token}};
+    // However often the account signs in, it keeps a session for each of its latest devices only.
+    if (m_accounts.KeepNewest(p_account.uid, TokenKind::Session, SESSIONS_KEPT, token) > 0)
+        EnforceRevocations(p_account.uid);
     if (p_account.passwordHash.empty())
         return session;
     if (p_ticket.empty())
     {
-        session["ticket"] = m_accounts.Issue(TokenKind::Device, p_account.uid, life);
-        m_accounts.KeepNewest(p_account.uid, TokenKind::Device, DEVICES_KEPT);
+        const std::string ticket = m_accounts.Issue(TokenKind::Device, p_account.uid, life);
+        m_accounts.KeepNewest(p_account.uid, TokenKind::Device, DEVICES_KEPT, ticket);
+        session["ticket"] = ticket;
     }
     else
     {
@@ -162,6 +189,7 @@ Json AccountService::Resume(Peer& p_peer, const Json& p_args)
     const auto account = m_accounts.Holder(TokenKind::Session, token);
     Require(account.has_value(), Code::NotSignedIn, "The session has ended");
     m_accounts.Prolong(token, seconds(m_context.settings.sessionSeconds));
+    m_accounts.MarkSeen(account->uid);
     m_sessions[p_peer.id()] = {&p_peer, token};
     p_peer.SetUid(account->uid);
     return Describe(*account);
@@ -208,8 +236,18 @@ Json AccountService::GetUser(Peer& p_peer, const Json&) { return Describe(Accoun
 
 Json AccountService::GetIdToken(Peer& p_peer, const Json&)
 {
-    return m_accounts.Issue(TokenKind::Identity, p_peer.RequireUid(), seconds(m_context.settings.linkSeconds),
-                            SessionOf(p_peer).token);
+    // The game asks again at each load of the profile. While the token it was last given has more than half its life
+    // left, it gets that one back; and a session keeps only its newest few, on however many connections it asks.
+    const std::string& uid = p_peer.RequireUid();
+    Session& session = SessionOf(p_peer);
+    const std::int64_t life = m_context.settings.linkSeconds * std::int64_t(1000);
+    if (session.identityExpires - Now() > life / 2 && m_accounts.Holder(TokenKind::Identity, session.identity))
+        return session.identity;
+    session.identityExpires = Now() + life;
+    session.identity =
+        m_accounts.Issue(TokenKind::Identity, uid, seconds(m_context.settings.linkSeconds), session.token);
+    m_accounts.KeepNewestOfSession(session.token, TokenKind::Identity, IDENTITIES_KEPT, session.identity);
+    return session.identity;
 }
 
 void AccountService::SetEmail(const Reply& p_reply, const Json& p_args)
@@ -256,16 +294,50 @@ Json AccountService::Delete(Peer& p_peer, const Json&)
 {
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): signing the peer out clears the uid it holds
     const std::string uid = p_peer.RequireUid();
+    Erase(uid);
+    return {};
+}
+
+void AccountService::Erase(const std::string& p_uid)
+{
     // Together, so that however the server stops, nothing of the account outlives it.
     m_context.store.database.Transact([&] {
-        m_accounts.Delete(uid);
+        m_accounts.Delete(p_uid);
         for (const auto& action : m_deleted)
-            action(uid);
+            action(p_uid);
     });
-    if (Homes* const homes = HomesOf(HashOf(uid)))
-        m_homes.erase(m_homes.begin() + (homes - m_homes.data()));
-    EnforceRevocations(uid);
-    return {};
+    const std::span<Home> homes = HomesOf(HashOf(p_uid));
+    const auto first = m_homes.begin() + (homes.data() - m_homes.data());
+    m_homes.erase(first, first + std::ssize(homes));
+    EnforceRevocations(p_uid);
+}
+
+void AccountService::EraseIdleAnonymous()
+{
+    using Days = std::chrono::duration<double, std::ratio<86400>>;
+    const auto idle =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Days(m_context.settings.anonymousAccountDays));
+    const std::vector<std::string> unseen = m_accounts.UnseenAnonymous(Now() - idle.count(), IDLE_ACCOUNTS_PER_SLICE);
+    if (unseen.empty())
+        return;
+    const double start = ThreadMilliseconds();
+    // A player may stay connected for longer than that; such an account is in use.
+    std::set<std::string> present;
+    for (const auto& [id, session] : m_sessions)
+        present.insert(session.peer->uid());
+    std::size_t done = 0;
+    for (; done < unseen.size() && ThreadMilliseconds() - start < SLICE_MILLISECONDS; ++done)
+        if (present.contains(unseen[done]))
+            m_accounts.MarkSeen(unseen[done]);
+        else
+            Erase(unseen[done]);
+    const auto pause =
+        std::chrono::milliseconds(std::llround((ThreadMilliseconds() - start) * PAUSE_PER_SLICE_MILLISECOND));
+    if ((done < unseen.size() || unseen.size() == IDLE_ACCOUNTS_PER_SLICE) && !std::exchange(m_moreToErase, true))
+        m_context.gateway.After(std::max(pause, LEAST_PAUSE), [this] {
+            m_moreToErase = false;
+            EraseIdleAnonymous();
+        });
 }
 
 // Passwords
@@ -276,11 +348,14 @@ bool AccountService::IsStrongEnough(const std::string& p_password)
     return std::cmp_greater_equal(std::ranges::count_if(p_password, beginsCharacter), MIN_PASSWORD_LENGTH);
 }
 
-void AccountService::Hash(std::string p_password, std::function<void(std::shared_future<std::string>)> p_then)
+void AccountService::Hash(Hashers::Place p_place, std::optional<Reply> p_payer, std::string p_password,
+                          std::function<void(std::shared_future<std::string>)> p_then)
 {
     const int passes = m_context.settings.passwordPasses;
     const std::size_t memory = m_context.settings.passwordMemoryKiB * std::size_t(1024);
-    m_context.hashers.Run([=] { return HashPassword(p_password, passes, memory); }, std::move(p_then));
+    m_context.hashers.Run(
+        std::move(p_place), std::move(p_payer), [=] { return HashPassword(p_password, passes, memory); },
+        std::move(p_then));
 }
 
 void AccountService::CheckPassword(const Reply& p_reply, const Json& p_args,
@@ -299,6 +374,8 @@ void AccountService::CheckPassword(const Reply& p_reply, const Json& p_args,
     // never hold the owner up.
     const Tries tries = ticket.empty() ? TriesOf(p_reply.peer().Address(), account)
                                        : Tries{{&m_failuresPerDevice, Fingerprint(ticket)}};
+    // A try that finds no place for its hash is refused before it counts.
+    auto place = m_context.hashers.Reserve(p_reply.peer().Address(), account ? account->uid : std::string());
     Begin(tries);
     Require(account.has_value(), Code::UserNotFound, "No account has this address");
 
@@ -311,7 +388,8 @@ void AccountService::CheckPassword(const Reply& p_reply, const Json& p_args,
             return p_then(*current, ticket);
         });
     };
-    m_context.hashers.Run([=] { return IsPasswordOf(account->passwordHash, password); }, judge);
+    m_context.hashers.Run(
+        std::move(place), p_reply, [=] { return IsPasswordOf(account->passwordHash, password); }, judge);
 }
 
 AccountService::Tries AccountService::TriesOf(const std::string& p_address, const std::optional<Account>& p_account,
@@ -321,9 +399,7 @@ AccountService::Tries AccountService::TriesOf(const std::string& p_address, cons
     if (!p_account)
         return tries;
     tries.emplace_back(&m_failuresPerAccount, p_address + ' ' + p_account->passwordHash);
-    const Homes* const homes = HomesOf(HashOf(p_account->uid));
-    if (p_fromAnywhere || homes == nullptr ||
-        std::count(homes->addresses.begin(), homes->addresses.begin() + homes->count, HashOf(p_address)) == 0)
+    if (p_fromAnywhere || std::ranges::count(HomesOf(HashOf(p_account->uid)), HashOf(p_address), &Home::address) == 0)
         tries.emplace_back(&m_failuresFromAnywhere, p_account->passwordHash);
     return tries;
 }
@@ -347,28 +423,29 @@ void AccountService::Succeed(const Tries& p_tries)
         counter->Withdraw(key);
 }
 
-AccountService::Homes* AccountService::HomesOf(std::size_t p_account)
+std::span<AccountService::Home> AccountService::HomesOf(std::size_t p_account)
 {
-    const auto found = std::ranges::lower_bound(m_homes, p_account, {}, &Homes::account);
-    return found != m_homes.end() && found->account == p_account ? &*found : nullptr;
+    const auto [first, last] = std::ranges::equal_range(m_homes, p_account, {}, &Home::account);
+    return {first, last};
 }
 
 void AccountService::NoteHome(const std::string& p_uid, const std::string& p_address)
 {
     const std::size_t account = HashOf(p_uid);
-    const auto place = std::ranges::lower_bound(m_homes, account, {}, &Homes::account);
-    Homes& homes =
-        place != m_homes.end() && place->account == account ? *place : *m_homes.insert(place, {.account = account});
     const std::size_t address = HashOf(p_address);
+    std::span<Home> homes = HomesOf(account);
     // The address moves to the end, and when it is new and all are taken, the oldest goes.
-    auto* const begin = homes.addresses.data();
-    auto* from = std::find(begin, begin + homes.count, address);
-    if (from == begin + homes.count && homes.count < Homes::KEPT)
-        ++homes.count;
-    else if (from == begin + homes.count)
-        from = begin;
-    std::rotate(from, from + 1, begin + homes.count);
-    homes.addresses[homes.count - 1] = address;
+    auto from = std::ranges::find(homes, address, &Home::address);
+    if (from == homes.end() && homes.size() < HOMES_KEPT)
+    {
+        const auto end = m_homes.begin() + (homes.data() - m_homes.data()) + std::ssize(homes);
+        m_homes.insert(end, {.account = account, .address = address});
+        return;
+    }
+    if (from == homes.end())
+        from = homes.begin();
+    std::rotate(from, from + 1, homes.end());
+    homes.back().address = address;
 }
 
 void AccountService::Reauthenticate(const Reply& p_reply, const Json& p_args)
@@ -393,9 +470,10 @@ void AccountService::SetPassword(const Reply& p_reply, const Json& p_args)
     Session& session = SessionOf(p_reply.peer());
     const std::string password = GivenPassword(p_args);
     Require(IsStrongEnough(password), Code::WeakPassword, "The password is too short");
+    auto place = m_context.hashers.Reserve(p_reply.peer().Address(), p_reply.peer().uid());
     Require(TakeConfirmation(session), Code::RequiresRecentSignIn, "Confirm the old password first");
 
-    Hash(password, [this, p_reply, token = session.token](const auto& p_hash) {
+    Hash(std::move(place), p_reply, password, [this, p_reply, token = session.token](const auto& p_hash) {
         p_reply.With([&] {
             const auto account = m_accounts.Holder(TokenKind::Session, token);
             Require(account.has_value(), Code::NotSignedIn, "The session has ended");

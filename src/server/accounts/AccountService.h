@@ -5,7 +5,7 @@
 #include "server/support/Backoff.h"
 #include "server/support/RateLimiter.h"
 
-#include <array>
+#include <span>
 
 namespace tg::server
 {
@@ -29,6 +29,9 @@ private:
         std::string token;
         /// Until then the password has just been checked again, which allows one change of it or of the address.
         Backoff::Clock::time_point confirmedUntil;
+        /// The identity token last given to the connection, and when it ends, in milliseconds since 1970.
+        std::string identity;
+        std::int64_t identityExpires = 0;
     };
 
     using Respond = std::function<void(HttpResponse)>;
@@ -46,6 +49,10 @@ private:
     void SetPassword(const Reply& p_reply, const Json& p_args);
     void SetEmail(const Reply& p_reply, const Json& p_args);
     Json Delete(Peer& p_peer, const Json&);
+    /// The account and everything it owns, in one transaction; its connections are signed out.
+    void Erase(const std::string& p_uid);
+    /// The anonymous accounts that have been idle too long, each as `auth.delete` would, a slice at a time.
+    void EraseIdleAnonymous();
     void SendVerification(const Reply& p_reply, const Json&);
     void SendReset(const Reply& p_reply, const Json& p_args);
 
@@ -62,7 +69,8 @@ private:
     bool TakeConfirmation(Session& p_session);
     /// Signs out the account's connections whose token is no longer good.
     void EnforceRevocations(const std::string& p_uid);
-    void Hash(std::string p_password, std::function<void(std::shared_future<std::string>)> p_then);
+    void Hash(Hashers::Place p_place, std::optional<Reply> p_payer, std::string p_password,
+              std::function<void(std::shared_future<std::string>)> p_then);
     /// `p_then` is also given the device ticket that came with the password, if it is the account's.
     void CheckPassword(const Reply& p_reply, const Json& p_args,
                        std::function<Json(const Account&, const std::string&)> p_then);
@@ -86,21 +94,24 @@ private:
     Backoff m_failuresFromAnywhere;
     /// By device ticket: a device that has signed in before is slowed by its own failures only.
     Backoff m_failuresPerDevice;
-    /// The addresses that an account has lately signed in from, by their hashes, the latest last.
-    struct Homes
+    /// An address that an account has lately signed in from, by their hashes.
+    struct Home
     {
-        static constexpr std::size_t KEPT = 8;
         std::size_t account = 0;
-        std::array<std::size_t, KEPT> addresses{};
-        std::size_t count = 0;
+        std::size_t address = 0;
     };
-    Homes* HomesOf(std::size_t p_account);
-    /// By the hash of the account's uid, in its order. Tries from an account's homes are not slowed by what other
-    /// addresses do, so that the owner is not shut out by someone else's guesses. They are made while players crowd the
-    /// server and outlive them: in one block, rather than strewn among what the players held, they let the allocator
-    /// give that back once the players have gone.
-    std::vector<Homes> m_homes;
+    /// An account keeps this many homes at most.
+    static constexpr std::size_t HOMES_KEPT = 8;
+    /// The account's homes, the latest last.
+    std::span<Home> HomesOf(std::size_t p_account);
+    /// By the account, in its order, one pair for each home, as most accounts have one or two. Tries from an account's
+    /// homes are not slowed by what other addresses do, so that the owner is not shut out by someone else's guesses.
+    /// They are made while players crowd the server and outlive them: in one block, rather than strewn among what the
+    /// players held, they let the allocator give that back once the players have gone.
+    std::vector<Home> m_homes;
     std::vector<std::function<void(const std::string&)>> m_deleted;
+    /// The next slice of idle accounts to delete is on its way.
+    bool m_moreToErase = false;
     RateLimiter m_newAccounts;
     RateLimiter m_mails;
     Workers m_postmen;

@@ -4,6 +4,7 @@
 #include "server/support/Time.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace tg::server
 {
@@ -12,6 +13,10 @@ namespace
 
 /// As long as a connection may save up its own allowance.
 constexpr double SAVED_SECONDS = 10;
+/// A connection that goes on asking while its address or its account may not is closed after so many refusals in a
+/// row: each is read, answered and written by the thread that answers everyone, and the connection's own allowance
+/// alone would let an address's many connections keep that thread busy with them.
+constexpr int REFUSALS_BEFORE_CLOSING = 50;
 
 /// One service's trouble must not leave the others with a peer that is gone.
 void TellAll(const std::vector<std::function<void(Peer&)>>& p_actions, Peer& p_peer)
@@ -47,6 +52,12 @@ void Peer::SetUid(std::string p_uid)
 {
     if (std::exchange(m_uid, p_uid) != p_uid)
         TellAll(m_api.m_userChanged, *this);
+}
+
+void Peer::Drop()
+{
+    if (m_socket)
+        m_socket->Close();
 }
 
 void Peer::Send(const Json& p_message) { SendText(cloud::Serialize(p_message)); }
@@ -105,6 +116,9 @@ void Peer::OnMessage(std::string_view p_message)
     // A refused request costs as well, so that a flood keeps itself refused. Time on this thread, which answers
     // everyone, is dearer than time on a reading thread. The answer has been paid for as it was sent.
     m_api.Charge(*this, 1 + p_message.size() / 1024.0 + (WorkMilliseconds() - workBefore) * NETWORK_MILLISECOND);
+    m_refusedInARow = allowed ? 0 : m_refusedInARow + 1;
+    if (m_refusedInARow >= REFUSALS_BEFORE_CLOSING && m_socket)
+        m_socket->Close();
 }
 
 void Peer::OnClosed()
@@ -163,10 +177,96 @@ void Reply::Guard(const std::function<void()>& p_work) const
     }
 }
 
+/// The reads under way and those that wait for one, by address, and by uid behind a prefix that no address has.
+struct Api::Reading : std::enable_shared_from_this<Reading>
+{
+    struct Waiting
+    {
+        std::vector<std::string> keys;
+        std::weak_ptr<const void> alive;
+        std::function<void(std::shared_ptr<const ReadSlot>)> start;
+    };
+
+    explicit Reading(int p_readsAtOnce) : readsAtOnce(p_readsAtOnce) {}
+
+    bool Idle(const std::vector<std::string>& p_keys) const
+    {
+        return std::ranges::none_of(p_keys, [&](const std::string& p_key) { return counts.contains(p_key); });
+    }
+
+    /// The first of the keys that has no read to spare, or that others already wait behind.
+    const std::string* Full(const std::vector<std::string>& p_keys, bool p_orWaitedFor) const
+    {
+        for (const std::string& key : p_keys)
+            if (const auto found = counts.find(key);
+                (found != counts.end() && found->second >= readsAtOnce) || (p_orWaitedFor && waiting.contains(key)))
+                return &key;
+        return nullptr;
+    }
+
+    std::shared_ptr<const ReadSlot> Take(const std::vector<std::string>& p_keys)
+    {
+        const bool alone = Idle(p_keys) && other->Idle(p_keys);
+        for (const std::string& key : p_keys)
+            ++counts[key];
+        return {new ReadSlot{alone}, [reading = weak_from_this(), p_keys](const ReadSlot* p_slot) {
+                    delete p_slot;
+                    if (const auto shared = reading.lock())
+                        shared->Release(p_keys);
+                }};
+    }
+
+    void Release(const std::vector<std::string>& p_keys)
+    {
+        for (const std::string& key : p_keys)
+            if (--counts[key] <= 0)
+                counts.erase(key);
+        woken.insert(p_keys.begin(), p_keys.end());
+        // A read that a waiting one starts may end at once, and wake others: that is left to the loop below.
+        if (std::exchange(waking, true))
+            return;
+        while (!woken.empty())
+        {
+            const std::string key = woken.extract(woken.begin()).value();
+            for (auto queue = waiting.find(key); queue != waiting.end() && !queue->second.empty();
+                 queue = waiting.find(key))
+            {
+                Waiting& next = queue->second.front();
+                const std::string* full = next.alive.expired() ? nullptr : Full(next.keys, false);
+                if (full && *full == key)
+                    break;
+                Waiting taken = std::move(next);
+                queue->second.pop_front();
+                if (queue->second.empty())
+                    waiting.erase(queue);
+                if (taken.alive.expired())
+                    continue;
+                if (full)
+                    waiting[*full].push_back(std::move(taken));
+                else
+                    taken.start(Take(taken.keys));
+            }
+        }
+        waking = false;
+    }
+
+    int readsAtOnce;
+    /// The reads of the other kind, which count to `ReadSlot::alone`.
+    const Reading* other = nullptr;
+    std::map<std::string, int> counts;
+    std::map<std::string, std::deque<Waiting>> waiting;
+    std::set<std::string> woken;
+    bool waking = false;
+};
+
 Api::Api(Gateway& p_gateway, const Settings& p_settings)
     : m_byAddress(p_settings.requestsPerAddress, SAVED_SECONDS),
-      m_byAccount(p_settings.requestsPerAccount, SAVED_SECONDS), m_readsAtOnce(p_settings.readsAtOnce)
+      m_byAccount(p_settings.requestsPerAccount, SAVED_SECONDS),
+      m_reading(std::make_shared<Reading>(p_settings.readsAtOnce)),
+      m_listening(std::make_shared<Reading>(p_settings.readsAtOnce))
 {
+    m_reading->other = m_listening.get();
+    m_listening->other = m_reading.get();
     const auto accept = [this](Socket& p_socket) { return std::make_shared<Peer>(*this, p_socket, ++m_lastPeer); };
     p_gateway.Route(cloud::API_TARGET, SocketRoute{.maxMessageBytes = cloud::MAX_REQUEST_BYTES,
                                                    .unitsPerSecond = p_settings.requestsPerSecond,
@@ -190,23 +290,30 @@ void Api::Charge(const Peer& p_peer, double p_units)
         m_byAccount.Spend(p_peer.uid(), p_units);
 }
 
-std::shared_ptr<void> Api::StartRead(const Peer& p_peer)
+std::vector<std::string> Api::ReadKeys(const Peer& p_peer)
 {
     std::vector<std::string> keys = {p_peer.Address()};
     if (!p_peer.uid().empty())
         keys.push_back("/" + p_peer.uid());
-    auto& reading = *m_reading;
-    for (const std::string& key : keys)
-        if (const auto found = reading.find(key); found != reading.end() && found->second >= m_readsAtOnce)
-            throw Error(Code::TooManyRequests, "Too many reads at once from here; try again later");
-    for (const std::string& key : keys)
-        ++reading[key];
-    return {nullptr, [counts = std::weak_ptr(m_reading), keys](void*) {
-                if (const auto reading = counts.lock())
-                    for (const std::string& key : keys)
-                        if (--(*reading)[key] <= 0)
-                            reading->erase(key);
-            }};
+    return keys;
+}
+
+std::shared_ptr<const ReadSlot> Api::StartRead(const Peer& p_peer)
+{
+    const std::vector<std::string> keys = ReadKeys(p_peer);
+    if (m_reading->Full(keys, false))
+        throw Error(Code::TooManyRequests, "Too many reads at once from here; try again later");
+    return m_reading->Take(keys);
+}
+
+void Api::WaitToListen(const Peer& p_peer, std::weak_ptr<const void> p_alive,
+                       std::function<void(std::shared_ptr<const ReadSlot>)> p_start)
+{
+    std::vector<std::string> keys = ReadKeys(p_peer);
+    if (const std::string* full = m_listening->Full(keys, true))
+        m_listening->waiting[*full].push_back({std::move(keys), std::move(p_alive), std::move(p_start)});
+    else
+        p_start(m_listening->Take(keys));
 }
 
 void Api::Handle(const char* p_method, Handler p_handler)

@@ -33,6 +33,8 @@ public:
     void SetUid(std::string p_uid);
 
     bool IsConnected() const { return m_socket != nullptr; }
+    /// Ends the link, as a flooding peer's is: what was sent is still delivered. The game connects again by itself.
+    void Drop();
     /// Both do nothing once the peer has left. What is sent is charged to the peer's address and account.
     void Send(const Json& p_message);
     void SendText(std::string p_message);
@@ -56,6 +58,8 @@ private:
     /// The answers from the first held place on; an empty one is still to come.
     std::deque<std::optional<std::optional<std::string>>> m_held;
     std::int64_t m_firstHeld = 0;
+    /// Requests refused in a row because the address or the account had spent its allowance.
+    int m_refusedInARow = 0;
 };
 
 /// The answer that one request is owed. It may be kept, and keeps its peer.
@@ -86,6 +90,14 @@ private:
     std::optional<std::int64_t> m_held;
 };
 
+/// One of the reads that a peer's address and account may have under way, held until it is let go of on the network
+/// thread.
+struct ReadSlot
+{
+    /// Neither the address nor the account had another read under way when it was taken.
+    bool alone = false;
+};
+
 /// Hands each request to the service that has registered its method. A handler fails by throwing `Error`; an argument
 /// that is missing or of the wrong type fails the request by itself.
 class Api
@@ -108,14 +120,24 @@ public:
     /// What work done away from the network thread cost, in the units of `SocketRoute`, to the peer's address and
     /// account. The work that a handler does on the network thread is counted by itself.
     void Charge(const Peer& p_peer, double p_units);
-    /// Holds one of the reads that the peer's address and account may have under way, until it is let go of on the
-    /// network thread. Throws `Code::TooManyRequests` when either has none left.
-    std::shared_ptr<void> StartRead(const Peer& p_peer);
+    /// Whether the peer's address and account have yet to spend all they may.
+    bool MayAsk(const Peer& p_peer);
+    /// Holds one of the reads that the peer's address and account may have under way. Throws
+    /// `Code::TooManyRequests` when either has none left.
+    std::shared_ptr<const ReadSlot> StartRead(const Peer& p_peer);
+    /// The same for the first values of listeners, which are counted apart: the game asks for a dozen at a sign-in,
+    /// among its reads. When either has none left it waits, behind the others that wait, rather than refuse: `p_start`
+    /// runs once one of theirs has ended, never once `p_alive` has expired, nor inside the call unless it runs at
+    /// once; it must not throw.
+    void WaitToListen(const Peer& p_peer, std::weak_ptr<const void> p_alive,
+                      std::function<void(std::shared_ptr<const ReadSlot>)> p_start);
 
 private:
     friend class Peer;
 
-    bool MayAsk(const Peer& p_peer);
+    struct Reading;
+
+    static std::vector<std::string> ReadKeys(const Peer& p_peer);
 
     std::map<std::string, LateHandler> m_handlers;
     std::vector<std::function<void(Peer&)>> m_userChanged;
@@ -123,10 +145,9 @@ private:
     std::int64_t m_lastPeer = 0;
     Allowances m_byAddress;
     Allowances m_byAccount;
-    int m_readsAtOnce;
-    /// By address, and by uid behind a prefix that no address has. Shared with the reads under way, which may be let
-    /// go of after the end of the server.
-    std::shared_ptr<std::map<std::string, int>> m_reading = std::make_shared<std::map<std::string, int>>();
+    /// Shared with the reads under way, which may be let go of after the end of the server.
+    std::shared_ptr<Reading> m_reading;
+    std::shared_ptr<Reading> m_listening;
 };
 
 } // namespace tg::server

@@ -49,10 +49,19 @@ ContentService::ContentService(const Context& p_context)
     // Those sent while the server was down have missed their moment.
     m_store.content.TakePushes();
     p_context.gateway.Every(250ms, [this] { DeliverPushes(); });
-    p_context.gateway.Every(1min, [this, kept = p_context.settings.eventsKept] {
-        m_store.content.KeepLatestEvents(kept);
-        m_eventBytes = m_store.content.EventBytes();
+    p_context.gateway.Every(1min, [this, &gateway = p_context.gateway, kept = p_context.settings.eventsKept] {
+        KeepLatestEvents(gateway, kept);
     });
+}
+
+void ContentService::KeepLatestEvents(Gateway& p_gateway, int p_kept)
+{
+    // A bounded pass at a time, each in its turn among the requests; the bytes are counted as the events come and go,
+    // never by reading them all.
+    const auto [bytes, count] = m_store.content.KeepLatestEvents(p_kept, EVENTS_PER_PASS);
+    m_eventBytes -= bytes;
+    if (count == EVENTS_PER_PASS)
+        p_gateway.Post([this, &p_gateway, p_kept] { KeepLatestEvents(p_gateway, p_kept); });
 }
 
 Json ContentService::Download(Peer&, const Json& p_args)

@@ -13,6 +13,9 @@ namespace tg::server
 class ContentService
 {
 public:
+    /// Old events deleted in one pass.
+    static constexpr int EVENTS_PER_PASS = 2000;
+
     explicit ContentService(const Context& p_context);
 
 private:
@@ -21,6 +24,7 @@ private:
     Json LogEvent(Peer& p_peer, const Json& p_args);
     Json Subscribe(Peer& p_peer, const Json& p_args);
     void DeliverPushes();
+    void KeepLatestEvents(Gateway& p_gateway, int p_kept);
 
     Store& m_store;
     std::map<Peer*, std::set<std::string>> m_topics;

@@ -91,6 +91,7 @@ void MatchService::Create(const Reply& p_reply, const Json& p_args)
     const std::string password = p_args.at("password");
     if (match->name.size() > MAX_NAME_BYTES)
         throw Error(Code::TooLarge, "The name is too long");
+    auto place = password.empty() ? nullptr : m_context.hashers.Reserve(p_reply.peer().Address(), match->hostUid);
     m_newMatches.Take(match->hostUid);
 
     const auto open = [=, this](const std::string& p_passwordHash) {
@@ -103,8 +104,9 @@ void MatchService::Create(const Reply& p_reply, const Json& p_args)
 
     const int passes = m_context.settings.passwordPasses;
     const std::size_t memory = m_context.settings.passwordMemoryKiB * std::size_t(1024);
-    m_context.hashers.Run([=] { return HashPassword(password, passes, memory); },
-                          [=](const auto& p_hash) { p_reply.With([&] { return open(p_hash.get()); }); });
+    m_context.hashers.Run(
+        std::move(place), p_reply, [=] { return HashPassword(password, passes, memory); },
+        [=](const auto& p_hash) { p_reply.With([&] { return open(p_hash.get()); }); });
 }
 
 void MatchService::Join(const Reply& p_reply, const Json& p_args)
@@ -120,6 +122,7 @@ void MatchService::Join(const Reply& p_reply, const Json& p_args)
         return p_reply.With([&] { return Admit(match, uid, address); });
 
     // An attempt counts as wrong until it has proved right, so that guesses sent together are limited too.
+    auto place = m_context.hashers.Reserve(p_reply.peer().Address(), uid);
     m_wrongPasswords.Take(uid);
     const auto judge = [=, this](const std::shared_future<bool>& p_isRight) {
         p_reply.With([&] {
@@ -130,7 +133,9 @@ void MatchService::Join(const Reply& p_reply, const Json& p_args)
             return Admit(Joinable(key, uid), uid, address);
         });
     };
-    m_context.hashers.Run([password, hash = match->passwordHash] { return IsPasswordOf(hash, password); }, judge);
+    m_context.hashers.Run(
+        std::move(place), p_reply, [password, hash = match->passwordHash] { return IsPasswordOf(hash, password); },
+        judge);
 }
 
 Json MatchService::SetListed(Peer& p_peer, const Json& p_args)

@@ -38,12 +38,13 @@ std::optional<Account> AccountStore::FindByEmail(const std::string& p_email)
     return row.Next() ? Find(row.Text(0)) : std::nullopt;
 }
 
-Account AccountStore::Create(const std::string& p_email, const std::string& p_passwordHash)
+Account AccountStore::Create(const std::string& p_email, const std::string& p_passwordHash, const std::string& p_origin)
 {
     const std::string uid = RandomHex(12);
-    RequireFreeEmail(m_database.Execute(
-        "INSERT OR IGNORE INTO accounts (uid, email, password_hash, created) VALUES (?, nullif(lower(?), ''), ?, ?)",
-        uid, p_email, p_passwordHash, Now()));
+    const std::int64_t now = Now();
+    RequireFreeEmail(m_database.Execute("INSERT OR IGNORE INTO accounts (uid, email, password_hash, created, seen, "
+                                        "origin) VALUES (?, nullif(lower(?), ''), ?, ?, ?, nullif(?, ''))",
+                                        uid, p_email, p_passwordHash, now, now, p_origin));
     return *Find(uid);
 }
 
@@ -86,6 +87,28 @@ void AccountStore::Delete(const std::string& p_uid)
     });
 }
 
+void AccountStore::MarkSeen(const std::string& p_uid)
+{
+    m_database.Execute("UPDATE accounts SET seen = ? WHERE uid = ?", Now(), p_uid);
+}
+
+std::vector<std::string> AccountStore::UnseenAnonymous(std::int64_t p_since, int p_count)
+{
+    std::vector<std::string> uids;
+    for (auto row = m_database.Query("SELECT uid FROM accounts WHERE email IS NULL AND seen < ? ORDER BY seen LIMIT ?",
+                                     p_since, p_count);
+         row.Next();)
+        uids.push_back(row.Text(0));
+    return uids;
+}
+
+int AccountStore::CountFrom(const std::string& p_origin, int p_most)
+{
+    auto row =
+        m_database.Query("SELECT count(*) FROM (SELECT 1 FROM accounts WHERE origin = ? LIMIT ?)", p_origin, p_most);
+    return row.Next() ? int(row.Integer(0)) : 0;
+}
+
 std::string AccountStore::Issue(TokenKind p_kind, const std::string& p_uid, std::chrono::seconds p_life,
                                 const std::string& p_session)
 {
@@ -97,11 +120,32 @@ std::string AccountStore::Issue(TokenKind p_kind, const std::string& p_uid, std:
     return token;
 }
 
-void AccountStore::KeepNewest(const std::string& p_uid, TokenKind p_kind, int p_count)
+// Tokens issued within the same millisecond end at the same time, so the one just issued is named: it must stay.
+
+int AccountStore::KeepNewest(const std::string& p_uid, TokenKind p_kind, int p_count, const std::string& p_token)
 {
-    m_database.Execute("DELETE FROM tokens WHERE uid = ?1 AND kind = ?2 AND fingerprint NOT IN (SELECT fingerprint "
-                       "FROM tokens WHERE uid = ?1 AND kind = ?2 ORDER BY expires DESC LIMIT ?3)",
-                       p_uid, static_cast<int>(p_kind), p_count);
+    std::vector<std::string> revoked;
+    m_database.Transact([&] {
+        for (auto row = m_database.Query("DELETE FROM tokens WHERE uid = ?1 AND kind = ?2 AND fingerprint != ?4 AND "
+                                         "fingerprint NOT IN (SELECT fingerprint FROM tokens WHERE uid = ?1 AND "
+                                         "kind = ?2 AND fingerprint != ?4 ORDER BY expires DESC LIMIT ?3 - 1) "
+                                         "RETURNING fingerprint",
+                                         p_uid, static_cast<int>(p_kind), p_count, Fingerprint(p_token));
+             row.Next();)
+            revoked.push_back(row.Text(0));
+        for (const std::string& fingerprint : revoked)
+            m_database.Execute("DELETE FROM tokens WHERE session = ?", fingerprint);
+    });
+    return int(revoked.size());
+}
+
+void AccountStore::KeepNewestOfSession(const std::string& p_session, TokenKind p_kind, int p_count,
+                                       const std::string& p_token)
+{
+    m_database.Execute("DELETE FROM tokens WHERE session = ?1 AND kind = ?2 AND fingerprint != ?4 AND fingerprint NOT "
+                       "IN (SELECT fingerprint FROM tokens WHERE session = ?1 AND kind = ?2 AND fingerprint != ?4 "
+                       "ORDER BY expires DESC LIMIT ?3 - 1)",
+                       Fingerprint(p_session), static_cast<int>(p_kind), p_count, Fingerprint(p_token));
 }
 
 std::optional<Account> AccountStore::Holder(TokenKind p_kind, const std::string& p_token)

@@ -138,9 +138,16 @@ std::optional<std::int64_t> ContentStore::OldestEvent()
     return row.Next() && !row.View(0).empty() ? std::optional(row.Integer(0)) : std::nullopt;
 }
 
-void ContentStore::KeepLatestEvents(int p_count)
+std::pair<std::int64_t, int> ContentStore::KeepLatestEvents(int p_count, int p_limit)
 {
-    m_database.Execute("DELETE FROM events WHERE id <= (SELECT max(id) FROM events) - ?", p_count);
+    std::pair<std::int64_t, int> dropped;
+    for (auto row = m_database.Query("DELETE FROM events WHERE id IN (SELECT id FROM events WHERE id <= (SELECT "
+                                     "max(id) FROM events) - ? ORDER BY id LIMIT ?) RETURNING length(name) + "
+                                     "length(parameters)",
+                                     p_count, p_limit);
+         row.Next();)
+        dropped.first += row.Integer(0), ++dropped.second;
+    return dropped;
 }
 
 void ContentStore::ForEachEvent(const std::function<void(const std::string&)>& p_visit)

@@ -53,8 +53,10 @@ public:
 
     /// The parameters are [name, value] pairs, and keep their order. Ids grow with each event while the newest is kept.
     StoredEvent AddEvent(const std::string& p_name, const Json& p_parameters);
-    void KeepLatestEvents(int p_count);
-    /// Of all events together.
+    /// Deletes the oldest events beyond the newest `p_count`, at most `p_limit` of them, and answers the bytes that
+    /// they took and how many they were.
+    std::pair<std::int64_t, int> KeepLatestEvents(int p_count, int p_limit);
+    /// Of all events together. It reads them all.
     std::int64_t EventBytes();
     /// One call of `DropOldestEvents` deletes no more than a step: what it costs is what it deletes, mostly in bytes.
     /// An event takes two bytes at least, so a step makes room for more than the largest event.

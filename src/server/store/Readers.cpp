@@ -21,18 +21,19 @@ Readers::~Readers()
     m_threads.clear();
 }
 
-std::unique_ptr<Readers::Reader> Readers::Take()
+std::unique_ptr<Readers::Reader> Readers::TryTake(bool p_alone)
 {
     {
         const std::scoped_lock lock(m_mutex);
+        const int free = m_maxConnections - (m_open - int(m_idle.size()));
+        if (free <= 0 || (free <= KEPT_FOR_NEWCOMERS && !p_alone))
+            return nullptr;
         if (!m_idle.empty())
         {
             auto reader = std::move(m_idle.back());
             m_idle.pop_back();
             return reader;
         }
-        if (m_open >= m_maxConnections)
-            throw cloud::Error(cloud::Code::TooManyRequests, "The server is busy; try again later");
         ++m_open;
     }
     try
@@ -55,14 +56,55 @@ void Readers::CloseIdle()
     idle.swap(m_idle);
 }
 
-void Readers::Read(Work p_work, Then p_then)
+void Readers::Read(Work p_work, Then p_then, bool p_alone)
 {
-    auto reader = Take();
+    auto reader = TryTake(p_alone);
+    if (!reader)
+        throw cloud::Error(cloud::Code::TooManyRequests, "The server is busy; try again later");
+    Begin(std::move(reader), std::move(p_work), std::move(p_then));
+}
+
+void Readers::ReadInTurn(Work p_work, Then p_then, bool p_alone, std::function<void()> p_started)
+{
+    m_waiting[p_alone ? 0 : 1].push_back({std::move(p_work), std::move(p_then), std::move(p_started)});
+    StartWaiting();
+}
+
+void Readers::StartWaiting()
+{
+    for (std::deque<Waiting>& waiting : m_waiting)
+        while (!waiting.empty())
+        {
+            Waiting& next = waiting.front();
+            std::unique_ptr<Reader> reader;
+            try
+            {
+                reader = TryTake(&waiting == &m_waiting[0]);
+                if (!reader)
+                    break;
+                Begin(std::move(reader), std::move(next.work), next.then);
+            }
+            catch (...)
+            {
+                Outcome outcome{.error = std::current_exception()};
+                Waiting failed = std::move(next);
+                waiting.pop_front();
+                failed.then(outcome);
+                continue;
+            }
+            Waiting started = std::move(next);
+            waiting.pop_front();
+            started.started();
+        }
+}
+
+void Readers::Begin(std::unique_ptr<Reader> p_reader, Work p_work, Then p_then)
+{
     try
     {
         // The snapshot is taken here, on the network thread, before any later write of the peer's is committed.
-        reader->database.Execute("BEGIN");
-        reader->database.Query("SELECT 1 FROM leaves LIMIT 1").Next();
+        p_reader->database.Execute("BEGIN");
+        p_reader->database.Query("SELECT 1 FROM leaves LIMIT 1").Next();
     }
     catch (...)
     {
@@ -71,7 +113,7 @@ void Readers::Read(Work p_work, Then p_then)
         throw;
     }
     const std::scoped_lock lock(m_mutex);
-    m_jobs.push_back({std::move(reader), std::move(p_work), std::move(p_then)});
+    m_jobs.push_back({std::move(p_reader), std::move(p_work), std::move(p_then)});
     m_wake.notify_one();
 }
 
@@ -104,9 +146,6 @@ void Readers::Serve(std::stop_token p_stop)
         {
             usable = false;
         }
-        // What the continuation holds is let go of on the network thread.
-        m_gateway.Post([then = std::move(job.then), outcome] { then(*outcome); });
-
         lock.lock();
         if (usable)
             m_idle.push_back(std::move(job.reader));
@@ -115,6 +154,14 @@ void Readers::Serve(std::stop_token p_stop)
             --m_open;
             job.reader.reset();
         }
+        lock.unlock();
+        // What the continuation holds is let go of on the network thread, where the connection just freed may start
+        // a read that waits for one.
+        m_gateway.Post([this, then = std::move(job.then), outcome] {
+            then(*outcome);
+            StartWaiting();
+        });
+        lock.lock();
     }
 }
 

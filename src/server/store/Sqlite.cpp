@@ -81,6 +81,7 @@ Sqlite::Rows::~Rows()
 {
     if (!m_statement)
         return;
+    m_database.m_steps += sqlite3_stmt_status(m_statement.get(), SQLITE_STMTSTATUS_VM_STEP, 1);
     sqlite3_reset(m_statement.get());
     m_database.m_prepared[m_sql] = std::move(m_statement);
 }

@@ -75,6 +75,9 @@ public:
     void AfterCommit(std::function<void()> p_action);
     /// Lets go of the pages that the connection keeps in memory. Any thread may call it.
     void ReleaseMemory();
+    /// The steps of SQLite's machine that this connection's statements have taken, which measure what they read
+    /// whatever the machine's speed.
+    std::int64_t Steps() const { return m_steps; }
 
 private:
     int Changes() const;
@@ -84,6 +87,7 @@ private:
     /// The statements that are not running.
     std::map<const char*, std::shared_ptr<sqlite3_stmt>> m_prepared;
     int m_depth = 0;
+    std::int64_t m_steps = 0;
     std::vector<std::function<void()>> m_afterCommit;
 };
 

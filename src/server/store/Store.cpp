@@ -30,6 +30,15 @@ constexpr std::array MIGRATIONS = {
     ALTER TABLE tokens ADD COLUMN session TEXT;
     CREATE INDEX tokens_by_session ON tokens (session) WHERE session IS NOT NULL;
     )",
+    // When each account last signed in, and the fingerprint of the address that an anonymous one was made from. The
+    // accounts made before count as signed in at the upgrade, so that none is taken for idle by it.
+    R"(
+    ALTER TABLE accounts ADD COLUMN seen INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE accounts ADD COLUMN origin TEXT;
+    UPDATE accounts SET seen = CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER);
+    CREATE INDEX anonymous_by_seen ON accounts (seen) WHERE email IS NULL;
+    CREATE INDEX accounts_by_origin ON accounts (origin) WHERE origin IS NOT NULL;
+    )",
 };
 
 std::size_t Version(Sqlite& p_database)
@@ -50,6 +59,7 @@ Store::Store(const std::filesystem::path& p_dataFolder) : file(p_dataFolder / "t
             throw std::runtime_error("The data folder belongs to a newer server");
         for (std::size_t next = version; next < MIGRATIONS.size(); ++next)
             database.ExecuteScript(MIGRATIONS[next] + ("PRAGMA user_version = " + std::to_string(next + 1)));
+        tree.AddIndexes();
     });
 }
 

@@ -92,6 +92,9 @@ public:
         /// connections of its address have unsent past `maxUnsentBytesPerAddress`.
         std::size_t maxUnsentBytes = 0;
         std::size_t maxUnsentBytesPerAddress = 0;
+        /// What all the connections of one address may hold of messages that they have begun to send and not yet
+        /// finished. The connection that adds to it past this is dropped.
+        std::size_t maxUnfinishedBytesPerAddress = 0;
     };
 
     /// Connections beyond `maxSockets` that may still be opening or asking for a page.

@@ -24,11 +24,9 @@ struct Access
 
     bool RemovesNode() const { return edits.contains("") && edits.at("").is_null(); }
 
-    /// The room's own value of a chat key where it has one, else that of all rooms.
     Json RoomSetting(const std::string& p_key) const
     {
-        const Json config = store.content.Config();
-        return config.value(p_key + '_' + keys.at("$room"), config.at(p_key));
+        return server::RoomSetting(store.content.Config(), p_key, keys.at("$room"));
     }
 
     /// Whether an edit lies on the way to that node below, or at it, or beneath it.
@@ -212,6 +210,11 @@ bool RulesAllow(Store& p_store, const std::string& p_uid, const Edits& p_edits, 
 }
 
 } // namespace
+
+Json RoomSetting(const Json& p_config, const std::string& p_key, const std::string& p_room)
+{
+    return p_config.value(p_key + '_' + p_room, p_config.at(p_key));
+}
 
 bool MayRead(Store& p_store, const std::string& p_uid, const std::string& p_path)
 {

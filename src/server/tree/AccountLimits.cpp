@@ -53,18 +53,17 @@ void AccountLimits::CheckWritten(const std::string& p_uid, const Edits& p_edits)
     // What an account holds is no rate that waiting mends: it is refused as the rules refuse, until it lets go of some.
     if (claims && m_store.tree.ChildrenHolding("usernames", p_uid).size() > m_maxNames)
         throw cloud::Error(cloud::Code::PermissionDenied, "The account holds too many names");
-    if (joins)
-    {
-        std::size_t rooms = 0;
-        // Each zone's members alone: its lines, however many, are not read.
-        for (const std::string& zone : m_store.tree.Children("chat"))
-            for (const auto& [path, name] : m_store.tree.Leaves("chat/" + zone + "/members", "*/" + p_uid))
-                if (const std::vector<std::string> keys = cloud::SplitPath(path);
-                    keys.size() == MEMBER_DEPTH && keys[4] == p_uid)
-                    ++rooms;
-        if (rooms > m_maxRooms)
-            throw cloud::Error(cloud::Code::PermissionDenied, "The account is in too many chat rooms");
-    }
+    // The account's own places alone: neither lines nor other zones, however many, are read.
+    if (joins && m_store.tree.RoomsJoinedBy(p_uid).size() > m_maxRooms)
+        throw cloud::Error(cloud::Code::PermissionDenied, "The account is in too many chat rooms");
+}
+
+std::vector<std::string> AccountLimits::Memberships(const std::string& p_uid)
+{
+    std::vector<std::string> places = m_store.tree.RoomsJoinedBy(p_uid);
+    for (std::string& room : places)
+        room = cloud::JoinPath(room, p_uid);
+    return places;
 }
 
 Edits AccountLimits::Trimmed(const Edits& p_edits)

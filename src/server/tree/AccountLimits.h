@@ -17,6 +17,8 @@ public:
     void CheckWritten(const std::string& p_uid, const Edits& p_edits);
     /// After the edits: the deletions of the oldest statistics records beyond those kept.
     Edits Trimmed(const Edits& p_edits);
+    /// The paths of the account's places in chat rooms, chat/<zone>/members/<room>/<uid>.
+    std::vector<std::string> Memberships(const std::string& p_uid);
 
 private:
     Store& m_store;

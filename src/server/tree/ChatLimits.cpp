@@ -93,7 +93,7 @@ Edits ChatLimits::Trimmed(const Edits& p_edits)
     return removals;
 }
 
-Edits ChatLimits::Expired()
+ChatLimits::Pass ChatLimits::Expired()
 {
     const Json config = m_store.content.Config();
     const auto lifetime = [&](const std::string& p_room) {
@@ -101,17 +101,18 @@ Edits ChatLimits::Expired()
             .value_or(0);
     };
     const std::int64_t now = Now();
-    Edits removals;
-    for (const auto& [path, stamp] : m_store.tree.Leaves("chat", "*/messages/*/*/timestamp"))
-    {
-        const std::vector<std::string> keys = cloud::SplitPath(path);
-        if (keys.size() != LINE_DEPTH + 1 || !IsInLine(keys))
-            continue;
-        const double life = lifetime(keys[3]);
-        if (life > 0 && cloud::AsReal(stamp).value_or(0) + life <= now)
-            removals[RoomOf(keys) + '/' + keys[4]] = Json();
-    }
-    return removals;
+    Pass pass;
+    m_sweptTo = m_store.tree.VisitLeaves(
+        "chat", m_sweptTo, LEAVES_PER_PASS, [&](const std::string& p_leaf, std::string_view p_value) {
+            const std::vector<std::string> keys = cloud::SplitPath(p_leaf);
+            if (keys.size() != LINE_DEPTH + 1 || !IsInLine(keys) || keys[LINE_DEPTH] != "timestamp")
+                return;
+            const double life = lifetime(keys[3]);
+            if (life > 0 && cloud::AsReal(Json::parse(p_value, nullptr, false)).value_or(0) + life <= now)
+                pass.expired[RoomOf(keys) + '/' + keys[4]] = Json();
+        });
+    pass.more = !m_sweptTo.empty();
+    return pass;
 }
 
 } // namespace tg::server

@@ -23,8 +23,18 @@ public:
     void GiveBack(const Peer& p_peer, int p_lines);
     /// After the edits: the deletions that bring the rooms they posted to back to their size.
     Edits Trimmed(const Edits& p_edits);
-    /// The deletions of every line beyond its room's lifetime.
-    Edits Expired();
+    /// The leaves of the chat that one pass of the sweep looks at, so that no pass takes long however much is kept.
+    static constexpr std::size_t LEAVES_PER_PASS = 1000;
+
+    struct Pass
+    {
+        /// The lines beyond their room's lifetime.
+        Edits expired;
+        /// Whether the sweep has more to look at; the next pass goes on from where this one stopped.
+        bool more = false;
+    };
+    /// Looks for the lines beyond their room's lifetime among the next leaves of the chat.
+    Pass Expired();
 
 private:
     Store& m_store;
@@ -32,6 +42,8 @@ private:
     std::size_t m_maxLinesKept;
     RateLimiter m_linesByAccount;
     RateLimiter m_linesByAddress;
+    /// The last leaf that the sweep has looked at.
+    std::string m_sweptTo;
 };
 
 } // namespace tg::server

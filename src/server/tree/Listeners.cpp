@@ -26,10 +26,11 @@ Json Select(const Json& p_node, const cloud::Query& p_query)
 
 } // namespace
 
-Listeners::Listeners(TreeStore& p_tree, const Settings& p_settings, Charge p_charge)
+Listeners::Listeners(TreeStore& p_tree, const Settings& p_settings, Charge p_charge, InCredit p_inCredit)
     : m_tree(p_tree), m_maxReadBytes(p_settings.readKiB * std::size_t(1024)),
       m_perAddress(static_cast<std::size_t>(std::max(p_settings.listenersPerAddress, 0))),
-      m_perAccount(static_cast<std::size_t>(std::max(p_settings.listenersPerAccount, 0))), m_charge(std::move(p_charge))
+      m_perAccount(static_cast<std::size_t>(std::max(p_settings.listenersPerAccount, 0))),
+      m_charge(std::move(p_charge)), m_inCredit(std::move(p_inCredit))
 {
 }
 
@@ -40,7 +41,16 @@ void Listeners::Count(const Listener& p_listener, int p_step)
             counts->erase(*key);
 }
 
-void Listeners::Add(Peer& p_peer, std::int64_t p_id, const std::string& p_path, const cloud::Query& p_query)
+std::string Listeners::First::Notice(std::int64_t p_listener, std::string_view p_value)
+{
+    std::string text = R"({"notice":)" + cloud::Serialize(cloud::notice::Changed) + R"(,"args":{"listener":)" +
+                       std::to_string(p_listener) + R"(,"value":)";
+    text.reserve(text.size() + p_value.size() + 2);
+    return text.append(p_value).append("}}");
+}
+
+std::shared_ptr<Listeners::First> Listeners::Add(Peer& p_peer, std::int64_t p_id, const std::string& p_path,
+                                                 const cloud::Query& p_query)
 {
     Remove(p_peer, p_id);
     const auto held = [](const std::map<std::string, std::size_t>& p_counts, const std::string& p_key) {
@@ -50,14 +60,42 @@ void Listeners::Add(Peer& p_peer, std::int64_t p_id, const std::string& p_path, 
     if (held(m_byAddress, p_peer.Address()) >= m_perAddress ||
         (!p_peer.uid().empty() && held(m_byAccount, p_peer.uid()) >= m_perAccount))
         throw Error(Code::TooManyRequests, "Too many listeners from here");
-    Json value = m_tree.Read(p_path, p_query, m_maxReadBytes);
     auto& own = m_byPeer[p_peer.id()];
     if (own.size() >= MAX_PER_PEER)
         throw Error(Code::TooManyRequests, "Too many listeners");
-    const Listener& added = own[p_id] = {&p_peer, p_id, p_path, p_query, p_peer.Address(), p_peer.uid()};
+    auto first = std::make_shared<First>();
+    first->m_peer = p_peer.shared_from_this();
+    first->m_id = p_id;
+    first->m_place = p_peer.HoldAnswer();
+    const Listener& added = own[p_id] = {&p_peer, p_id, p_path, p_query, p_peer.Address(), p_peer.uid(), first};
     m_byPath[p_path].insert(&added);
     Count(added, 1);
-    p_peer.Notify(cloud::notice::Changed, {{"listener", p_id}, {"value", std::move(value)}});
+    return first;
+}
+
+void Listeners::Begin(First& p_first)
+{
+    for (const auto& [place, notice] : std::exchange(p_first.m_notices, {}))
+        p_first.m_peer->Answer(place, std::nullopt);
+}
+
+void Listeners::Finish(First& p_first, std::optional<std::string> p_notice)
+{
+    Peer& peer = *p_first.m_peer;
+    const bool read = p_notice.has_value();
+    peer.Answer(p_first.m_place, std::move(p_notice));
+    for (auto& [place, notice] : std::exchange(p_first.m_notices, {}))
+        peer.Answer(place, read ? std::optional(std::move(notice)) : std::nullopt);
+    const auto own = m_byPeer.find(peer.id());
+    if (own == m_byPeer.end())
+        return;
+    const auto found = own->second.find(p_first.m_id);
+    if (found == own->second.end() || found->second.first.get() != &p_first)
+        return;
+    if (read)
+        found->second.first.reset();
+    else
+        Remove(peer, p_first.m_id);
 }
 
 void Listeners::Remove(const Peer& p_peer, std::int64_t p_id)
@@ -153,8 +191,11 @@ void Listeners::Notify(const Edits& p_edits)
         auto found = selected.find(key);
         if (found == selected.end())
         {
+            // Past the bound, only a read limited by key stops before it has looked at the whole node again.
             const std::optional<Json>& node = read(p_path);
-            const std::optional<Json> value = node ? Select(*node, p_query) : tryRead(p_path, p_query);
+            const std::optional<Json> value = node                                       ? Select(*node, p_query)
+                                              : p_query.orderBy.empty() && p_query.limit ? tryRead(p_path, p_query)
+                                                                                         : std::nullopt;
             found = selected.emplace(key, value ? std::optional(cloud::Serialize(*value)) : std::nullopt).first;
         }
         return found->second;
@@ -164,8 +205,18 @@ void Listeners::Notify(const Edits& p_edits)
     const std::map<const Listener*, Change> concerned = Concerned(p_edits);
     // What is shared is shared in its cost too.
     const double sharedEach = (ThreadMilliseconds() - start) / double(std::max<std::size_t>(concerned.size(), 1));
+    // Those in debt, whose notices would cost this thread what their allowance no longer pays for: an address with
+    // thousands of listeners on a busy room would otherwise make every line written there stall everyone.
+    std::map<std::int64_t, Peer*> dropped;
     for (const auto& [listener, change] : concerned)
     {
+        if (dropped.contains(listener->peer->id()))
+            continue;
+        if (!m_inCredit(*listener->peer))
+        {
+            dropped.emplace(listener->peer->id(), listener->peer);
+            continue;
+        }
         const double before = ThreadMilliseconds();
         std::string text = opening + std::to_string(listener->id);
         if (!change)
@@ -191,8 +242,16 @@ void Listeners::Notify(const Edits& p_edits)
         }
         const double units = (sharedEach + ThreadMilliseconds() - before) * NETWORK_MILLISECOND;
         // Behind any answer that is still being read, which shows the node as it stood before this change.
-        listener->peer->Answer(std::nullopt, std::move(text));
+        if (listener->first)
+            listener->first->m_notices.emplace_back(listener->peer->HoldAnswer(), std::move(text));
+        else
+            listener->peer->Answer(std::nullopt, std::move(text));
         m_charge(*listener->peer, units);
+    }
+    for (const auto& [id, peer] : dropped)
+    {
+        peer->Drop();
+        RemoveIf(*peer, [](const std::string&) { return true; });
     }
     WorkForOthers() += ThreadMilliseconds() - start;
 }

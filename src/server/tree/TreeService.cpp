@@ -75,33 +75,36 @@ Edits MemberCounts(TreeStore& p_tree, const Edits& p_edits)
 } // namespace
 
 TreeService::TreeService(const Context& p_context)
-    : m_store(p_context.store), m_api(p_context.api), m_readers(p_context.readers),
+    : m_store(p_context.store), m_gateway(p_context.gateway), m_api(p_context.api), m_readers(p_context.readers),
       m_maxReadBytes(p_context.settings.readKiB * std::size_t(1024)),
       m_maxOwnNodeBytes(p_context.settings.ownNodeKiB * std::int64_t(1024)),
-      m_listeners(m_store.tree, p_context.settings,
-                  [&api = p_context.api](const Peer& p_peer, double p_units) { api.Charge(p_peer, p_units); }),
+      m_listeners(
+          m_store.tree, p_context.settings,
+          [&api = p_context.api](const Peer& p_peer, double p_units) { api.Charge(p_peer, p_units); },
+          [&api = p_context.api](const Peer& p_peer) { return api.MayAsk(p_peer); }),
       m_writesByAccount(p_context.settings.writesPerAccount, 1min),
       m_writesByAddress(p_context.settings.writesPerAddress, 1min),
       m_removalsPerAccount(static_cast<std::size_t>(std::max(p_context.settings.removalsPerAccount, 0))),
       m_removalsPerAddress(static_cast<std::size_t>(std::max(p_context.settings.removalsPerAddress, 0))),
-      m_chat(m_store, p_context.settings), m_holdings(m_store, p_context.settings)
+      m_chat(m_store, p_context.settings), m_holdings(m_store, p_context.settings),
+      m_lineRooms(m_store, p_context.settings)
 {
     for (const std::int64_t peer : m_store.tree.PeersWithRemovals())
         RunRemovals(peer);
-    const auto expire = [this] {
-        if (Edits expired = m_chat.Expired(); !expired.empty())
-            Commit(std::move(expired));
-    };
-    expire();
+    while (SweepChat())
+        ;
     p_context.gateway.Every(std::chrono::milliseconds(std::llround(p_context.settings.chatSweepSeconds * 1000)),
-                            expire);
+                            [this] {
+                                if (!std::exchange(m_sweeping, true))
+                                    SweepOn();
+                            });
 
     Api& api = p_context.api;
     api.HandleLater(method::Get, std::bind_front(&TreeService::Get, this));
     api.Handle(method::Set, std::bind_front(&TreeService::Set, this));
     api.Handle(method::Update, std::bind_front(&TreeService::Update, this));
     api.Handle(method::Swap, std::bind_front(&TreeService::Swap, this));
-    api.Handle(method::Listen, std::bind_front(&TreeService::Listen, this));
+    api.HandleLater(method::Listen, std::bind_front(&TreeService::Listen, this));
     api.Handle(method::Unlisten, std::bind_front(&TreeService::Unlisten, this));
     api.Handle(method::OnDisconnect, std::bind_front(&TreeService::OnDisconnect, this));
     api.Handle(method::Disconnect, [this](Peer& p_peer, const Json&) {
@@ -122,6 +125,23 @@ TreeService::TreeService(const Context& p_context)
     });
 }
 
+bool TreeService::SweepChat()
+{
+    ChatLimits::Pass pass = m_chat.Expired();
+    if (!pass.expired.empty())
+        Commit(std::move(pass.expired));
+    return pass.more;
+}
+
+void TreeService::SweepOn()
+{
+    // A pass at a time, each in its turn among the requests.
+    if (SweepChat())
+        m_gateway.Post([this] { SweepOn(); });
+    else
+        m_sweeping = false;
+}
+
 // Reading
 
 std::string TreeService::ReadablePath(const Peer& p_peer, const Json& p_args)
@@ -136,11 +156,25 @@ void TreeService::Get(const Reply& p_reply, const Json& p_args)
     // A large node takes many milliseconds to gather and to write out, which the other players must not wait for.
     std::string path = ReadablePath(p_reply.peer(), p_args);
     cloud::Query query = cloud::Query::FromJson(p_args.value("query", Json()));
-    const std::shared_ptr<void> slot = m_api.StartRead(p_reply.peer());
+    const std::shared_ptr<const ReadSlot> slot = m_api.StartRead(p_reply.peer());
     const Reply held = p_reply.Held();
     try
     {
-        Read(held, slot, std::move(path), std::move(query));
+        m_readers.Read(
+            [path = std::move(path), query = std::move(query), request = held.request(),
+             maxBytes = m_maxReadBytes](TreeStore& p_tree) {
+                return Reply::Framed(request, cloud::Serialize(p_tree.Read(path, query, maxBytes)));
+            },
+            [this, held, slot](Readers::Outcome& p_outcome) {
+                // The answer's size is paid for as it is sent.
+                m_api.Charge(held.peer(), p_outcome.milliseconds);
+                held.Guard([&] {
+                    if (p_outcome.error)
+                        std::rethrow_exception(p_outcome.error);
+                    held.Send(std::move(p_outcome.text));
+                });
+            },
+            slot->alone);
     }
     catch (...)
     {
@@ -149,29 +183,45 @@ void TreeService::Get(const Reply& p_reply, const Json& p_args)
     }
 }
 
-void TreeService::Read(const Reply& p_reply, const std::shared_ptr<void>& p_slot, std::string p_path,
-                       cloud::Query p_query)
+void TreeService::Listen(const Reply& p_reply, const Json& p_args)
 {
-    m_readers.Read(
-        [path = std::move(p_path), query = std::move(p_query), request = p_reply.request(), maxBytes = m_maxReadBytes](
-            TreeStore& p_tree) { return Reply::Framed(request, cloud::Serialize(p_tree.Read(path, query, maxBytes))); },
-        [this, p_reply, slot = p_slot](Readers::Outcome& p_outcome) {
-            // The answer's size is paid for as it is sent.
-            m_api.Charge(p_reply.peer(), p_outcome.milliseconds);
-            p_reply.Guard([&] {
-                if (p_outcome.error)
-                    std::rethrow_exception(p_outcome.error);
-                p_reply.Send(std::move(p_outcome.text));
-            });
-        });
-}
-
-Json TreeService::Listen(Peer& p_peer, const Json& p_args)
-{
-    // The first value is paid for as it is sent, and the time it takes to read by the request.
-    m_listeners.Add(p_peer, cloud::AsInteger(p_args.at("listener")).value_or(0), ReadablePath(p_peer, p_args),
-                    cloud::Query::FromJson(p_args.value("query", Json())));
-    return {};
+    // The first value is read as `db.get` reads, and the peer's answers and notices behind it wait for it. It is
+    // never refused for want of a turn or of a connection: it waits for them, and its snapshot is taken when it
+    // starts, which is what its notices then follow.
+    Peer& peer = p_reply.peer();
+    std::string path = ReadablePath(peer, p_args);
+    cloud::Query query = cloud::Query::FromJson(p_args.value("query", Json()));
+    const std::shared_ptr<Listeners::First> first =
+        m_listeners.Add(peer, cloud::AsInteger(p_args.at("listener")).value_or(0), path, query);
+    const Reply held = p_reply.Held();
+    const auto fail = [this, held, first](const std::exception_ptr& p_error) {
+        m_listeners.Finish(*first, std::nullopt);
+        held.Guard([&] { std::rethrow_exception(p_error); });
+    };
+    m_api.WaitToListen(peer, m_alive,
+                       [this, held, first, fail, path = std::move(path), query = std::move(query),
+                        maxBytes = m_maxReadBytes](std::shared_ptr<const ReadSlot> p_slot) {
+                           // By its turn, what was read meanwhile may have spent all that the peer may.
+                           if (!held.peer().IsConnected() || !m_api.MayAsk(held.peer()))
+                               return fail(std::make_exception_ptr(
+                                   Error(Code::TooManyRequests, "Too many requests from here; try again later")));
+                           m_readers.ReadInTurn(
+                               [path, query, listener = first->Id(), maxBytes](TreeStore& p_tree) {
+                                   return Listeners::First::Notice(
+                                       listener, cloud::Serialize(p_tree.Read(path, query, maxBytes)));
+                               },
+                               [this, held, first, fail, slot = p_slot](Readers::Outcome& p_outcome) {
+                                   // The value's size is paid for as it is sent.
+                                   m_api.Charge(held.peer(), p_outcome.milliseconds);
+                                   if (p_outcome.error)
+                                       return fail(p_outcome.error);
+                                   m_listeners.Finish(*first, std::move(p_outcome.text));
+                                   held.Send(Reply::Framed(held.request(), "null"));
+                               },
+                               p_slot->alone,
+                               // The value holds what any notice until now would have said.
+                               [first] { Listeners::Begin(*first); });
+                       });
 }
 
 Json TreeService::Unlisten(Peer& p_peer, const Json& p_args)
@@ -208,10 +258,16 @@ Json TreeService::Update(Peer& p_peer, const Json& p_args)
 Json TreeService::Swap(Peer& p_peer, const Json& p_args)
 {
     const std::string path = ReadablePath(p_peer, p_args);
-    const bool unchanged = m_store.tree.Read(path, {}, m_maxReadBytes) == p_args.at("expected");
+    // Past the bound the read stops, and the swap is refused.
+    Json value = m_store.tree.Read(path, {}, std::min(m_maxReadBytes, MAX_SWAP_BYTES));
+    const bool unchanged = value == p_args.at("expected");
     if (unchanged)
+    {
         Write(p_peer, {{path, p_args.at("value")}});
-    return {{"swapped", unchanged}, {"value", m_store.tree.Read(path, {}, m_maxReadBytes)}};
+        // No larger than the request that wrote it.
+        value = m_store.tree.Read(path, {}, m_maxReadBytes);
+    }
+    return {{"swapped", unchanged}, {"value", std::move(value)}};
 }
 
 void TreeService::Write(const Peer& p_peer, Edits p_edits)
@@ -221,6 +277,7 @@ void TreeService::Write(const Peer& p_peer, Edits p_edits)
     for (auto& [path, value] : p_edits)
         Normalize(path, value, now, nodes);
     RequirePermission(MayWrite(m_store, p_peer.uid(), p_edits, now, m_leavers));
+    m_lineRooms.Check(p_peer, p_edits);
     TakeFromBoth(m_writesByAccount, p_peer.uid(), m_writesByAddress, p_peer.Address());
     const int lines = m_chat.Take(p_peer, p_edits);
     Edits trimmed;
@@ -249,6 +306,7 @@ void TreeService::Write(const Peer& p_peer, Edits p_edits)
         m_chat.GiveBack(p_peer, lines);
         throw;
     }
+    m_lineRooms.Note(p_peer, p_edits);
     if (!trimmed.empty())
         Commit(std::move(trimmed));
     NoteLeavers(p_peer.uid(), p_edits, left);
@@ -287,6 +345,9 @@ void TreeService::Forget(const std::string& p_uid)
     Edits edits = {{cloud::JoinPath("users", p_uid), Json()}, {cloud::JoinPath("stats", p_uid), Json()}};
     for (const std::string& name : m_store.tree.ChildrenHolding("usernames", p_uid))
         edits[cloud::JoinPath("usernames", name)] = Json();
+    // Or the rooms would count a member that nobody can be, and never empty.
+    for (std::string& place : m_holdings.Memberships(p_uid))
+        edits[std::move(place)] = Json();
     Commit(std::move(edits));
 }
 

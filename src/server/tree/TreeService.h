@@ -3,6 +3,7 @@
 #include "server/tree/AccountLimits.h"
 #include "server/tree/ChatLimits.h"
 #include "server/tree/Listeners.h"
+#include "server/tree/RoomLimits.h"
 
 namespace tg::server
 {
@@ -13,6 +14,9 @@ class TreeService
 public:
     static constexpr int MAX_NODES_PER_WRITE = 1000;
     static constexpr std::size_t MAX_REMOVALS_PER_PEER = 64;
+    /// A swap reads its node on the network thread, so that nothing is written between its compare and its write.
+    /// The game swaps only counters and names, and a node larger than a request can never match what one expects.
+    static constexpr std::size_t MAX_SWAP_BYTES = 64 << 10;
 
     /// Removes what the connections of an earlier run had asked to have removed.
     explicit TreeService(const Context& p_context);
@@ -23,14 +27,16 @@ public:
 
 private:
     void Get(const Reply& p_reply, const Json& p_args);
-    void Read(const Reply& p_reply, const std::shared_ptr<void>& p_slot, std::string p_path, cloud::Query p_query);
+    void Listen(const Reply& p_reply, const Json& p_args);
     Json Set(Peer& p_peer, const Json& p_args);
     Json Update(Peer& p_peer, const Json& p_args);
     Json Swap(Peer& p_peer, const Json& p_args);
-    Json Listen(Peer& p_peer, const Json& p_args);
     Json Unlisten(Peer& p_peer, const Json& p_args);
     Json OnDisconnect(Peer& p_peer, const Json& p_args);
     void Disconnect(Peer& p_peer);
+    /// One pass of the sweep of expired chat lines; whether there is more to sweep.
+    bool SweepChat();
+    void SweepOn();
 
     std::string ReadablePath(const Peer& p_peer, const Json& p_args);
     void Write(const Peer& p_peer, Edits p_edits);
@@ -46,6 +52,7 @@ private:
     void CountRemoval(const std::string& p_address, const std::string& p_uid, int p_step);
 
     Store& m_store;
+    Gateway& m_gateway;
     Api& m_api;
     Readers& m_readers;
     std::size_t m_maxReadBytes;
@@ -60,6 +67,10 @@ private:
     std::map<std::string, std::size_t> m_removalsByAddress;
     ChatLimits m_chat;
     AccountLimits m_holdings;
+    RoomLimits m_lineRooms;
+    bool m_sweeping = false;
+    /// What waits for a read holds only this, which ends with the service.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 } // namespace tg::server

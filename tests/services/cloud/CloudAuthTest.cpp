@@ -87,6 +87,18 @@ TEST_F(Authentication, EachRefusalCarriesItsCode)
     EXPECT_THAT(m_failures, ElementsAre("Signin: 100"));
 }
 
+TEST_F(Authentication, AnAnonymousSignInThatItsNetworkMayNoLongerMakeFailsOnceAndIsNotRetried)
+{
+    m_server.Start({{"anonymousAccountsPerAddress", 0}});
+    RestartGame();
+    m_auth->Signin("", "");
+    EXPECT_THAT(StatesUntil(SignedOut), ElementsAre(SigninInProgress, SignedOut));
+    Settle();
+    EXPECT_THAT(m_states, IsEmpty());
+    EXPECT_THAT(m_failures, ElementsAre("Signin: 205"));
+    EXPECT_FALSE(m_auth->CurrentUser());
+}
+
 TEST_F(Authentication, ADeviceThatSignedInBeforeIsNotHeldUpByGuessesFromItsOwnNetwork)
 {
     m_server.Start({{"signInDelaySeconds", 3600}});

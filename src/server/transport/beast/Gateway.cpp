@@ -20,11 +20,13 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
 #include <boost/beast/websocket/stream.hpp>
+#include <cstdlib>
 #include <list>
 #include <malloc.h>
 #include <map>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
+#include <thread>
 
 namespace tg::server
 {
@@ -87,12 +89,27 @@ public:
         });
     }
 
+    /// What was read past the HTTP request, which the next reads give before anything more from the peer: a client
+    /// may send its first messages along with the upgrade.
+    void Unread(asio::const_buffer p_bytes)
+    {
+        m_unread.assign(static_cast<const char*>(p_bytes.data()), p_bytes.size());
+    }
+
     template <class Buffers, class Token> auto async_read_some(const Buffers& p_buffers, Token&& p_token)
     {
         const asio::mutable_buffer into = Front(p_buffers);
         return Compose<void(error_code, std::size_t)>(
-            std::forward<Token>(p_token), [into](SSL* p_ssl, std::size_t& p_count) {
-                return into.size() == 0 ? 1 : SSL_read_ex(p_ssl, into.data(), into.size(), &p_count);
+            std::forward<Token>(p_token), [this, into](SSL* p_ssl, std::size_t& p_count) {
+                if (into.size() == 0)
+                    return 1;
+                if (m_unread.empty())
+                    return SSL_read_ex(p_ssl, into.data(), into.size(), &p_count);
+                p_count = m_unread.copy(static_cast<char*>(into.data()), into.size());
+                m_unread.erase(0, p_count);
+                if (m_unread.empty())
+                    std::string().swap(m_unread);
+                return 1;
             });
     }
 
@@ -192,6 +209,7 @@ private:
 
     tcp::socket m_socket;
     std::unique_ptr<SSL, Free> m_ssl;
+    std::string m_unread;
     double m_handshakeMilliseconds = 0;
 };
 
@@ -212,6 +230,42 @@ std::string HttpText(const HttpResponse& p_response)
            "\r\nContent-Type: " + p_response.contentType + "; charset=utf-8" +
            "\r\nContent-Length: " + std::to_string(p_response.body.size()) +
            "\r\nCache-Control: no-store\r\nReferrer-Policy: no-referrer\r\nConnection: close\r\n\r\n" + p_response.body;
+}
+
+/// Runs the action on a thread of its own and waits for it, or runs it here when no thread can be had. What such a
+/// thread allocates comes from an arena of its own, and what it keeps for itself is freed when it ends.
+void OnThreadOfItsOwn(const std::function<void()>& p_action)
+{
+    try
+    {
+        std::thread(p_action).join();
+    }
+    catch (const std::system_error&)
+    {
+        p_action();
+    }
+}
+
+/// Gives the system back what the allocator holds free. It keeps a few freed blocks of each small size for the thread
+/// that freed them, which trimming does not reach and which, strewn where the players' memory was, keep a page each:
+/// taken back here and freed by a thread that ends at once, they go back to the heap with the rest. Seven of each of
+/// the 64 sizes up to 1032 bytes is what the allocator keeps; taking more is harmless.
+void GiveFreeMemoryBack()
+{
+    constexpr int KEPT_OF_EACH_SIZE = 7;
+    constexpr std::size_t LARGEST_KEPT = 1032;
+    constexpr std::size_t SIZE_STEP = 16;
+    std::vector<void*> blocks;
+    blocks.reserve(KEPT_OF_EACH_SIZE * (LARGEST_KEPT / SIZE_STEP));
+    for (std::size_t size = 24; size <= LARGEST_KEPT; size += SIZE_STEP)
+        for (int n = 0; n < KEPT_OF_EACH_SIZE; ++n)
+            if (void* const block = std::malloc(size))
+                blocks.push_back(block);
+    OnThreadOfItsOwn([&] {
+        for (void* const block : blocks)
+            std::free(block);
+    });
+    malloc_trim(0);
 }
 
 } // namespace
@@ -239,6 +293,8 @@ struct Gateway::Core
     Allowances openings;
     /// What all the sockets of each address have yet to send.
     std::map<std::string, std::size_t> unsentByAddress;
+    /// What all the sockets of each address hold of the messages that they are receiving.
+    std::map<std::string, std::size_t> unfinishedByAddress;
     std::vector<std::function<void()>> beforeGivingMemoryBack;
     int connections = 0;
     int sockets = 0;
@@ -365,6 +421,9 @@ private:
             m_stream.read_message_max(m_route->maxMessageBytes);
             m_stream.auto_fragment(false);
             m_stream.binary(m_route->binary);
+            // At most what the last read brought past the request: one record.
+            m_stream.next_layer().Unread(m_buffer.data());
+            m_buffer.clear();
             return m_stream.async_accept(request, Then(&Connection::Opened));
         }
         if (!m_core.httpRoutes.contains(path))
@@ -397,7 +456,36 @@ private:
     {
         m_buffer.clear();
         m_buffer.shrink_to_fit();
-        m_stream.async_read(m_buffer, Then(&Connection::Received));
+        ReadSome();
+    }
+
+    /// A message is read piece by piece, so that what it holds before its end counts towards its address's bound.
+    void ReadSome() { m_stream.async_read_some(m_buffer, 0, Then(&Connection::ReceivedSome)); }
+
+    void ReceivedSome()
+    {
+        // What a peer sends once it is being let go is left unread, or a flood that got its link closed would go on
+        // costing this thread until the farewell's deadline. That deadline ends the connection.
+        if (m_closing)
+            return;
+        const bool done = m_stream.is_message_done();
+        if (!Hold(done ? 0 : m_buffer.size()))
+            return Drop();
+        done ? Received() : ReadSome();
+    }
+
+    /// Counts what this connection holds of an unfinished message; false when that takes its address past its bound.
+    bool Hold(std::size_t p_bytes)
+    {
+        const std::size_t before = std::exchange(m_unfinishedBytes, p_bytes);
+        if (p_bytes == before)
+            return true;
+        std::size_t& ofAddress = m_core.unfinishedByAddress[m_address];
+        ofAddress = ofAddress + p_bytes - before;
+        const bool withinBound = p_bytes <= before || ofAddress <= m_core.options.maxUnfinishedBytesPerAddress;
+        if (ofAddress == 0)
+            m_core.unfinishedByAddress.erase(m_address);
+        return withinBound;
     }
 
     void Received()
@@ -410,7 +498,10 @@ private:
         if (!m_closing)
             m_handler->OnMessage({static_cast<const char*>(m_buffer.data().data()), m_buffer.size()});
         m_units -= 1 + m_buffer.size() / 1024.0 + (WorkMilliseconds() - workBefore);
-        m_units < 0 ? Drop() : Read();
+        if (m_units < 0)
+            Drop();
+        else if (!m_closing)
+            Read();
     }
 
     void Write()
@@ -456,9 +547,11 @@ private:
         if (--m_core.connectionsByAddress[m_address] == 0)
             m_core.connectionsByAddress.erase(m_address);
         EndOpening();
-        // What is left in the outbox goes with the connection.
+        // What is left in the outbox goes with the connection, and so does a message that it had begun.
         if (m_unsentBytes > 0)
             Unsend(m_unsentBytes);
+        if (m_unfinishedBytes > 0)
+            Hold(0);
         m_deadline.cancel();
         const auto never = websocket::stream_base::none();
         m_stream.set_option(websocket::stream_base::timeout{never, never, false});
@@ -485,6 +578,7 @@ private:
     std::shared_ptr<SocketHandler> m_handler;
     std::list<std::string> m_outbox;
     std::size_t m_unsentBytes = 0;
+    std::size_t m_unfinishedBytes = 0;
     bool m_opening = true;
     double m_units = 0;
     std::chrono::steady_clock::time_point m_lastMessage;
@@ -508,18 +602,25 @@ void Gateway::Core::Accept()
 void Gateway::Core::ReserveSocketRecords()
 {
     // Asio keeps a record for each socket that was ever open at once, and never frees it. Made one at a time as the
-    // players come, those records lie strewn among what the players held and keep it from being given back after they
-    // leave; made ahead, a batch at a time, they lie together. Within the descriptors kept for the connections.
+    // players come, those records would lie strewn among what the players held and keep it from being given back after
+    // they leave; so they are made ahead, a batch at a time. Even a batch, made here, would fill the holes that players
+    // who left made among those who stay; made on a thread of its own, it comes from an arena of its own, which the
+    // allocator gives each new thread and the next one when that thread ends. Within the descriptors kept for the
+    // connections.
     constexpr int BATCH = 1024;
     if (connections < socketRecords)
         return;
-    std::vector<tcp::socket> batch;
-    batch.reserve(BATCH);
-    for (error_code error; !error && int(batch.size()) < BATCH &&
-                           connections + int(batch.size()) + 1 < options.maxSockets + OPENING_RESERVE;)
-        if (batch.emplace_back(io).open(tcp::v4(), error); error)
-            batch.pop_back();
-    socketRecords = connections + int(batch.size());
+    int made = 0;
+    OnThreadOfItsOwn([&] {
+        std::vector<tcp::socket> batch;
+        batch.reserve(BATCH);
+        for (error_code error; !error && int(batch.size()) < BATCH &&
+                               connections + int(batch.size()) + 1 < options.maxSockets + OPENING_RESERVE;)
+            if (batch.emplace_back(io).open(tcp::v4(), error); error)
+                batch.pop_back();
+        made = int(batch.size());
+    });
+    socketRecords = connections + made;
 }
 
 void Gateway::Core::GiveMemoryBack()
@@ -531,13 +632,13 @@ void Gateway::Core::GiveMemoryBack()
     {
         for (const auto& action : beforeGivingMemoryBack)
             action();
-        malloc_trim(0);
+        GiveFreeMemoryBack();
         peakSockets = sockets;
         settlingTrims = SETTLING_TRIMS;
     }
     else if (settlingTrims > 0)
     {
-        malloc_trim(0);
+        GiveFreeMemoryBack();
         --settlingTrims;
     }
     openings.Sweep();
