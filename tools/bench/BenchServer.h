@@ -31,6 +31,8 @@ public:
     }
 
     cloud::Endpoint endpoint() const { return m_process->endpoint(); }
+    const std::filesystem::path& Folder() const { return m_folder; }
+    pid_t pid() const { return m_process->pid(); }
     /// With these settings, on the same data.
     void Restart(const nlohmann::json& p_settings) { m_process->Start(p_settings); }
 

@@ -159,11 +159,12 @@ void ServerConnections(benchmark::State& p_state)
 
 BENCHMARK(ServerConnections)->Arg(10'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// One /health over a connection of its own, in milliseconds.
-double Health(const cloud::Endpoint& p_server)
+/// A page asked for over a connection of its own: the milliseconds until the answer, and its status (0 for none).
+std::pair<double, long> Page(const cloud::Endpoint& p_server, const std::string& p_target,
+                             const std::vector<std::string>& p_headers = {})
 {
     CURL* curl = curl_easy_init();
-    const std::string url = "https://" + p_server.ToString() + "/health";
+    const std::string url = "https://" + p_server.ToString() + p_target;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_CAINFO, p_server.caFile.c_str());
     const std::string source = "host!" + p_server.source;
@@ -171,11 +172,27 @@ double Health(const cloud::Endpoint& p_server)
         curl_easy_setopt(curl, CURLOPT_INTERFACE, source.c_str());
     curl_easy_setopt(
         curl, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t, std::size_t p_count, void*) { return p_count; });
+    curl_slist* headers = nullptr;
+    for (const std::string& header : p_headers)
+        headers = curl_slist_append(headers, header.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 10'000L);
     const auto start = Clock::now();
     const CURLcode outcome = curl_easy_perform(curl);
     const double milliseconds = Milliseconds(Clock::now() - start);
+    long status = 0;
+    if (outcome == CURLE_OK)
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
-    return outcome == CURLE_OK ? milliseconds : 1e9;
+    return {milliseconds, status};
+}
+
+/// One /health over a connection of its own, in milliseconds.
+double Health(const cloud::Endpoint& p_server)
+{
+    const auto [milliseconds, status] = Page(p_server, "/health");
+    return status == 200 ? milliseconds : 1e9;
 }
 
 /// A player elsewhere, whose reads and /health are timed for twenty seconds while others flood the server.
@@ -379,6 +396,263 @@ void ServerUnderRefusedRequests(benchmark::State& p_state)
 }
 
 BENCHMARK(ServerUnderRefusedRequests)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Signs the player up with a small value of its own, and answers that value's path, for timed reads.
+std::string SignUpWithAName(RawClient& p_player, const std::string& p_email)
+{
+    p_player.SignUp(p_email);
+    const std::string own = "users/" + p_player.uid + "/name";
+    p_player.Set(own, "Bishop");
+    return own;
+}
+
+/// The server is filled to its `maxConnections` with signed-in connections of one account; then newcomers ask for a
+/// WebSocket, which the server refuses with 503, while /health and a signed-in player elsewhere are timed. The last two
+/// are timed first with the server nearly empty.
+void ServerAtItsCap(benchmark::State& p_state)
+{
+    const int cap = int(p_state.range(0));
+    const BenchServer server(Json{{"maxConnections", cap},
+                                  {"connectionsPerAddress", 2 * cap},
+                                  {"openingPerAddress", 2 * cap},
+                                  {"newConnectionsPerAddress", 1e6}});
+    RawClient owner(server.endpoint());
+    owner.SignUp("crowd@example.org");
+    RawClient player(Bystander::From(server.endpoint(), "127.0.0.2"));
+    const std::string own = SignUpWithAName(player, "player@example.org");
+
+    struct Timings
+    {
+        std::vector<double> newcomers;
+        std::vector<double> healths;
+        std::vector<double> answers;
+        int refused = 0;
+    };
+    const auto time = [&](Timings& p_timings, bool p_full) {
+        for (int i = 0; i < 50; ++i)
+        {
+            // Below the cap a newcomer would be taken, and hold its place.
+            const auto [milliseconds, status] =
+                !p_full ? std::pair(0.0, 0L)
+                        : Page(server.endpoint(), cloud::API_TARGET,
+                               {"Connection: Upgrade", "Upgrade: websocket", "Sec-WebSocket-Version: 13",
+                                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ=="});
+            p_timings.newcomers.push_back(milliseconds);
+            p_timings.refused += status == 503;
+            p_timings.healths.push_back(Health(server.endpoint()));
+            for (int read = 0; read < 4; ++read)
+            {
+                const auto start = Clock::now();
+                player.Get(own);
+                p_timings.answers.push_back(Milliseconds(Clock::now() - start));
+            }
+        }
+    };
+    Timings empty;
+    Timings full;
+    time(empty, false);
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        // The owner and the player hold two of the places.
+        const std::deque<RawClient> crowd = Connect(server.endpoint(), owner, cap - 2);
+        time(full, true);
+    }
+    p_state.counters["refused_of_50"] = full.refused;
+    p_state.counters["newcomer_p50_ms"] = Percentile(full.newcomers, 50);
+    p_state.counters["newcomer_max_ms"] = Percentile(full.newcomers, 100);
+    p_state.counters["health_p50_ms"] = Percentile(full.healths, 50);
+    p_state.counters["health_max_ms"] = Percentile(full.healths, 100);
+    p_state.counters["player_p50_ms"] = Percentile(full.answers, 50);
+    p_state.counters["player_max_ms"] = Percentile(full.answers, 100);
+    p_state.counters["empty_health_p50_ms"] = Percentile(empty.healths, 50);
+    p_state.counters["empty_player_p50_ms"] = Percentile(empty.answers, 50);
+}
+
+BENCHMARK(ServerAtItsCap)->Arg(2000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// One address opens 200 connections and closes them, again and again, on a quiet server; a player elsewhere reads
+/// meanwhile. Each time the server gives memory back its resident size falls at once, which is counted.
+void ServerUnderDepartures(benchmark::State& p_state)
+{
+    constexpr auto RUN = 90s;
+    constexpr int AT_ONCE = 200;
+    const BenchServer server;
+    RawClient player(Bystander::From(server.endpoint(), "127.0.0.2"));
+    const std::string own = SignUpWithAName(player, "player@example.org");
+
+    std::atomic<bool> done = false;
+    std::vector<double> residents;
+    std::jthread watch([&] {
+        for (auto next = Clock::now(); !done; next += 100ms)
+        {
+            std::this_thread::sleep_until(next);
+            residents.push_back(server.ResidentMegabytes());
+        }
+    });
+    const auto read = [&](std::vector<double>& p_answers, Clock::duration p_for) {
+        for (const auto end = Clock::now() + p_for; Clock::now() < end;)
+        {
+            const auto start = Clock::now();
+            player.Get(own);
+            p_answers.push_back(Milliseconds(Clock::now() - start));
+            std::this_thread::sleep_for(20ms);
+        }
+    };
+    std::vector<double> quiet;
+    read(quiet, 10s);
+    std::vector<double> answers;
+    int rounds = 0;
+    int opened = 0;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        std::jthread comings([&] {
+            for (const auto end = Clock::now() + RUN; Clock::now() < end; ++rounds)
+            {
+                std::deque<RawClient> crowd;
+                for (int i = 0; i < AT_ONCE; ++i)
+                    crowd.emplace_back(server.endpoint()).Send(method::FetchConfig, Json::object());
+                for (RawClient& client : crowd)
+                    opened += client.Answer().contains("result");
+            }
+        });
+        read(answers, RUN);
+    }
+    done = true;
+    watch.join();
+    int givenBack = 0;
+    for (std::size_t i = 1; i < residents.size(); ++i)
+        givenBack += residents[i] < residents[i - 1] - 1;
+    p_state.counters["rounds"] = rounds;
+    p_state.counters["opened"] = opened;
+    p_state.counters["given_back"] = givenBack;
+    p_state.counters["quiet_p50_ms"] = Percentile(quiet, 50);
+    p_state.counters["quiet_max_ms"] = Percentile(quiet, 100);
+    p_state.counters["p50_ms"] = Percentile(answers, 50);
+    p_state.counters["p99_ms"] = Percentile(answers, 99);
+    p_state.counters["max_ms"] = Percentile(answers, 100);
+}
+
+BENCHMARK(ServerUnderDepartures)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// One address reads a node of 1.9 MB back to back, so that as many of its reads as the argument, each on a snapshot
+/// of its own, are under way at almost every moment (the allowances are lifted, and past the default two at once the
+/// address stands for several), while a player elsewhere writes 1,000 small values a second. The write-ahead log's
+/// size is sampled every ten seconds; with the argument 0 nobody reads, for comparison.
+void ServerLogUnderReadsAndWrites(benchmark::State& p_state)
+{
+    constexpr auto RUN = 120s;
+    constexpr auto SAMPLE = 10s;
+    const BenchServer server(Json{{"ownNodeKiB", 4096},
+                                  {"requestsPerAddress", 1e9},
+                                  {"requestsPerAccount", 1e9},
+                                  {"writesPerAccount", 1e9},
+                                  {"writesPerAddress", 1e9},
+                                  {"readsAtOnce", std::max<std::int64_t>(p_state.range(0), 1)}});
+    RawClient owner(server.endpoint());
+    owner.SignUp("hoarder@example.org");
+    const std::string heap = Heap(owner, 1900);
+    RawClient writer(Bystander::From(server.endpoint(), "127.0.0.2"));
+    writer.SignUp("writer@example.org");
+    std::deque<RawClient> flood = Connect(server.endpoint(), owner, 2 * p_state.range(0));
+
+    const auto logMegabytes = [&] {
+        std::error_code error;
+        const auto bytes = std::filesystem::file_size(server.Folder() / "tollgard.db-wal", error);
+        return error ? 0.0 : double(bytes) / (1 << 20);
+    };
+    std::atomic<bool> done = false;
+    std::atomic<int> reads = 0;
+    std::vector<double> samples;
+    int writes = 0;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+    {
+        std::vector<std::jthread> readers;
+        for (RawClient& client : flood)
+            readers.emplace_back([&] {
+                while (!done)
+                {
+                    client.Send(method::Get, {{"path", heap}});
+                    reads += client.Answer().contains("result");
+                }
+            });
+        const auto start = Clock::now();
+        auto sample = start + SAMPLE;
+        // Ten at a time, so that the pace holds while the flood slows the answers.
+        constexpr int AT_ONCE = 10;
+        for (auto next = start; Clock::now() < start + RUN; next += AT_ONCE * 1ms)
+        {
+            std::this_thread::sleep_until(next);
+            for (int i = 0; i < AT_ONCE; ++i)
+                writer.Send(method::Set, {{"path", "users/" + writer.uid + "/w/" + std::to_string(writes++ % 1000)},
+                                          {"value", std::string(100, 'w')}});
+            for (int i = 0; i < AT_ONCE; ++i)
+                writer.Result();
+            if (Clock::now() >= sample)
+            {
+                samples.push_back(logMegabytes());
+                sample += SAMPLE;
+            }
+        }
+        done = true;
+    }
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        p_state.counters["log_MB_" + std::to_string((i + 1) * SAMPLE / 1s) + "s"] = samples[i];
+    p_state.counters["writes"] = writes;
+    p_state.counters["reads"] = reads.load();
+}
+
+BENCHMARK(ServerLogUnderReadsAndWrites)->Arg(2)->Arg(8)->Arg(0)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// The analytics pool is filled to its 64 MiB with events of about a kilobyte from twenty addresses, each within its
+/// share, and then kept full: each further event is timed, and those past the bound make the server delete the
+/// oldest. The rates are lifted.
+void ServerEventsPoolFull(benchmark::State& p_state)
+{
+    const server::Settings defaults;
+    const BenchServer server(Json{{"eventsPerAccount", 1e9},
+                                  {"eventsPerAddress", 1e9},
+                                  {"requestsPerSecond", 1e9},
+                                  {"requestsPerAddress", 1e9},
+                                  {"requestsPerAccount", 1e9}});
+    std::deque<RawClient> senders;
+    for (int i = 0; i < 20; ++i)
+    {
+        cloud::Endpoint from = server.endpoint();
+        from.source = "127.0.1." + std::to_string(i + 1);
+        senders.emplace_back(from);
+    }
+    Json event = {{"name", "end_game"}, {"parameters", Json::array()}};
+    for (int i = 0; i < 9; ++i)
+        event["parameters"].push_back(Json::array({"scores_" + std::to_string(i), std::string(100, '7')}));
+    const std::int64_t eventBytes = std::int64_t(cloud::Serialize(event).size());
+    constexpr int AT_ONCE = 100;
+    for (std::int64_t sent = 0; sent < defaults.eventsKiB * std::int64_t(1024) / eventBytes;
+         sent += AT_ONCE * std::int64_t(senders.size()))
+    {
+        for (RawClient& sender : senders)
+            for (int i = 0; i < AT_ONCE; ++i)
+                sender.Send(method::LogEvent, event);
+        for (RawClient& sender : senders)
+            for (int i = 0; i < AT_ONCE; ++i)
+                sender.Result();
+    }
+
+    std::vector<double> answers;
+    for (auto _ : p_state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark reads no iteration value
+        for (int i = 0; i < 30'000; ++i)
+        {
+            const auto start = Clock::now();
+            senders[i % senders.size()].Call(method::LogEvent, event);
+            answers.push_back(Milliseconds(Clock::now() - start));
+        }
+    p_state.counters["p50_ms"] = Percentile(answers, 50);
+    p_state.counters["p99_ms"] = Percentile(answers, 99);
+    p_state.counters["max_ms"] = Percentile(answers, 100);
+    p_state.counters["over_5ms"] = double(std::ranges::count_if(answers, [](double p_ms) { return p_ms > 5; }));
+    p_state.counters["kept_MB"] = double(server.Command({"events"}).size()) / (1 << 20);
+}
+
+BENCHMARK(ServerEventsPoolFull)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// 64 connections read a node of about 40 KB over and over, from a server with so many reading threads.
 void ServerReadThroughput(benchmark::State& p_state)

@@ -108,7 +108,8 @@ Json ContentService::LogEvent(Peer& p_peer, const Json& p_args)
         !gone.empty())
         m_eventBytes -= m_store.content.DropEvents(gone);
     m_shares.ForgetBefore(id + 1 - m_eventsKept);
-    // A tenth at a time, so that the oldest are not sought at every event.
+    // Down to a tenth below the bound at most, and a bounded step of the oldest at a time: neither are they sought at
+    // every event nor does one sender wait long while they go.
     if (m_eventBytes > m_maxEventBytes)
     {
         m_eventBytes -= m_store.content.DropOldestEvents(m_eventBytes - m_maxEventBytes * 9 / 10);

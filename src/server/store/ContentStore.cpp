@@ -103,15 +103,21 @@ std::int64_t ContentStore::EventBytes()
 
 std::int64_t ContentStore::DropOldestEvents(std::int64_t p_bytes)
 {
+    // The ids are the table's own key: walking them from the oldest stops where enough has been found, with nothing
+    // summed over the events that stay.
+    const std::int64_t wanted = std::min(p_bytes, DROP_STEP_BYTES);
     std::int64_t dropped = 0;
     std::int64_t last = 0;
+    int count = 0;
     for (auto row = m_database.Query("SELECT id, length(name) + length(parameters) FROM events ORDER BY id");
-         dropped < p_bytes && row.Next();)
+         dropped < wanted && count < DROP_STEP && row.Next(); ++count)
     {
         last = row.Integer(0);
         dropped += row.Integer(1);
     }
-    m_database.Execute("DELETE FROM events WHERE id <= ?", last);
+    // Nothing else writes events in between: the network thread is the only writer.
+    if (count > 0)
+        m_database.Execute("DELETE FROM events WHERE id <= ?", last);
     return dropped;
 }
 

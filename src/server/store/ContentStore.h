@@ -58,7 +58,12 @@ public:
     std::pair<std::int64_t, int> KeepLatestEvents(int p_count, int p_limit);
     /// Of all events together. It reads them all.
     std::int64_t EventBytes();
-    /// Deletes the oldest events that take at least that much, and answers what they took. It reads only those.
+    /// One call of `DropOldestEvents` deletes no more than a step: what it costs is what it deletes, mostly in bytes.
+    /// An event takes two bytes at least, so a step makes room for more than the largest event.
+    static constexpr int DROP_STEP = 4096;
+    static constexpr std::int64_t DROP_STEP_BYTES = 256 << 10;
+    /// Deletes the oldest events until they took at least that much, or a step's worth, and answers what they took. It
+    /// reads only those it deletes, however many are kept.
     std::int64_t DropOldestEvents(std::int64_t p_bytes);
     /// Deletes those events, and answers what they took.
     std::int64_t DropEvents(const std::vector<std::int64_t>& p_ids);
