@@ -49,6 +49,7 @@ namespace tg::server
     X(unsentKiB) \
     X(unsentPerAddressKiB) \
     X(readKiB) \
+    X(readPauseMilliseconds) \
     X(eventsKept) \
     X(eventsKiB) \
     X(eventsPerAddressKiB) \

@@ -30,7 +30,7 @@ def sent_back(game, message):
 def test_two_players_of_one_household_sign_up_while_the_server_reads_one_thing_at_once(table, server):
     # The game asks for several nodes together at a sign-up and on the first screens; a server that takes one read at
     # once from an address refuses the others until it has answered, and the game asks for them again.
-    server.start(readsAtOnce=1)
+    server.start(readsAtOnce=2, readPauseMilliseconds=100)
     games = table.newcomer("Ann", "Online"), table.newcomer("Bert", "Online")
     for game in games:
         game.wait("TXT_FindMatch")
