@@ -27,9 +27,9 @@ def sent_back(game, message):
     game.wait("ModeChoice")
 
 
-def test_two_players_of_one_household_sign_up_while_the_server_reads_one_thing_at_once(table, server):
-    # The game asks for several nodes together at a sign-up and on the first screens; a server that takes one read at
-    # once from an address refuses the others until it has answered, and the game asks for them again.
+def test_two_players_of_one_household_sign_up_while_the_server_reads_slowly(table, server):
+    # The game keeps up to three gets under way at a sign-up, and an address may have two: slow reads make them meet
+    # that bound every time. The server refuses those past it until it has answered, and the game asks for them again.
     server.start(readsAtOnce=2, readPauseMilliseconds=100)
     games = table.newcomer("Ann", "Online"), table.newcomer("Bert", "Online")
     for game in games:
