@@ -50,6 +50,7 @@ namespace tg::server
     X(unsentPerAddressKiB) \
     X(unfinishedPerAddressKiB) \
     X(readKiB) \
+    X(readPauseMilliseconds) \
     X(eventsKept) \
     X(eventsKiB) \
     X(eventsPerAddressKiB) \

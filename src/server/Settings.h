@@ -96,6 +96,9 @@ struct Settings
     int unfinishedPerAddressKiB = 4096;
     /// The most that one read of the database may give.
     int readKiB = 2048;
+    /// How long each `db.get` waits on its reading thread before it reads: 0 but to try the game against a slow
+    /// server, whose reads are certain to overlap.
+    double readPauseMilliseconds = 0;
     /// Older analytics events are deleted, beyond either bound.
     int eventsKept = 1'000'000;
     int eventsKiB = 65536;

@@ -14,14 +14,14 @@ from pathlib import Path
 
 from driver import BIN, PATIENCE
 
-# Hashes are cheap and the limits out of the way.
+# Hashes are cheap and the limits out of the way. The reads that an address may have under way stay at their default:
+# the game asks again for those refused, and two players of one address fit in them.
 TEST_SETTINGS = {
     "passwordPasses": 1,
     "passwordMemoryKiB": 8,
     "requestsPerSecond": 100_000,
     "requestsPerAddress": 100_000,
     "requestsPerAccount": 100_000,
-    "readsAtOnce": 1000,
     "openingSeconds": PATIENCE,
     "openingPerAddress": 100_000,
     "newConnectionsPerAddress": 100_000,

@@ -27,6 +27,17 @@ def sent_back(game, message):
     game.wait("ModeChoice")
 
 
+def test_two_players_of_one_household_sign_up_while_the_server_reads_slowly(table, server):
+    # The game keeps up to three gets under way at a sign-up, and an address may have two: slow reads make them meet
+    # that bound every time. The server refuses those past it until it has answered, and the game asks for them again.
+    server.start(readsAtOnce=2, readPauseMilliseconds=100)
+    games = table.newcomer("Ann", "Online"), table.newcomer("Bert", "Online")
+    for game in games:
+        game.wait("TXT_FindMatch")
+        assert game.problems() == []
+    assert "error" not in server.log().lower()
+
+
 def test_two_players_meet_by_quick_match_chat_and_finish(table, server):
     host, guest = table.newcomer("Ann", "Online"), table.newcomer("Bert", "Online")
     host.tap("TXT_FindMatch")

@@ -361,7 +361,7 @@ def test_the_first_values_of_large_listeners_are_read_where_they_hold_up_nobody(
 def test_reads_of_one_address_that_fill_the_reading_connections_leave_some_for_everyone_else(server):
     # Many small leaves, each read a tenth of a second on the one reading thread. The test lifts the reads that an
     # address may have under way, as many addresses within theirs would do.
-    server.start(ownNodeKiB=4096, threads=1)
+    server.start(ownNodeKiB=4096, threads=1, readsAtOnce=1000)
     hoarder = Client(server)
     uid = hoarder.sign_up()
     for part in range(60):

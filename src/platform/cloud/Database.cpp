@@ -11,6 +11,11 @@ namespace
 {
 
 constexpr int TRANSACTION_TRIES = 50;
+/// A read that the server refuses as one too many at once, or past what this address and account may ask, is asked
+/// again on the same connection: a new one would not change the verdict, and the reads ahead of it end within
+/// milliseconds. The waits, in seconds, double from the first, each spread at random over its second half.
+constexpr int READ_TRIES = 6;
+constexpr double FIRST_READ_WAIT = 0.1;
 /// How far, in milliseconds, the local clock may drift from the server's before the offset is reported again.
 constexpr double OFFSET_TOLERANCE = 2;
 
@@ -119,6 +124,15 @@ void Database::Pump()
         for (const Operation& operation : std::exchange(m_waiting, {}))
             Diagnostics::Guard([&] { operation.fail({Code::Offline, "The database is offline"}); });
     ReportOwnNodes();
+    const double now = m_clock.Seconds();
+    const auto nowByMachine = std::chrono::steady_clock::now();
+    const auto due = [&](const Later& p_later) { return now >= p_later.due || nowByMachine >= p_later.dueByMachine; };
+    if (std::ranges::none_of(m_later, due))
+        return;
+    std::vector<Later> ready;
+    std::erase_if(m_later, [&](Later& p_later) { return due(p_later) && (ready.push_back(std::move(p_later)), true); });
+    for (const Later& later : ready)
+        Diagnostics::Guard(later.action);
 }
 
 // Operations
@@ -151,9 +165,37 @@ Task<> Database::Send(const char* p_method, Json p_args)
 Task<DataSnapshot> Database::Get(const DatabaseQuery& p_query)
 {
     return Enqueue<DataSnapshot>([this, p_query](Task<DataSnapshot> p_task) {
-        m_link.Call(p_task, method::Get, Arguments(p_query), [this, p_query](const Json& p_value) {
-            return DataSnapshot({this, p_query.Path()}, p_value, p_query.query());
+        Read(Arguments(p_query)).Then(this, [this, p_query, p_task](const Task<Json>& p_read) {
+            if (p_read.error())
+                return p_task.Fail(*p_read.error());
+            p_task.Complete(DataSnapshot({this, p_query.Path()}, p_read.Result(), p_query.query()));
         });
+    });
+}
+
+Task<Json> Database::Read(const Json& p_args)
+{
+    const Task<Json> task;
+    TryRead(task, p_args, 1);
+    return task;
+}
+
+void Database::TryRead(Task<Json> p_task, const Json& p_args, int p_try)
+{
+    const auto read = m_link.Call(method::Get, p_args, [](const Json& p_value) { return p_value; });
+    read.Then(this, [=, this](const Task<Json>& p_read) {
+        if (p_read.Succeeded())
+            return p_task.Complete(p_read.Result());
+        if (!p_read.FailedWith(Code::TooManyRequests) || p_try == READ_TRIES)
+            return p_task.Fail(*p_read.error());
+        const double wait = FIRST_READ_WAIT * (1 << (p_try - 1)) * (50 + randombytes_uniform(51)) / 100;
+        const auto byMachine =
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(wait));
+        m_later.push_back({m_clock.Seconds() + wait, std::chrono::steady_clock::now() + byMachine, [=, this] {
+                               if (!m_online)
+                                   return p_task.Fail({Code::Offline, "The database is offline"});
+                               TryRead(p_task, p_args, p_try + 1);
+                           }});
     });
 }
 
@@ -167,16 +209,22 @@ Task<DataSnapshot> Database::Transact(DatabaseReference p_node, DatabaseReferenc
             StartWaiting();
             p_outcome.Succeeded() ? p_task.Complete(p_outcome.Result()) : p_task.Fail(*p_outcome.error());
         });
-        m_link
-            .Call(method::Get, Arguments(p_node),
-                  [=, this](const Json& p_value) {
-                      TrySwap(outcome, p_transaction, {p_node, p_value}, TRANSACTION_TRIES);
-                      return std::monostate();
-                  })
-            .Then([outcome](const Task<>& p_read) {
-                if (p_read.error())
-                    outcome.Fail(*p_read.error());
-            });
+        Read(Arguments(p_node)).Then(this, [=, this](const Task<Json>& p_read) {
+            if (p_read.error())
+                return outcome.Fail(*p_read.error());
+            try
+            {
+                TrySwap(outcome, p_transaction, {p_node, p_read.Result()}, TRANSACTION_TRIES);
+            }
+            catch (const Error& error)
+            {
+                outcome.Fail(error);
+            }
+            catch (const std::exception& exception)
+            {
+                outcome.Fail({Code::Unexpected, exception.what()});
+            }
+        });
     });
 }
 

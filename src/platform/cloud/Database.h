@@ -4,6 +4,7 @@
 #include "platform/cloud/Link.h"
 #include "platform/engine/core/Clock.h"
 
+#include <chrono>
 #include <deque>
 
 namespace tg::cloud
@@ -40,6 +41,14 @@ private:
 
     struct Listener;
 
+    /// What waits to be done at a time, by either clock: the engine's may stand still, or run ahead of the machine's.
+    struct Later
+    {
+        double due;
+        std::chrono::steady_clock::time_point dueByMachine;
+        std::function<void()> action;
+    };
+
     struct Operation
     {
         std::function<void()> start;
@@ -50,6 +59,9 @@ private:
     void StartWaiting();
     Task<> Send(const char* p_method, Json p_args);
     Task<DataSnapshot> Get(const DatabaseQuery& p_query);
+    /// A node's value, asked for again a little later while the server answers that it reads too much at once.
+    Task<Json> Read(const Json& p_args);
+    void TryRead(Task<Json> p_task, const Json& p_args, int p_try);
     Task<DataSnapshot> Transact(DatabaseReference p_node, DatabaseReference::Transaction p_transaction);
     void TrySwap(Task<DataSnapshot> p_task, DatabaseReference::Transaction p_transaction, const DataSnapshot& p_current,
                  int p_triesLeft);
@@ -69,6 +81,7 @@ private:
     bool m_online = true;
     bool m_inTransaction = false;
     std::deque<Operation> m_waiting;
+    std::vector<Later> m_later;
     int m_lastListener = 0;
     std::map<int, std::shared_ptr<Listener>> m_listeners;
     std::int64_t m_lastKeyTime = 0;

@@ -3,6 +3,8 @@
 #include "platform/cloud/protocol/Convert.h"
 #include "server/support/Time.h"
 
+#include <thread>
+
 namespace tg::server
 {
 namespace
@@ -77,6 +79,7 @@ Edits MemberCounts(TreeStore& p_tree, const Edits& p_edits)
 TreeService::TreeService(const Context& p_context)
     : m_store(p_context.store), m_gateway(p_context.gateway), m_api(p_context.api), m_readers(p_context.readers),
       m_maxReadBytes(p_context.settings.readKiB * std::size_t(1024)),
+      m_readPause(p_context.settings.readPauseMilliseconds),
       m_maxOwnNodeBytes(p_context.settings.ownNodeKiB * std::int64_t(1024)),
       m_listeners(
           m_store.tree, p_context.settings,
@@ -161,8 +164,9 @@ void TreeService::Get(const Reply& p_reply, const Json& p_args)
     try
     {
         m_readers.Read(
-            [path = std::move(path), query = std::move(query), request = held.request(),
-             maxBytes = m_maxReadBytes](TreeStore& p_tree) {
+            [path = std::move(path), query = std::move(query), request = held.request(), maxBytes = m_maxReadBytes,
+             pause = m_readPause](TreeStore& p_tree) {
+                std::this_thread::sleep_for(pause);
                 return Reply::Framed(request, cloud::Serialize(p_tree.Read(path, query, maxBytes)));
             },
             [this, held, slot](Readers::Outcome& p_outcome) {

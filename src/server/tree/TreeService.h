@@ -56,6 +56,7 @@ private:
     Api& m_api;
     Readers& m_readers;
     std::size_t m_maxReadBytes;
+    std::chrono::duration<double, std::milli> m_readPause;
     std::int64_t m_maxOwnNodeBytes;
     Listeners m_listeners;
     Leavers m_leavers;

@@ -99,6 +99,37 @@ TEST_F(RealtimeDatabase, ARetryLeavesItOfflineWhileSignedOut)
     EXPECT_THAT(m_failures, AllOf(SizeIs(3), Each(EndsWith(": 102"))));
 }
 
+TEST_F(RealtimeDatabase, ReadsRefusedAsTooManyAtOnceAreAskedAgainLaterOnTheSameConnection)
+{
+    // One read at once: of gets sent together, all but the first are refused until it has been answered. Each try
+    // of a refused one overlaps a different read, so as many reads as tries all end well, however the server is timed.
+    const Json large = {{"text", std::string(100'000, 'x')}};
+    ASSERT_TRUE(Finish(m_home.SetValue(large)).Succeeded());
+    m_server.Start({{"readsAtOnce", 1}});
+    ASSERT_TRUE(Await([&] { return !m_db->IsConnected(); }));
+    Cloud::cloudApp().link.TryNow();
+    ASSERT_TRUE(Await([&] { return m_db->IsConnected(); }));
+    int closed = 0;
+    Cloud::cloudApp().link.OnClosed.Add([&](const cloud::Error&) { ++closed; });
+
+    std::vector<cloud::Task<DataSnapshot>> reads;
+    for (int i = 0; i < 5; ++i)
+        reads.push_back(i % 2 ? m_home.GetValue() : m_home.Child("text").GetValue());
+    const cloud::Task<DataSnapshot> transaction =
+        m_home.Child("count").RunTransaction([](Json& p_value) { return p_value = 1, true; });
+    // The waits go by the engine's clock as well as the machine's, and double up to a second and a half.
+    EXPECT_TRUE(Await([&] {
+        m_clock->Advance(1.6);
+        return transaction.IsCompleted() && std::ranges::all_of(reads, &cloud::Task<DataSnapshot>::IsCompleted);
+    }));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(reads[i].Succeeded() && reads[i].Result().Value() == (i % 2 ? large : large["text"]))
+            << i << ": " << (reads[i].error() ? reads[i].error()->what() : "");
+    EXPECT_TRUE(transaction.Succeeded());
+    EXPECT_EQ(closed, 0);
+    EXPECT_THAT(m_failures, IsEmpty());
+}
+
 TEST_F(RealtimeDatabase, QueriesOrderBoundAndLimit)
 {
     m_home.SetValue(R"({"a": {"t": 30}, "b": {"t": 10}, "c": {"t": 20}, "d": {"x": 0}, "z": {"t": 20}})"_json);
