@@ -483,6 +483,8 @@ def test_the_listeners_of_many_accounts_of_one_address_are_bounded_and_dropped_o
     taken = [client for client, answer in answers if "result" in answer]
     assert 0 < len(taken) <= 512
     assert {answer.get("error") for _, answer in answers} == {None, TOO_MANY_REQUESTS}
+    # It is the bound on the address's listeners that refuses them, not the allowance of requests.
+    assert any(answer.get("message") == "Too many listeners from here" for _, answer in answers)
 
     watcher = Client(server, source="127.0.0.4")
     watcher.sign_up("wren@example.org")

@@ -255,18 +255,26 @@ TEST_F(MatchMaking, JoinsThatNeverConnectAreLimitedByAccountAndByAddress)
 {
     m_server.Start({{"unconnectedJoinsPerAccount", 2}, {"unconnectedJoinsPerAddress", 3}});
     Player& host = NewHost({{"size", 7}});
+    Player& other = NewHost({{"size", 7}});
+    Player& third = NewHost({{"size", 7}});
     // Those who connect owe nothing.
     Player& guest = NewGuest(host);
     for (int again = 0; again < 3; ++again)
         RawRelay(m_server.endpoint(), cloud::RELAY_GUEST_TARGET, guest.Call(method::JoinMatch, MatchOf(host))).Next();
+    // Asking again while it waits, as a guest whose answer was lost would, costs nothing more; and the wait is given
+    // back by whichever of its admissions connects.
+    Player& twice = NewPlayer();
+    twice.Call(method::JoinMatch, MatchOf(other));
+    RawRelay(m_server.endpoint(), cloud::RELAY_GUEST_TARGET, twice.Call(method::JoinMatch, MatchOf(other))).Next();
 
     Player& idle = NewPlayer();
-    idle.Call(method::JoinMatch, MatchOf(host));
-    idle.Call(method::JoinMatch, MatchOf(host));
-    EXPECT_EQ(idle.Refusal(method::JoinMatch, MatchOf(host)), Code::TooManyRequests);
+    for (int again = 0; again < 3; ++again)
+        idle.Call(method::JoinMatch, MatchOf(host));
+    idle.Call(method::JoinMatch, MatchOf(other));
+    EXPECT_EQ(idle.Refusal(method::JoinMatch, MatchOf(third)), Code::TooManyRequests);
     Player& sameAddress = NewPlayer();
     sameAddress.Call(method::JoinMatch, MatchOf(host));
-    EXPECT_EQ(sameAddress.Refusal(method::JoinMatch, MatchOf(host)), Code::TooManyRequests);
+    EXPECT_EQ(sameAddress.Refusal(method::JoinMatch, MatchOf(other)), Code::TooManyRequests);
 }
 
 TEST_F(MatchMaking, AMatchWhoseHostNeverConnectsLapses)

@@ -202,13 +202,18 @@ std::shared_ptr<MatchService::Match> MatchService::Hosted(const Peer& p_peer, co
 Json MatchService::Admit(const std::shared_ptr<Match>& p_match, const std::string& p_uid, const std::string& p_address)
 {
     const bool isForHost = p_uid == p_match->hostUid;
-    if (!isForHost)
+    // A guest that asks again while it waits, its answer lost or its button pressed twice, pays once for the wait.
+    std::shared_ptr<bool> owed;
+    if (const auto waiting = p_match->waiting.find(p_uid); !isForHost && waiting != p_match->waiting.end())
+        owed = waiting->second.owed;
+    else if (!isForHost)
     {
         TakeFromBoth(m_unconnectedJoinsByAccount, p_uid, m_unconnectedJoinsByAddress, p_address);
+        owed = std::make_shared<bool>(true);
     }
 
     const std::string token = NewToken();
-    const Admission& admission = m_admissions[token] = {p_match, p_uid, p_address};
+    const Admission& admission = m_admissions[token] = {p_match, p_uid, p_address, owed};
     const auto lapse = [=, this] {
         if (const auto unused = TakeAdmission(token); unused && unused->IsForHost())
             End(*unused->match);
@@ -223,6 +228,7 @@ Json MatchService::Admit(const std::shared_ptr<Match>& p_match, const std::strin
         // A guest that joins again and again before it connects would otherwise hold its place for ever.
         if (waiting.admissions++ == 0)
             waiting.deadline = now + admissionTime;
+        waiting.owed = owed;
         m_context.gateway.After(
             std::max(std::chrono::duration_cast<std::chrono::milliseconds>(waiting.deadline - now), {}), lapse);
     }
@@ -255,6 +261,8 @@ std::optional<MatchService::Admission> MatchService::TakeAdmission(const std::st
 
 void MatchService::Arrived(const Admission& p_admission)
 {
+    if (!p_admission.owed || !std::exchange(*p_admission.owed, false))
+        return;
     m_unconnectedJoinsByAccount.GiveBack(p_admission.uid);
     m_unconnectedJoinsByAddress.GiveBack(p_admission.address);
 }

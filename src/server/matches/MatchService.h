@@ -26,6 +26,9 @@ private:
         /// That of the first admission: those that follow it lapse with it.
         Clock::time_point deadline;
         int admissions = 0;
+        /// Whether the join that a guest may make without connecting is still owed back: it is taken once for all the
+        /// admissions of one wait, and given back once, by whichever of them connects.
+        std::shared_ptr<bool> owed;
     };
 
     struct Match
@@ -54,6 +57,8 @@ private:
         std::string uid;
         /// Of the connection that asked for it.
         std::string address;
+        /// Shared with the guest's other admissions to the match while it waits.
+        std::shared_ptr<bool> owed;
 
         bool IsForHost() const { return uid == match->hostUid; }
     };
