@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Random input all over the game, each run from its own seed: from the home screen on, through menus, lessons and local
-matches; and, one run in four, in an online match of two accounts on a server of the run's own, where both players'
-fingers wander. A run fails on a crash or a sanitiser's report, an error in the log, a request that gets no answer, or a
+matches; and, one run in four (every run with --online), in an online match of two accounts on a server of the run's
+own, where both players' fingers wander. A run fails on a crash or a sanitiser's report, an error in the log, a request that gets no answer, or a
 match that stops moving while someone plays it.
 
     TOLLGARD_BUILD_DIR=build/sanitize tools/monkey/monkey.py --runs 200 --jobs 8
@@ -139,8 +139,8 @@ def online(seed, gestures):
         return seed, f"online {size}: {error}\n{traceback.format_exc(limit=3)}", []
 
 
-def run(seed, gestures):
-    return online(seed, gestures) if seed % 4 == 0 else alone(seed, gestures)
+def run(seed, gestures, only_online=False):
+    return online(seed, gestures) if only_online or seed % 4 == 0 else alone(seed, gestures)
 
 
 def main():
@@ -149,12 +149,13 @@ def main():
     parser.add_argument("--first-seed", type=int, default=1)
     parser.add_argument("--gestures", type=int, default=300)
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--online", action="store_true", help="every run online, not one in four")
     options = parser.parse_args()
 
     seeds = range(options.first_seed, options.first_seed + options.runs)
     failed = 0
     with ProcessPoolExecutor(options.jobs) as pool:
-        for seed, failure, scenes in pool.map(run, seeds, [options.gestures] * len(seeds)):
+        for seed, failure, scenes in pool.map(run, seeds, [options.gestures] * len(seeds), [options.online] * len(seeds)):
             print(f"seed {seed}: {'ok, through ' + ' '.join(scenes) if failure is None else 'FAILED ' + failure}",
                   flush=True)
             failed += failure is not None
