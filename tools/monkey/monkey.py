@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Random input all over the game, each run from its own seed: from the home screen on, through menus, lessons and local
 matches; and, one run in four (every run with --online), in an online match of two accounts on a server of the run's
-own, where both players' fingers wander. A run fails on a crash or a sanitiser's report, an error in the log, a request that gets no answer, or a
-match that stops moving while someone plays it.
+own, where both players' fingers wander. A run fails on a crash or a sanitiser's report, an error in the log, a request
+that gets no answer, or a match that stops moving while someone plays it.
 
     TOLLGARD_BUILD_DIR=build/sanitize tools/monkey/monkey.py --runs 200 --jobs 8
 """
