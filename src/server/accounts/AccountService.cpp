@@ -374,8 +374,12 @@ void AccountService::CheckPassword(const Reply& p_reply, const Json& p_args,
     // never hold the owner up.
     const Tries tries = ticket.empty() ? TriesOf(p_reply.peer().Address(), account)
                                        : Tries{{&m_failuresPerDevice, Fingerprint(ticket)}};
-    // A try that finds no place for its hash is refused before it counts.
-    auto place = m_context.hashers.Reserve(p_reply.peer().Address(), account ? account->uid : std::string());
+    // A try that finds no place for its hash is refused before it counts. The owner's device holds places of its own
+    // rather than the account's, which anyone who knows the e-mail may fill.
+    const std::string holder = !account         ? std::string()
+                               : ticket.empty() ? account->uid
+                                                : account->uid + ' ' + Fingerprint(ticket);
+    auto place = m_context.hashers.Reserve(p_reply.peer().Address(), holder);
     Begin(tries);
     Require(account.has_value(), Code::UserNotFound, "No account has this address");
 
