@@ -1,10 +1,9 @@
 #include "server/api/Hashers.h"
 #include "support/EngineTest.h"
 
+#include "LoopbackGateway.h"
 #include "platform/cloud/protocol/Error.h"
 #include "server/Settings.h"
-#include "server/transport/Certificate.h"
-#include "server/transport/Gateway.h"
 
 #include <latch>
 
@@ -21,13 +20,7 @@ using server::Hashers;
 TEST(Hashers, ANewcomersHashIsTakenAndServedBeforeTheLaterOnesOfBusyAddresses)
 {
     const TemporaryFolder folder;
-    server::MakeCertificate(folder.Path() / "cert.pem", folder.Path() / "key.pem", "localhost");
-    server::Gateway gateway({.address = "127.0.0.1",
-                             .certificateFile = folder.Path() / "cert.pem",
-                             .keyFile = folder.Path() / "key.pem",
-                             .openingTime = 1s,
-                             .silenceTime = 1s,
-                             .maxSockets = 1});
+    server::Gateway gateway(LoopbackGateway(folder.Path()));
     const server::Settings settings;
     server::Api api(gateway, settings);
     // The one thread holds the first hash until every other one is waiting, and lets it go should the test fail.

@@ -1,10 +1,9 @@
 #include "server/store/Readers.h"
 #include "support/EngineTest.h"
 
+#include "LoopbackGateway.h"
 #include "platform/cloud/protocol/Error.h"
 #include "server/store/Store.h"
-#include "server/transport/Certificate.h"
-#include "server/transport/Gateway.h"
 
 #include <latch>
 
@@ -22,13 +21,7 @@ TEST(Readers, TheLastConnectionsGoOnlyToReadsWhosePeersHaveNoOtherUnderWay)
 {
     const TemporaryFolder folder;
     const server::Store store(folder.Path());
-    server::MakeCertificate(folder.Path() / "cert.pem", folder.Path() / "key.pem", "localhost");
-    server::Gateway gateway({.address = "127.0.0.1",
-                             .certificateFile = folder.Path() / "cert.pem",
-                             .keyFile = folder.Path() / "key.pem",
-                             .openingTime = 1s,
-                             .silenceTime = 1s,
-                             .maxSockets = 1});
+    server::Gateway gateway(LoopbackGateway(folder.Path()));
     std::latch release(1);
     Readers readers(gateway, store.file, 2);
     const auto read = [&](bool p_alone) {
