@@ -10,6 +10,15 @@ namespace method = cloud::method;
 
 using Reads = ServerTest;
 
+/// So many leaves of so many bytes each, keyed by their number as the format spells it.
+Json Leaves(int p_count, std::size_t p_bytes, const char* p_key = "{0}")
+{
+    Json leaves;
+    for (int leaf = 0; leaf < p_count; ++leaf)
+        leaves[Format(p_key, leaf)] = std::string(p_bytes, 'x');
+    return leaves;
+}
+
 // Reads run on threads of their own and may finish after later requests; neither their answers nor what they say may
 // move with them.
 TEST_F(Reads, AReadIsAnsweredInTurnWithTheNodeAsItStoodWhenItWasAsked)
@@ -21,9 +30,7 @@ TEST_F(Reads, AReadIsAnsweredInTurnWithTheNodeAsItStoodWhenItWasAsked)
     Json before;
     for (int part = 0; part < 4; ++part)
     {
-        Json children;
-        for (int leaf = 0; leaf < 500; ++leaf)
-            children[std::to_string(leaf)] = std::string(200, 'x');
+        const Json children = Leaves(500, 200);
         client.Call(method::Update, {{"path", heap + '/' + std::to_string(part)}, {"children", children}});
         before[std::to_string(part)] = children;
     }
@@ -56,9 +63,7 @@ TEST_F(Reads, WhatChangesWhileAFirstValueIsReadIsToldAfterItOrNotAtAll)
     RawClient client(m_server.endpoint());
     client.SignUp("rook@example.org");
     const std::string node = "users/" + client.uid + "/node";
-    Json children;
-    for (int leaf = 0; leaf < 200; ++leaf)
-        children[Format("{0:D3}", leaf)] = std::string(1000, 'x');
+    const Json children = Leaves(200, 1000, "{0:D3}");
     client.Call(method::Update, {{"path", node}, {"children", children}});
 
     // Too large: the child written behind it must not reach a listener that never was.
